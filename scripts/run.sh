@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Zolvek and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+zolvek_install_deps
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target zolvek
+exec ./build/zolvek "$@"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Zolvek with every test and runs them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+zolvek_install_deps
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build
+export QT_QPA_PLATFORM=offscreen
+cd build
+ctest --output-on-failure -j2 "$@"
