@@ -9,7 +9,9 @@
 namespace LineFile {
 
 // All lines of a file (CR LF, LF or CR ends accepted), decoded from
-// Windows-1252. No value when the file cannot be opened.
+// Windows-1252; the five bytes the code page leaves undefined are read as the
+// C1 controls of the same value, so WriteLines gives back every byte of a line
+// it was given by ReadLines. No value when the file cannot be opened.
 std::optional<QStringList> ReadLines(const QString& path);
 
 // Writes the lines, each followed by CR LF, encoded as Windows-1252, through

@@ -1,0 +1,222 @@
+#include "app/DataFiles.h"
+
+#include "app/LineFile.h"
+#include "app/NumberText.h"
+
+#include <QDir>
+
+#include <array>
+
+namespace {
+
+QString PathIn(const AppState& state, const QString& fileName) {
+    return state.DataFolder + QLatin1Char('/') + fileName;
+}
+
+// The lines of a data-folder file, or of its default copy when the file cannot
+// be read.
+QStringList LinesOrDefault(const AppState& state, const QString& fileName) {
+    if (auto lines = LineFile::ReadLines(PathIn(state, fileName)))
+        return *lines;
+    return LineFile::ReadLines(DefaultFilePath(fileName)).value_or(QStringList());
+}
+
+bool IsTag(const QString& line, const QString& tag) {
+    return LineFile::Item(line) == tag;
+}
+
+struct OptionRecord {
+    QString playerName;
+    int levelIndex = 0;
+    int exerciseTotal = 10;
+};
+
+bool IsKnownTag(const QString& line, QLatin1StringView prefix, bool withEnd);
+
+// Number of value lines (at most three) that follow a record's tag: a
+// truncated record ends where the next record begins.
+qsizetype RecordValueLines(const QStringList& lines, qsizetype first) {
+    qsizetype n = 0;
+    while (n < 3 && first + n < lines.size() &&
+           !IsKnownTag(lines.at(first + n), QLatin1StringView("Opt"), false))
+        ++n;
+    return n;
+}
+
+// Reads the value lines after a tag; a line that is missing or out of range
+// takes the value of the fallback record.
+OptionRecord ReadRecord(QStringList lines, qsizetype first, const OptionRecord& fallback) {
+    lines = lines.mid(0, first + RecordValueLines(lines, first));
+    OptionRecord record = fallback;
+    if (first < lines.size())
+        record.playerName = LineFile::Item(lines.at(first)).left(PlayerNameMaxLength);
+    if (first + 1 < lines.size() && LineFile::IsIntegerItem(lines.at(first + 1))) {
+        const int level = LineFile::IntegerItem(lines.at(first + 1));
+        if (level >= 0 && level <= 3)
+            record.levelIndex = level;
+    }
+    if (first + 2 < lines.size() && LineFile::IsIntegerItem(lines.at(first + 2))) {
+        const int total = LineFile::IntegerItem(lines.at(first + 2));
+        if (total >= 1 && total <= 99)
+            record.exerciseTotal = total;
+    }
+    return record;
+}
+
+OptionRecord DefaultRecord(const QString& tag) {
+    const QStringList lines =
+        LineFile::ReadLines(DefaultFilePath(OptionsFileName())).value_or(QStringList());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (IsTag(lines.at(i), tag))
+            return ReadRecord(lines, i + 1, OptionRecord{});
+    return OptionRecord{};
+}
+
+// True when the line is the tag of one of the 21 option records (prefix
+// "Opt") or one of the 21 score blocks' start or end tags (prefix "Score").
+bool IsKnownTag(const QString& line, QLatin1StringView prefix, bool withEnd) {
+    static const std::array<QLatin1StringView, 3> codes = {
+        QLatin1StringView("Ge"), QLatin1StringView("Fr"), QLatin1StringView("Br")};
+    const QString item = LineFile::Item(line);
+    if (!item.startsWith(prefix))
+        return false;
+    for (int m = 0; m < 7; ++m)
+        for (const auto code : codes) {
+            const QString tag = prefix + ModuleKey(m) + code;
+            if (item == tag || (withEnd && item == tag + QLatin1StringView("End")))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+QString SproochFileName() {
+    return QStringLiteral("Sprooch");
+}
+
+QString OptionsFileName() {
+    return QStringLiteral("Options");
+}
+
+QString ScoresFileName() {
+    return QStringLiteral("Scores");
+}
+
+QString DefaultFilePath(const QString& fileName) {
+    return QStringLiteral(":/defaults/") + fileName;
+}
+
+QString ModuleKey(int menuIndex) {
+    static const std::array<QLatin1StringView, 7> keys = {
+        QLatin1StringView("Elm"), QLatin1StringView("For"), QLatin1StringView("Ern"),
+        QLatin1StringView("Eqn"), QLatin1StringView("Iso"), QLatin1StringView("Sel"),
+        QLatin1StringView("Tip")};
+    if (menuIndex < 0 || menuIndex >= static_cast<int>(keys.size()))
+        return {};
+    return keys[static_cast<std::size_t>(menuIndex)];
+}
+
+void SetModuleTags(AppState& state, const QString& moduleKey) {
+    state.ScoreTag = QStringLiteral("Score") + moduleKey + state.LangCode;
+    state.ScoreEndTag = state.ScoreTag + QStringLiteral("End");
+    state.OptionsTag = QStringLiteral("Opt") + moduleKey + state.LangCode;
+}
+
+bool LoadLanguage(AppState& state) {
+    const auto lines = LineFile::ReadLines(PathIn(state, SproochFileName()));
+    if (!lines || lines->isEmpty())
+        return false;
+    const QString code = LineFile::Item(lines->first()).trimmed();
+    if (code.isEmpty())
+        return false;
+    SetLanguage(state, code);
+    return true;
+}
+
+void SetLanguage(AppState& state, const QString& langCode) {
+    state.LangCode = langCode;
+    if (langCode == QLatin1StringView("Ge"))
+        state.LangIndex = 0;
+    else if (langCode == QLatin1StringView("Fr"))
+        state.LangIndex = 1;
+    else if (langCode == QLatin1StringView("Br"))
+        state.LangIndex = 2;
+}
+
+bool SaveLanguage(const AppState& state) {
+    return LineFile::WriteLines(PathIn(state, SproochFileName()), {state.LangCode});
+}
+
+void LoadOptions(AppState& state) {
+    const QStringList lines = LinesOrDefault(state, OptionsFileName());
+    state.LstOptions.clear();
+    qsizetype tagAt = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (IsTag(lines.at(i), state.OptionsTag)) {
+            tagAt = i;
+            break;
+        }
+    const OptionRecord fallback = DefaultRecord(state.OptionsTag);
+    OptionRecord record = fallback;
+    if (tagAt < 0) {
+        state.LstOptions = lines;
+    } else {
+        record = ReadRecord(lines, tagAt + 1, fallback);
+        state.LstOptions = lines.mid(0, tagAt);
+        state.LstOptions += lines.mid(tagAt + 1 + RecordValueLines(lines, tagAt + 1));
+    }
+    state.PlayerName = record.playerName;
+    state.LevelIndex = record.levelIndex;
+    state.ExerciseTotal = record.exerciseTotal;
+}
+
+bool SaveOptions(const AppState& state) {
+    QStringList lines = state.LstOptions;
+    lines << state.OptionsTag << state.PlayerName << LinePrintInteger(state.LevelIndex)
+          << LinePrintInteger(state.ExerciseTotal);
+    return LineFile::WriteLines(PathIn(state, OptionsFileName()), lines);
+}
+
+void LoadScores(AppState& state) {
+    const QStringList lines = LinesOrDefault(state, ScoresFileName());
+    state.LstScores.clear();
+    state.LstScoresNew.clear();
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (IsTag(lines.at(i), state.ScoreTag)) {
+            start = i;
+            break;
+        }
+    if (start < 0) {
+        state.LstScores = lines;
+        return;
+    }
+    // A block without its end tag ends where the next block begins, so a
+    // damaged block never swallows the blocks of other modules.
+    qsizetype end = start + 1;
+    qsizetype resume = lines.size();
+    for (; end < lines.size(); ++end) {
+        if (IsTag(lines.at(end), state.ScoreEndTag)) {
+            resume = end + 1;
+            break;
+        }
+        if (IsKnownTag(lines.at(end), QLatin1StringView("Score"), true)) {
+            resume = end;
+            break;
+        }
+    }
+    state.LstScores = lines.mid(0, start);
+    state.LstScoresNew = lines.mid(start + 1, end - start - 1);
+    state.LstScores += lines.mid(resume);
+}
+
+bool SaveScores(AppState& state) {
+    while (state.LstScoresNew.size() > ScoreLinesMax)
+        state.LstScoresNew.removeLast();
+    QStringList lines = state.LstScores;
+    lines << state.ScoreTag;
+    lines += state.LstScoresNew;
+    lines << state.ScoreEndTag;
+    return LineFile::WriteLines(PathIn(state, ScoresFileName()), lines);
+}

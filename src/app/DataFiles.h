@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/AppState.h"
+
+#include <QString>
+#include <QStringList>
+
+// The three line files of the data folder: Sprooch (the interface language),
+// Options (per module and language: player, level, number of exercises) and
+// Scores (per module and language: the score lines, newest first).
+//
+// A file, record or block that is missing is taken from the program's default
+// copy, so a damaged data folder never stops a module from opening; every
+// other line of a file is written back exactly as it was read.
+
+// Names of the files in the data folder and of their default copies.
+QString SproochFileName();
+QString OptionsFileName();
+QString ScoresFileName();
+// The program's own default copy of a data-folder file (":/defaults/<name>").
+QString DefaultFilePath(const QString& fileName);
+
+// Module key of a table-of-contents entry 0..6 ("Elm", "For", "Ern", "Eqn",
+// "Iso", "Sel", "Tip"); empty for any other index.
+QString ModuleKey(int menuIndex);
+
+// OptionsTag, ScoreTag and ScoreEndTag of a module in the current LangCode.
+void SetModuleTags(AppState& state, const QString& moduleKey);
+
+// Reads the first line of Sprooch into LangCode; LangIndex follows a known
+// code and keeps its value for any other. Returns false (and changes nothing)
+// when the file is missing or its first line is empty.
+bool LoadLanguage(AppState& state);
+// LangCode = langCode; LangIndex follows "Ge", "Fr" and "Br" (0, 1, 2) and
+// keeps its value for any other code.
+void SetLanguage(AppState& state, const QString& langCode);
+// Writes LangCode as the only line of Sprooch.
+bool SaveLanguage(const AppState& state);
+
+// Fills LstOptions, PlayerName, LevelIndex and ExerciseTotal for OptionsTag.
+void LoadOptions(AppState& state);
+// Writes LstOptions, then the current record at the end of Options.
+bool SaveOptions(const AppState& state);
+
+// Fills LstScores and LstScoresNew for ScoreTag/ScoreEndTag.
+void LoadScores(AppState& state);
+// Cuts LstScoresNew to its newest 100 lines and writes Scores with the current
+// block at the end.
+bool SaveScores(AppState& state);
+
+// Longest player name kept; longer stored names are cut when read.
+inline constexpr int PlayerNameMaxLength = 14;
+// Score lines kept per block.
+inline constexpr int ScoreLinesMax = 100;

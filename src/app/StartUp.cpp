@@ -1,0 +1,104 @@
+#include "app/StartUp.h"
+
+#include "app/DataFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// Copies a default file into the data folder, replacing a file of that name.
+void CopyDefault(const QString& dataFolder, const QString& fileName) {
+    const QString target = dataFolder + QLatin1Char('/') + fileName;
+    QFile source(DefaultFilePath(fileName));
+    if (!source.open(QIODevice::ReadOnly))
+        return;
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(source.readAll());
+    file.commit();
+}
+
+} // namespace
+
+QString DataFolderName() {
+    return QStringLiteral("Zolvek data");
+}
+
+QString DocumentsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/Documents");
+    return folder;
+}
+
+QString LanguageCodeForLocale(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::German:
+        return QStringLiteral("Ge");
+    case QLocale::French:
+        return QStringLiteral("Fr");
+    default:
+        return QStringLiteral("Br");
+    }
+}
+
+bool MarkDataFolderHidden(const QString& documentsFolder) {
+    const QString path = documentsFolder + QStringLiteral("/.hidden");
+    QByteArray bytes;
+    {
+        QFile file(path);
+        if (file.exists()) {
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            bytes = file.readAll();
+        }
+    }
+    const QByteArray name = DataFolderName().toUtf8();
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line == name)
+            return true;
+    }
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes += '\n';
+    bytes += name + '\n';
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(bytes);
+    return file.commit();
+}
+
+QString HelpFileFor(const QString& langCode) {
+    return QStringLiteral("Zolvek") + langCode;
+}
+
+void RunStartSequence(AppState& state, const QString& documentsFolder, const QLocale& locale) {
+    state.DataFolder = documentsFolder + QLatin1Char('/') + DataFolderName();
+    const QDir dataDir(state.DataFolder);
+    const bool firstStart = !dataDir.exists();
+    if (firstStart) {
+        QDir().mkpath(state.DataFolder);
+        CopyDefault(state.DataFolder, SproochFileName());
+    }
+    for (const QString& name : {OptionsFileName(), ScoresFileName()})
+        if (firstStart || !QFileInfo::exists(dataDir.filePath(name)))
+            CopyDefault(state.DataFolder, name);
+    MarkDataFolderHidden(documentsFolder);
+    state.CheckerActive = false;
+
+    // The shipped Sprooch only says that some language is stored; on the
+    // first start the system's language is the better guess. A Sprooch that
+    // is missing or lost its code is treated the same way.
+    if (firstStart || !LoadLanguage(state)) {
+        SetLanguage(state, LanguageCodeForLocale(locale));
+        SaveLanguage(state);
+    }
+    state.HelpFile = HelpFileFor(state.LangCode);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/AppState.h"
+
+#include <QLocale>
+#include <QString>
+
+// The data folder's name inside the user's documents folder.
+QString DataFolderName();
+
+// The user's documents folder (created by the start sequence when missing).
+QString DocumentsFolder();
+
+// The language code a first start uses: "Ge" for a German, "Fr" for a French
+// system locale, "Br" for any other.
+QString LanguageCodeForLocale(const QLocale& locale);
+
+// Linux has no hidden attribute: file managers hide the names listed in the
+// folder's ".hidden" file. Adds the data folder's name there once, keeping
+// every other line. Returns false when the file cannot be written.
+bool MarkDataFolderHidden(const QString& documentsFolder);
+
+// The start sequence: sets DataFolder, creates and fills it with the default
+// files on the first start (Sprooch then holds the locale's language), puts
+// back any of the three files that has gone missing, hides the folder, clears
+// CheckerActive, reads the language and names the help pages ("Zolvek" +
+// LangCode).
+void RunStartSequence(AppState& state, const QString& documentsFolder, const QLocale& locale);
+
+// The help pages of a language code: "Zolvek" + code.
+QString HelpFileFor(const QString& langCode);
