@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/AppState.h"
+
+#include <QString>
+#include <QStringList>
+
+// The built-in tables of the periodic table module: the element table in
+// level order, the default level counts, the module's text table and the
+// level editor's grid order.
+namespace ElementData {
+
+inline constexpr int ElementCount = 103;
+
+// The 103 element records in stored (level) order.
+const QStringList& AllData();
+
+// The default cumulative level counts, as text ("34", "41", "67", "103").
+const QStringList& DefaultLevels();
+
+// The 103 symbols in the level editor's 15 x 7 grid order.
+const QStringList& GridOrder();
+
+// Row n of the module's text table in the current language.
+QString Text(const AppState& state, int row);
+
+// Row of the first record whose symbol equals symbol exactly, -1 when none.
+int RowOfSymbol(const QString& symbol);
+
+} // namespace ElementData

@@ -1,0 +1,251 @@
+#include "modules/elements/ElementExercise.h"
+
+#include "app/NumberText.h"
+#include "modules/elements/ElementData.h"
+#include "modules/elements/ElementTextHelpers.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+using ElementTextHelpers::CapitalizeFirst;
+
+namespace {
+
+const QString RefusedFileMessage = QStringLiteral("Sorry, can't load, not a correct data file!");
+
+// Text rows of the module table.
+enum Row {
+    SymbolFor = 0,
+    Is = 1,
+    SymbolTitle = 2,
+    NameFor = 3,
+    NameTitle = 4,
+    MaterialWord = 5, // + MaterialType
+    IsA = 9,
+    MaterialTitle = 10,
+    StateWord = 11, // + StateOfMatter
+    AtRoomTemperature = 14,
+    StateTitle = 15,
+    InPeriod = 16,
+    PeriodEnd = 17,
+    PeriodTitle = 18,
+    InGroup = 19,
+    GroupEnd = 20,
+    GroupTitle = 21,
+    InTransitionGroup = 22,
+    Radioactive = 23, // + Radioactive
+    RadioactivityTitle = 25,
+    MaterialLine = 45, // + MaterialType
+    StateLine = 49,    // + StateOfMatter
+    PeriodLine = 52,
+    PeriodLineEnd = 53,
+    MainGroupLine = 54,
+    MainGroupLineEnd = 55,
+    TransitionLine = 56,  // lanthanides 57, actinides 58
+    RadioactiveLine = 59, // + Radioactive
+    AtomicNumberTitle = 61,
+    MassNumberTitle = 62,
+    AtomicNumberFor = 63,
+    MassNumberFor = 64,
+    TaskEnd = 66,
+    TaskBySymbol = 67,
+    MainGroupsCaption = 68,
+    TransitionGroupsCaption = 69,
+    TaskByName = 70,
+};
+
+} // namespace
+
+std::optional<std::pair<int, int>> LocationMarker(int z) {
+    struct Span {
+        int first, last, offset, y;
+    };
+    static constexpr Span spans[] = {
+        {3, 4, -17, 6},     {5, 10, 127, 6},     {11, 12, -65, 11},  {13, 18, 79, 11},
+        {19, 21, -113, 16}, {22, 36, -29, 16},   {37, 39, -221, 21}, {40, 54, -137, 21},
+        {55, 86, -329, 26}, {87, 118, -521, 31},
+    };
+    if (z == 1)
+        return std::pair{1, 1};
+    if (z == 2)
+        return std::pair{187, 1};
+    for (const Span& s : spans)
+        if (z >= s.first && z <= s.last)
+            return std::pair{6 * z + s.offset, s.y};
+    return std::nullopt;
+}
+
+ElementExercise::ElementExercise(AppState& state, Services& services, ElementLevelSet& active)
+    : state_(state), services_(services), active_(active) {}
+
+QString ElementExercise::Text(int row) const {
+    return ElementData::Text(state_, row);
+}
+
+// art(name) and Art(name): the name with its French article.
+QString ElementExercise::Art(bool capital) const {
+    const QString name = drawn_.element.name(state_.LangIndex);
+    return ElementTextHelpers::FrenchArticle(state_.LangIndex,
+                                             capital ? CapitalizeFirst(name) : name, capital);
+}
+
+bool ElementExercise::LoadActiveSet() {
+    active_.clear();
+    const QString path = ElementLevelFile::ActivePath(state_.DataFolder);
+    if (!state_.DataFolder.isEmpty() && QFileInfo::exists(path)) {
+        ElementLevelFile::ReadResult read = ElementLevelFile::Read(path);
+        if (read.status == ElementLevelFile::ReadStatus::Ok) {
+            active_ = std::move(read.set);
+            return true;
+        }
+        services_.host.showMessage(RefusedFileMessage, QStringLiteral("Zolvek"), MessageIcon::None);
+        active_ = ElementLevelSet::BuiltIn();
+        return false;
+    }
+    active_ = ElementLevelSet::BuiltIn();
+    return true;
+}
+
+ElementDrawn ElementExercise::Draw() {
+    state_.SkipErrors = false;
+    services_.random.seedFromClock();
+    const bool loaded = LoadActiveSet();
+
+    const int n = active_.drawableCount(state_.LevelIndex);
+    int row = static_cast<int>(std::floor(services_.random.next() * n));
+    // A count of 0 (or a broken random source) still draws the first record.
+    if (row < 0 || row >= n)
+        row = 0;
+    const int kind = static_cast<int>(RoundHalfEven(services_.random.next()));
+
+    drawn_ = ElementDrawn{};
+    drawn_.row = row;
+    drawn_.kind = kind == 1 ? 1 : 0;
+    drawn_.levelFileRefused = !loaded;
+    drawn_.element =
+        ElementRecord::Decode(row < active_.records.size() ? active_.records.at(row) : QString());
+    const QString name = drawn_.element.name(state_.LangIndex);
+    if (drawn_.kind == 1) {
+        drawn_.shownSymbol = drawn_.element.symbol;
+        drawn_.taskSentence = Text(TaskBySymbol) + drawn_.element.symbol + Text(TaskEnd);
+    } else {
+        drawn_.shownName = CapitalizeFirst(name);
+        drawn_.taskSentence = Text(TaskByName) + name + Text(TaskEnd);
+    }
+    return drawn_;
+}
+
+bool ElementExercise::Asks(ElementItem item) const {
+    const int level = state_.LevelIndex;
+    switch (item) {
+    case ElementItem::Name:
+        return drawn_.kind == 1;
+    case ElementItem::Symbol:
+        return drawn_.kind == 0;
+    case ElementItem::MaterialType:
+        return true;
+    case ElementItem::StateOfMatter:
+        return level >= 1;
+    case ElementItem::AtomicNumber:
+    case ElementItem::MassNumber:
+    case ElementItem::Period:
+    case ElementItem::Group:
+        return level >= 2;
+    case ElementItem::Radioactivity:
+        return level >= 3;
+    }
+    return false;
+}
+
+std::vector<ElementJudgedItem> ElementExercise::Check(const ElementAnswer& answer) const {
+    const ElementRecord& e = drawn_.element;
+    const QString name = e.name(state_.LangIndex);
+    std::vector<ElementJudgedItem> items;
+    auto add = [&](ElementItem item, bool right, int weight, const QString& message, int titleRow,
+                   const QString& text, int option) {
+        ElementJudgedItem j;
+        j.item = item;
+        j.right = right;
+        j.weight = weight;
+        if (!right) {
+            j.message = message;
+            j.title = Text(titleRow);
+            j.correctionText = text;
+            j.correctionOption = option;
+        }
+        items.push_back(std::move(j));
+    };
+
+    if (drawn_.kind == 1) {
+        const bool right = answer.name == CapitalizeFirst(name) || answer.name == name;
+        add(ElementItem::Name, right, 1, Text(NameFor) + e.symbol + Text(Is) + name + u'!',
+            NameTitle, CapitalizeFirst(name), -1);
+    } else {
+        add(ElementItem::Symbol, answer.symbol == e.symbol, 1,
+            Text(SymbolFor) + Art(false) + Text(Is) + e.symbol + u'!', SymbolTitle, e.symbol, -1);
+    }
+    if (Asks(ElementItem::AtomicNumber)) {
+        const QString z = QString::number(e.atomicNumber);
+        add(ElementItem::AtomicNumber, NumberValue(answer.atomicNumber) == e.atomicNumber, 1,
+            Text(AtomicNumberFor) + Art(false) + Text(Is) + z + u'!', AtomicNumberTitle, z, -1);
+        const QString a = QString::number(e.massNumber);
+        add(ElementItem::MassNumber, NumberValue(answer.massNumber) == e.massNumber, 1,
+            Text(MassNumberFor) + Art(false) + Text(Is) + a + u'!', MassNumberTitle, a, -1);
+    }
+    add(ElementItem::MaterialType, answer.materialType == e.materialType, 1,
+        Art(true) + Text(IsA) + Text(MaterialWord + e.materialType) + u'!', MaterialTitle, {},
+        e.materialType);
+    if (Asks(ElementItem::StateOfMatter)) {
+        add(ElementItem::StateOfMatter, answer.stateOfMatter == e.stateOfMatter, 1,
+            Art(true) + Text(IsA) + Text(StateWord + e.stateOfMatter) + Text(AtRoomTemperature),
+            StateTitle, {}, e.stateOfMatter);
+    }
+    if (Asks(ElementItem::Period)) {
+        const QString period = QString::number(e.period);
+        add(ElementItem::Period, NumberValue(answer.period) == e.period, 1,
+            Art(true) + Text(InPeriod) + period + Text(PeriodEnd), PeriodTitle, period, -1);
+        if (e.groupCode() != 0) {
+            add(ElementItem::Group, answer.groupOption == 1, 2, Art(true) + Text(InTransitionGroup),
+                GroupTitle, QString(), 1);
+        } else {
+            add(ElementItem::Group, answer.groupOption == 0, 2,
+                Art(true) + Text(InGroup) + e.group + Text(GroupEnd), GroupTitle, e.group, 0);
+        }
+    }
+    if (Asks(ElementItem::Radioactivity)) {
+        add(ElementItem::Radioactivity, answer.radioactive == e.radioactive, 1,
+            Art(true) + Text(Radioactive + e.radioactive) + u'!', RadioactivityTitle, {},
+            e.radioactive);
+    }
+    return items;
+}
+
+ElementSolution ElementExercise::Solution() const {
+    const ElementRecord& e = drawn_.element;
+    const int lang = state_.LangIndex;
+    ElementSolution s;
+    QStringList others;
+    for (int i = 0; i < 3; ++i)
+        if (i != lang)
+            others << e.name(i);
+    s.name = CapitalizeFirst(e.name(lang)) + QStringLiteral(" (") +
+             others.join(QStringLiteral(", ")) + u')';
+    s.symbol = e.symbol.rightJustified(2, u' ');
+    s.atomicNumber = QString::number(e.atomicNumber);
+    s.massNumber = QString::number(e.massNumber);
+    s.materialLine = Text(MaterialLine + e.materialType);
+    s.stateLine = Text(StateLine + e.stateOfMatter);
+    s.periodLine = Text(PeriodLine) + QString::number(e.period) + Text(PeriodLineEnd);
+    const int code = e.groupCode();
+    if (code >= 9 && code <= 11)
+        s.groupLine = Text(TransitionLine + code - 9);
+    else if (code == 0)
+        s.groupLine = Text(MainGroupLine) + e.group + Text(MainGroupLineEnd);
+    s.radioactivityLine = Text(RadioactiveLine + e.radioactive);
+    s.pictureEntry = SamplePictureEntry(e.pictureIndex, lang);
+    s.mainGroupsCaption = Text(MainGroupsCaption) + QString(12, u' ');
+    s.transitionGroupsCaption = Text(TransitionGroupsCaption) + QString(12, u' ');
+    s.marker = LocationMarker(e.atomicNumber);
+    return s;
+}

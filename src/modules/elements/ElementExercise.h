@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Services.h"
+#include "modules/elements/ElementLevelSet.h"
+#include "modules/elements/ElementRecord.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The items of an element exercise, in the order they are judged.
+enum class ElementItem {
+    Name,
+    Symbol,
+    AtomicNumber,
+    MassNumber,
+    MaterialType,
+    StateOfMatter,
+    Period,
+    Group,
+    Radioactivity
+};
+
+// What the pupil entered in the answer dialog. An option index of -1 means
+// no option of that frame is selected.
+struct ElementAnswer {
+    QString name;
+    QString symbol;
+    QString atomicNumber;
+    QString massNumber;
+    int materialType = -1;
+    int stateOfMatter = -1;
+    QString period;
+    int groupOption = -1; // 0 main group, 1 transition group
+    QString groupNumeral;
+    int radioactive = -1;
+};
+
+// One judged item: right or wrong, what it counts, and for a wrong one the
+// message, its title and the correction to put into the dialog.
+struct ElementJudgedItem {
+    ElementItem item = ElementItem::Name;
+    bool right = false;
+    int weight = 1;
+    QString message;
+    QString title;
+    QString correctionText;    // the text for a text box
+    int correctionOption = -1; // the option to select
+};
+
+// The drawn exercise: the record, the kind of question and what the dialog
+// and the task sentence show.
+struct ElementDrawn {
+    int row = 0;
+    // 1: the symbol is shown and the name is asked; 0: the other way round.
+    int kind = 1;
+    ElementRecord element;
+    QString taskSentence;
+    QString shownName;   // TxtName when kind 0
+    QString shownSymbol; // TxtSymbol when kind 1
+    bool levelFileRefused = false;
+};
+
+// The texts and pictures of the solution panel.
+struct ElementSolution {
+    QString name;   // "Iron (Eisen, fer)"
+    QString symbol; // padded on the left to two characters
+    QString atomicNumber;
+    QString massNumber;
+    QString materialLine;
+    QString stateLine;
+    QString periodLine;
+    QString groupLine;
+    QString radioactivityLine;
+    int pictureEntry = 0; // sample picture list entry, 0 for none
+    QString mainGroupsCaption;
+    QString transitionGroupsCaption;
+    std::optional<std::pair<int, int>> marker; // top left of the yellow box
+};
+
+// Where the position marker of atomic number z sits on the periodic-table
+// outline; no value for an atomic number outside the table.
+std::optional<std::pair<int, int>> LocationMarker(int z);
+
+// The logic of the element exercise: draws, judges and explains. It knows no
+// widgets; the dialogs show what it returns.
+class ElementExercise {
+public:
+    // active: the active level set (the level editor's lists), reloaded here
+    // before every exercise.
+    ElementExercise(AppState& state, Services& services, ElementLevelSet& active);
+
+    // Loads the active set from the data folder's level file, or the built-in
+    // one when there is none. A file that does not fit is reported and the
+    // built-in set is used, so an exercise can always be drawn. Returns false
+    // when the file was refused.
+    bool LoadActiveSet();
+
+    // Clears SkipErrors, seeds, loads the active set, draws the row and the
+    // kind of question (in this order) and builds the task sentence.
+    ElementDrawn Draw();
+
+    const ElementDrawn& current() const { return drawn_; }
+
+    // Which items the current level asks.
+    bool Asks(ElementItem item) const;
+
+    // Judges every asked item in order; counts are not touched.
+    std::vector<ElementJudgedItem> Check(const ElementAnswer& answer) const;
+
+    ElementSolution Solution() const;
+
+private:
+    QString Text(int row) const;
+    QString Art(bool capital) const;
+
+    AppState& state_;
+    Services& services_;
+    ElementLevelSet& active_;
+    ElementDrawn drawn_;
+};
