@@ -1,0 +1,114 @@
+#include "modules/equations/CoefficientJudge.h"
+
+#include "app/NumberText.h"
+#include "modules/equations/EquationData.h"
+
+namespace CoefficientJudge {
+
+namespace {
+
+QString Row(const AppState& state, int row) {
+    return EquationData::Texts().text(state, row);
+}
+
+QString CoefficientText(int coefficient) {
+    return coefficient > 1 ? QString::number(coefficient) : QString();
+}
+
+} // namespace
+
+std::optional<QString> ValidatedBoxText(const QString& text) {
+    const double value = NumberValue(text);
+    if (value < 1)
+        return text.isEmpty() ? std::nullopt : std::optional<QString>(QString());
+    if (value > 999)
+        return text == QLatin1String("999") ? std::nullopt
+                                            : std::optional<QString>(QStringLiteral("999"));
+    return std::nullopt;
+}
+
+int TrialCoefficient(const QString& text) {
+    if (text.isEmpty())
+        return 1;
+    return static_cast<int>(RoundHalfEven(NumberValue(text)));
+}
+
+QList<Item> Judge(const AppState& state, const QStringList& boxTexts,
+                  const QList<int>& coefficients, const QStringList& formulas) {
+    QList<Item> items;
+    const qsizetype n = std::min({boxTexts.size(), coefficients.size(), formulas.size()});
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& text = boxTexts.at(i);
+        const int v = TrialCoefficient(text);
+        const int right = coefficients.at(i);
+
+        Item written;
+        written.box = static_cast<int>(i);
+        written.kind = Item::Kind::NotWritten;
+        written.right = NumberValue(text) != 1.0;
+        written.boxTextAfter = written.right ? text : QString();
+        if (!written.right) {
+            written.message = Row(state, 27) + QLatin1Char('!');
+            written.title = Row(state, 2);
+        }
+        items.append(written);
+
+        Item value;
+        value.box = static_cast<int>(i);
+        value.kind = Item::Kind::Value;
+        value.right = v == right;
+        value.boxTextAfter = value.right ? written.boxTextAfter : CoefficientText(right);
+        if (!value.right) {
+            value.message = Row(state, 0) + formulas.at(i) + Row(state, 1) +
+                            QString::number(right) + QLatin1Char('!');
+            value.title = Row(state, 2);
+        }
+        items.append(value);
+    }
+    return items;
+}
+
+Hint EquationHint(const AppState& state, const QStringList& boxTexts,
+                  const QList<int>& trialCoefficients, const QList<int>& coefficients,
+                  const QStringList& formulas) {
+    Hint hint;
+    const qsizetype n =
+        std::min({boxTexts.size(), trialCoefficients.size(), coefficients.size(), formulas.size()});
+    const QString marker = QStringLiteral("\u00f3");
+    for (qsizetype i = 0; i < n; ++i) {
+        if (NumberValue(boxTexts.at(i)) == 1.0) {
+            hint.allRight = false;
+            hint.box = static_cast<int>(i);
+            hint.message = marker + Row(state, 27) + Row(state, 3);
+            hint.title = Row(state, 2);
+            return hint;
+        }
+        if (trialCoefficients.at(i) != coefficients.at(i)) {
+            hint.allRight = false;
+            hint.box = static_cast<int>(i);
+            hint.message = marker + Row(state, 0) + formulas.at(i) + Row(state, 1) +
+                           QString::number(coefficients.at(i)) + Row(state, 3);
+            hint.title = Row(state, 4);
+            return hint;
+        }
+    }
+    hint.message = Row(state, 5);
+    hint.title = Row(state, 4);
+    return hint;
+}
+
+QString BalancedEquationText(int reactantCount, const QList<int>& coefficients,
+                             const QStringList& formulas) {
+    QString text;
+    const qsizetype n = std::min(coefficients.size(), formulas.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0)
+            text += i == reactantCount ? QStringLiteral(" -> ") : QStringLiteral(" + ");
+        if (coefficients.at(i) > 1)
+            text += QString::number(coefficients.at(i)) + QLatin1Char(' ');
+        text += formulas.at(i);
+    }
+    return text;
+}
+
+} // namespace CoefficientJudge

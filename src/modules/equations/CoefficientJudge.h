@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/AppState.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The rules of the coefficient boxes, without any widget: what typing leaves in
+// a box, which trial coefficient a box stands for, how OK judges the boxes and
+// what the hint reveals.
+namespace CoefficientJudge {
+
+// What a box holds after the pupil typed `text`: nothing when it reads below
+// 1 (empty, "0", "-2", "0.5", letters), "999" when it reads above 999, else
+// the text unchanged. No value means "leave the box as it is".
+std::optional<QString> ValidatedBoxText(const QString& text);
+
+// The trial coefficient of a box: 1 when empty, else its number rounded
+// half to even.
+int TrialCoefficient(const QString& text);
+
+// One judged item of OK. Every box yields two: first whether a 1 was written
+// (it must not be), then whether the value is right.
+struct Item {
+    enum class Kind { NotWritten, Value };
+    int box = 0;
+    Kind kind = Kind::Value;
+    bool right = true;
+    QString message;      // the correction message when wrong
+    QString title;        // its title
+    QString boxTextAfter; // what the box shows once the item is handled
+};
+
+// Judges the boxes against the right coefficients (formula i has box i).
+QList<Item> Judge(const AppState& state, const QStringList& boxTexts,
+                  const QList<int>& coefficients, const QStringList& formulas);
+
+// What the hint button says: the first wrong box, or that all are right.
+struct Hint {
+    bool allRight = true;
+    int box = -1;
+    QString message; // two-line form ("ó" line 1 "¥" line 2) when a box is wrong
+    QString title;
+};
+Hint EquationHint(const AppState& state, const QStringList& boxTexts,
+                  const QList<int>& trialCoefficients, const QList<int>& coefficients,
+                  const QStringList& formulas);
+
+// "2 H2 + O2 -> 2 H2O": the coefficient and a blank before a formula only
+// when the coefficient exceeds 1.
+QString BalancedEquationText(int reactantCount, const QList<int>& coefficients,
+                             const QStringList& formulas);
+
+} // namespace CoefficientJudge

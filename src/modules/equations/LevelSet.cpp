@@ -1,0 +1,94 @@
+#include "modules/equations/LevelSet.h"
+
+#include "app/LineFile.h"
+
+#include <algorithm>
+
+LevelSet LevelSet::BuiltIn(const LevelFileKind& kind) {
+    LevelSet set;
+    for (int level = 0; level < Excluded; ++level)
+        for (const QString& equation : kind.BuiltInList(level))
+            set.Append(equation, level);
+    return set;
+}
+
+void LevelSet::Append(const QString& equation, int level) {
+    equations_.append(equation);
+    levels_.append(level);
+    ++counts_.at(static_cast<size_t>(level));
+}
+
+int LevelSet::ChangeLevel(QList<int> selectedRows, int newLevel) {
+    if (newLevel < 0 || newLevel >= LevelCount)
+        return 0;
+    std::sort(selectedRows.begin(), selectedRows.end());
+    selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
+    int moved = 0;
+    for (const int row : selectedRows) {
+        if (row < 0 || row >= size())
+            continue;
+        const int old = levels_.at(row);
+        if (old == newLevel)
+            continue;
+        if (old != Excluded && count(old) <= MinimumPerLevel)
+            continue;
+        levels_[row] = newLevel;
+        ++counts_.at(static_cast<size_t>(newLevel));
+        --counts_.at(static_cast<size_t>(old));
+        ++moved;
+    }
+    return moved;
+}
+
+int LevelSet::CommonLevel(int currentRow, const QList<int>& selectedRows) const {
+    if (currentRow < 0 || currentRow >= size())
+        return -1;
+    const int v = levels_.at(currentRow);
+    for (const int row : selectedRows)
+        if (row >= 0 && row < size() && levels_.at(row) != v)
+            return -1;
+    return v;
+}
+
+QStringList LevelSet::ToLines(const QString& header) const {
+    QStringList lines{header};
+    for (int level = 0; level < LevelCount; ++level) {
+        lines.append(QString::number(count(level)));
+        for (int row = 0; row < size(); ++row)
+            if (levels_.at(row) == level)
+                lines.append(equations_.at(row));
+    }
+    return lines;
+}
+
+std::optional<LevelSet> LevelSet::FromLines(const QStringList& lines, const QString& header) {
+    if (lines.isEmpty() || lines.first() != header)
+        return std::nullopt;
+    LevelSet set;
+    qsizetype next = 1;
+    for (int level = 0; level < LevelCount; ++level) {
+        if (next >= lines.size() || !LineFile::IsIntegerItem(lines.at(next)))
+            return std::nullopt;
+        const int n = LineFile::IntegerItem(lines.at(next++));
+        if (n < 0 || n > lines.size() - next)
+            return std::nullopt;
+        for (int k = 0; k < n; ++k) {
+            const QString& equation = lines.at(next++);
+            if (equation.trimmed().isEmpty())
+                return std::nullopt;
+            set.Append(equation, level);
+        }
+    }
+    return set;
+}
+
+bool LevelSet::SaveData(const QString& path, const QString& header) const {
+    return LineFile::WriteLines(path, ToLines(header));
+}
+
+std::optional<LevelSet> LevelSet::LoadData(const QString& path, const QString& header) {
+    const auto lines = LineFile::ReadLines(path);
+    if (!lines)
+        return std::nullopt;
+    return FromLines(*lines, header);
+}

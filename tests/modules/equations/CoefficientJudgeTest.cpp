@@ -1,0 +1,186 @@
+#include "modules/equations/CoefficientJudge.h"
+#include "modules/equations/CoefficientLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = CoefficientJudge::Item::Kind;
+
+AppState English() {
+    AppState s;
+    s.LangCode = "Br";
+    s.LangIndex = 2;
+    return s;
+}
+
+const QStringList WaterFormulas{"H2", "O2", "H2O"};
+const QList<int> WaterCoefficients{2, 1, 2};
+
+struct Tally {
+    int correct = 0;
+    int errors = 0;
+};
+
+Tally Count(const QList<CoefficientJudge::Item>& items) {
+    Tally t;
+    for (const auto& item : items)
+        (item.right ? t.correct : t.errors)++;
+    return t;
+}
+
+} // namespace
+
+TEST(CoefficientJudge, TypingEmptiesBelowOneAndCapsAt999) {
+    struct Row {
+        const char* typed;
+        std::optional<QString> becomes;
+    };
+    const Row rows[] = {
+        {"", std::nullopt}, {"0", QString()},    {"-2", QString()},    {"0.5", QString()},
+        {"ab", QString()},  {"1", std::nullopt}, {"12", std::nullopt}, {"999", std::nullopt},
+        {"1000", "999"},    {"4711", "999"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(CoefficientJudge::ValidatedBoxText(r.typed), r.becomes) << r.typed;
+
+    EXPECT_EQ(CoefficientJudge::TrialCoefficient(""), 1);
+    EXPECT_EQ(CoefficientJudge::TrialCoefficient("3"), 3);
+    EXPECT_EQ(CoefficientJudge::TrialCoefficient("1.5"), 2);
+    EXPECT_EQ(CoefficientJudge::TrialCoefficient("2.5"), 2);
+}
+
+TEST(CoefficientJudge, OkJudgesTwoItemsPerBox) {
+    const AppState s = English();
+    struct Row {
+        const char* name;
+        QStringList boxes;
+        int correct;
+        int errors;
+        QStringList after;
+    };
+    const Row rows[] = {
+        {"all right, 1 left out", {"2", "", "2"}, 6, 0, {"2", "", "2"}},
+        {"written 1", {"2", "1", "2"}, 5, 1, {"2", "", "2"}},
+        {"1.5 and 2.5 both count as 2", {"1.5", "", "2.5"}, 6, 0, {"1.5", "", "2.5"}},
+        {"empty where 2 is right", {"", "", "2"}, 5, 1, {"2", "", "2"}},
+        {"written 1 where 2 is right", {"1", "", "2"}, 4, 2, {"2", "", "2"}},
+    };
+    for (const Row& r : rows) {
+        const auto items = CoefficientJudge::Judge(s, r.boxes, WaterCoefficients, WaterFormulas);
+        ASSERT_EQ(items.size(), 6) << r.name;
+        const Tally t = Count(items);
+        EXPECT_EQ(t.correct, r.correct) << r.name;
+        EXPECT_EQ(t.errors, r.errors) << r.name;
+        for (int box = 0; box < 3; ++box)
+            EXPECT_EQ(items.at(2 * box + 1).boxTextAfter, r.after.at(box))
+                << r.name << " box " << box;
+    }
+}
+
+TEST(CoefficientJudge, MessagesNameTheRuleAndTheRightCoefficient) {
+    const AppState s = English();
+    const auto written =
+        CoefficientJudge::Judge(s, {"2", "1", "2"}, WaterCoefficients, WaterFormulas);
+    EXPECT_EQ(written.at(2).kind, Kind::NotWritten);
+    EXPECT_FALSE(written.at(2).right);
+    EXPECT_EQ(written.at(2).message, "The coefficient 1 is not to be written in the equation!");
+    EXPECT_EQ(written.at(2).title, "Stop!");
+
+    // An empty box whose right value is 3: nothing written is right, the value is not.
+    const auto empty = CoefficientJudge::Judge(s, {"", "2"}, {3, 2}, {"O2", "O3"});
+    EXPECT_TRUE(empty.at(0).right);
+    EXPECT_FALSE(empty.at(1).right);
+    EXPECT_EQ(empty.at(1).message, "The coefficient for O2 is 3!");
+    EXPECT_EQ(empty.at(1).boxTextAfter, "3");
+}
+
+TEST(CoefficientJudge, HintRevealsTheFirstWrongBoxOnly) {
+    AppState s = English();
+    auto hint = CoefficientJudge::EquationHint(s, {"2", "", "2"}, {2, 1, 2}, WaterCoefficients,
+                                               WaterFormulas);
+    EXPECT_TRUE(hint.allRight);
+    EXPECT_EQ(hint.message, "All coefficients are correct!");
+    EXPECT_EQ(hint.title, "Hint");
+
+    hint = CoefficientJudge::EquationHint(s, {"", "1", "3"}, {1, 1, 3}, WaterCoefficients,
+                                          WaterFormulas);
+    EXPECT_FALSE(hint.allRight);
+    EXPECT_EQ(hint.box, 0);
+    EXPECT_EQ(hint.message,
+              QString::fromUtf8("óThe coefficient for H2 is 2!¥(This counts as 1 error)"));
+    EXPECT_EQ(hint.title, "Hint");
+
+    hint = CoefficientJudge::EquationHint(s, {"2", "1", "3"}, {2, 1, 3}, WaterCoefficients,
+                                          WaterFormulas);
+    EXPECT_EQ(hint.box, 1);
+    EXPECT_EQ(
+        hint.message,
+        QString::fromUtf8(
+            "óThe coefficient 1 is not to be written in the equation!¥(This counts as 1 error)"));
+    EXPECT_EQ(hint.title, "Stop!");
+
+    s.LangIndex = 0;
+    hint = CoefficientJudge::EquationHint(s, {"2", "", "3"}, {2, 1, 3}, WaterCoefficients,
+                                          WaterFormulas);
+    EXPECT_EQ(hint.message,
+              QString::fromUtf8("óDer Koeffizient für H2O ist 2!¥(Dies kostet Sie 1 Punkt)"));
+}
+
+TEST(CoefficientJudge, BalancedEquationText) {
+    EXPECT_EQ(CoefficientJudge::BalancedEquationText(2, WaterCoefficients, WaterFormulas),
+              "2 H2 + O2 -> 2 H2O");
+    EXPECT_EQ(CoefficientJudge::BalancedEquationText(1, {1, 2, 1}, {"Ag2S", "Ag", "S"}),
+              "Ag2S -> 2 Ag + S");
+}
+
+TEST(CoefficientLayout, FourFormulasOnEachSideUseEveryControl) {
+    // Four on each side (the largest built-in equations have 4 + 4 as well).
+    const QStringList formulas{"Na2Cr2O7",  "NaI", "H2SO4",  "HCl",
+                               "Cr2(SO4)3", "I2",  "Na2SO4", "H2O"};
+    const auto l = CoefficientLayout::Compute(formulas, 4, 4, 4);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_LT(l.boxLeft.at(i), CoefficientLayout::OutOfSight) << i;
+        EXPECT_EQ(l.formulaLeft.at(i), l.boxLeft.at(i) + 610) << i;
+        if (i > 0) {
+            EXPECT_GT(l.boxLeft.at(i), l.formulaLeft.at(i - 1) + l.formulaWidth.at(i - 1)) << i;
+        }
+    }
+    EXPECT_EQ(l.visiblePlusSigns, 6);
+    for (int j = 0; j < 6; ++j)
+        EXPECT_LT(l.plusLeft.at(j), CoefficientLayout::OutOfSight);
+    // Box 0 at 255; Na2Cr2O7 is 8 characters wide: 105 * 8 + 210.
+    EXPECT_EQ(l.boxLeft.at(0), 255);
+    EXPECT_EQ(l.formulaWidth.at(0), 1050);
+    EXPECT_EQ(l.plusLeft.at(0), 255 + 610 + 1050);
+    EXPECT_EQ(l.boxLeft.at(1), 255 + 610 + 1050 + 135 + 50);
+    // The arrow follows the last reactant; products start 50 after it.
+    EXPECT_EQ(l.arrowLeft, l.formulaLeft.at(3) + l.formulaWidth.at(3));
+    EXPECT_EQ(l.productStart, l.arrowLeft + 255 + 50);
+    EXPECT_EQ(l.boxLeft.at(4), l.productStart);
+    EXPECT_EQ(l.productEnd, l.formulaLeft.at(7) + l.formulaWidth.at(7));
+    // Wide equation: the buttons sit centred right of the atom frame.
+    EXPECT_EQ(l.frameWidth, l.productStart + 1260);
+    EXPECT_EQ(l.dialogWidth, l.productEnd + 400);
+    EXPECT_EQ(l.buttonLeft, l.frameWidth + (l.productEnd - l.productStart - 860 - 1215) / 2);
+    EXPECT_EQ(l.shapeWidth, l.dialogWidth - 300);
+    EXPECT_EQ(l.frameHeight, 210 * 4 + 885);
+    EXPECT_EQ(l.dialogHeight, CoefficientLayout::FrameTop + l.frameHeight + 420);
+    EXPECT_EQ(l.okTop + CoefficientLayout::ButtonHeight,
+              CoefficientLayout::FrameTop + l.frameHeight);
+}
+
+TEST(CoefficientLayout, TwoFormulasLeaveOnlyTwoBoxesAndTheArrow) {
+    const auto l = CoefficientLayout::Compute({"Ag2S", "Ag"}, 1, 1, 1);
+    EXPECT_EQ(l.boxLeft.at(0), 255);
+    EXPECT_EQ(l.arrowLeft, 255 + 610 + 630);
+    EXPECT_EQ(l.boxLeft.at(1), l.arrowLeft + 305);
+    for (int i = 2; i < 8; ++i)
+        EXPECT_EQ(l.boxLeft.at(i), CoefficientLayout::OutOfSight);
+    for (int j = 0; j < 6; ++j)
+        EXPECT_EQ(l.plusLeft.at(j), CoefficientLayout::OutOfSight);
+    EXPECT_EQ(l.visiblePlusSigns, 0);
+    // Narrow equation: the buttons go 400 right of the atom frame.
+    EXPECT_EQ(l.buttonLeft, l.productStart + 1660);
+    EXPECT_EQ(l.dialogWidth, 1215 + l.productStart + 2060);
+}
