@@ -1,0 +1,170 @@
+#include "chem/EquationCheckerText.h"
+#include "chem/EquationCheckerParse.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+AppState InLanguage(int langIndex) {
+    AppState state;
+    state.LangIndex = langIndex;
+    return state;
+}
+
+using End = CheckerTextResult::End;
+
+struct TextCase {
+    const char* raw;
+    int lang;
+    End end;
+    const char* normalised;
+    std::vector<const char*> messages;
+};
+
+class NormaliseTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(NormaliseTest, GivesTextOrMessagesInOrder) {
+    const TextCase& c = GetParam();
+    const CheckerTextResult r =
+        EquationCheckerText::Normalise(InLanguage(c.lang), QString::fromUtf8(c.raw));
+    EXPECT_EQ(r.end, c.end);
+    EXPECT_EQ(r.normalised, QString::fromUtf8(c.normalised));
+    QStringList expected;
+    for (const char* m : c.messages)
+        expected << QString::fromUtf8(m);
+    EXPECT_EQ(r.messages, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checker, NormaliseTest,
+    testing::Values(
+        TextCase{"2H2+O2->2H2O", 2, End::Normalised, "2 H2 + O2 -> 2 H2O", {}},
+        TextCase{
+            " Fe2O3 +  3CO ->2 Fe+3CO2 ", 2, End::Normalised, "Fe2O3 + 3 CO -> 2 Fe + 3 CO2", {}},
+        // Only the first arrow stays; stray signs and other characters go.
+        TextCase{"H2,+ O2 --> H2O->x", 2, End::Normalised, "H2 + O2 -> H2Ox", {}},
+        // Trailing "+" and empty brackets are removed before anything is judged.
+        TextCase{"H2+O2->()H2O()++", 2, End::Normalised, "H2 + O2 -> H2O", {}},
+        TextCase{"H2 + O2 = H2O",
+                 2,
+                 End::Rejected,
+                 "",
+                 {"Please separate educts and products by an arrow:\nEducts -> Products"}},
+        TextCase{"H2 + O2 = H2O",
+                 0,
+                 End::Rejected,
+                 "",
+                 {"Edukte und Produkte mit Hilfe eines Pfeils trennen:\nEdukte -> Produkte"}},
+        TextCase{"H2 + O2 = H2O",
+                 1,
+                 End::Rejected,
+                 "",
+                 {"Séparer les réactifs et les produits par une flèche:\nRéactifs -> Produits"}},
+        TextCase{"CaO + H2O -> Ca(OH2", 2, End::Rejected, "", {"Braquet opened but not closed!"}},
+        TextCase{"Ca(OH2 -> CaO + H2O",
+                 2,
+                 End::Rejected,
+                 "",
+                 {"Braquet not opened or closed correctly!"}},
+        TextCase{"Ca(OH2 -> CaO + H2O",
+                 0,
+                 End::Rejected,
+                 "",
+                 {"Klammer nicht richtig geöffnet oder geschlossen!"}},
+        TextCase{"Ca(OH))2 -> CaO + H2O", 2, End::Rejected, "", {"Braquet closed but not opened!"}},
+        TextCase{
+            "Ca(OH))2 -> CaO + H2O", 1, End::Rejected, "", {"Parenthèse fermée mais pas ouverte!"}},
+        TextCase{
+            "Ca((OH))2 -> CaO + H2O", 2, End::Rejected, "", {"Nested braquets are not allowed!"}},
+        TextCase{"Ca((OH))2 -> CaO + H2O",
+                 0,
+                 End::Rejected,
+                 "",
+                 {"Verschachtelung von Klammern ist nicht erlaubt!"}},
+        TextCase{
+            "CaO + H2O -> Ca(OH2", 1, End::Rejected, "", {"Parenthèse ouverte mais pas fermée!"}},
+        TextCase{"A + B + C + D + E -> F", 2, End::Failed, "", {"Too many reagents!"}},
+        TextCase{"A + B + C + D + E -> F", 0, End::Failed, "", {"Zu viele Edukte!"}},
+        TextCase{"A + B + C + D -> E", 2, End::Normalised, "A + B + C + D -> E", {}},
+        // A sixth product: the message, then the first four products.
+        TextCase{"A -> B + C + D + E + F + G",
+                 2,
+                 End::Normalised,
+                 "A -> B + C + D + E",
+                 {"Too many products!"}},
+        TextCase{"A -> B + C + D + E + F", 2, End::Normalised, "A -> B + C + D + E + F", {}},
+        // Terms without any formula cannot be read.
+        TextCase{"H2 + -> H2O", 2, End::Failed, "", {}},
+        TextCase{"H2 -> 2", 2, End::Failed, "", {}}, TextCase{"->", 2, End::Failed, "", {}}));
+
+TEST(CheckerCharacterSelection, KeepsOnlyTheFirstArrow) {
+    EXPECT_EQ(EquationCheckerText::SelectCharacters(QStringLiteral("a-b->c->d>e-")),
+              QStringLiteral("ab->cde"));
+    EXPECT_EQ(EquationCheckerText::RemoveEmptyParts(QStringLiteral("A(())+(B)++")),
+              QStringLiteral("A+(B)"));
+}
+
+struct ParseCase {
+    const char* text;
+    std::vector<const char*> formulas;
+    std::vector<int> coefficients;
+    int reactants;
+};
+
+class CheckerParseTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(CheckerParseTest, RebuildsFormulasAndCoefficients) {
+    const ParseCase& c = GetParam();
+    ParsedEquation eq;
+    ASSERT_TRUE(ParseCheckerEquation(QString::fromUtf8(c.text), eq));
+    EXPECT_EQ(eq.ReactantCount, c.reactants);
+    ASSERT_EQ(eq.FormulaCount(), static_cast<int>(c.formulas.size()));
+    for (int k = 0; k < eq.FormulaCount(); ++k) {
+        EXPECT_EQ(eq.Formulas[k], QString::fromUtf8(c.formulas[k])) << k;
+        EXPECT_EQ(eq.Coefficients[k], c.coefficients[k]) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checker, CheckerParseTest,
+    testing::Values(
+        ParseCase{"2 H2 + O2 -> 2 H2O", {"H2", "O2", "H2O"}, {2, 1, 2}, 2},
+        ParseCase{"150 H2 + 100 O2 -> 2 H2O", {"H2", "O2", "H2O"}, {1, 100, 2}, 2},
+        // Unrecognised characters are dropped from the formula.
+        ParseCase{"hH2 + O2 -> H2O0", {"H2", "O2", "H2O"}, {1, 1, 1}, 2},
+        ParseCase{
+            "C6H12O6 + 6 O2 -> 6 CO2 + 6 H2O", {"C6H12O6", "O2", "CO2", "H2O"}, {1, 6, 6, 6}, 2},
+        // Within a group: a digit after a two-letter symbol is dropped.
+        ParseCase{"Al(Cl2O4)3 -> Al + Cl2 + O2", {"Al(ClO4)3", "Al", "Cl2", "O2"}, {1, 1, 1, 1}, 1},
+        // A group without a multiplier takes the previous group's.
+        ParseCase{"Ca(OH)2 + Mg(OH) -> CaO + H2O + Mg",
+                  {"Ca(OH)2", "Mg(OH)2", "CaO", "H2O", "Mg"},
+                  {1, 1, 1, 1, 1},
+                  2},
+        // A coefficient that is no number is no coefficient: its term vanishes.
+        ParseCase{"a H2 -> H2", {"H2", "H2"}, {1, 1}, 1},
+        ParseCase{"2+ H2 + +3 O2 -> H2O", {"H2", "O2", "H2O"}, {2, 3, 1}, 2}));
+
+TEST(CheckerParse, CountsGroupsWithTheirMultipliers) {
+    ParsedEquation eq;
+    ASSERT_TRUE(ParseCheckerEquation(QStringLiteral("Ca3(PO4)2 + Mg(OH) -> Al(Cl2O4)3"), eq));
+    auto occurrences = [&](int k) {
+        QStringList s;
+        for (int i = 0; i < eq.SymbolCounts[k]; ++i)
+            s << eq.ElementSymbols[k][i] + QString::number(eq.AtomCounts[k][i]);
+        return s.join(u' ');
+    };
+    EXPECT_EQ(occurrences(0), QStringLiteral("Ca3 P2 O8"));
+    EXPECT_EQ(occurrences(1), QStringLiteral("Mg1 O2 H2"));
+    EXPECT_EQ(occurrences(2), QStringLiteral("Al1 Cl3 O12"));
+}
+
+TEST(CheckerParse, RefusesTextBeyondTheLimits) {
+    ParsedEquation eq;
+    EXPECT_FALSE(ParseCheckerEquation(QStringLiteral("H2 + O2"), eq));
+    EXPECT_FALSE(ParseCheckerEquation(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW -> A"), eq));
+    EXPECT_FALSE(ParseCheckerEquation(QStringLiteral("ABCDEFGH + IJKLMNOPQ -> A"), eq));
+    EXPECT_FALSE(ParseCheckerEquation(QStringLiteral("2 -> H2"), eq));
+}
+
+} // namespace
