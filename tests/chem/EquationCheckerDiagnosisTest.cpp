@@ -1,0 +1,115 @@
+#include "chem/EquationCheckerDiagnosis.h"
+#include "chem/EquationChecker.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DiagnosisCase {
+    const char* equation;
+    std::vector<const char*> boxes;
+    int lang;
+    int titleRow;
+    std::vector<const char*> messages;
+    const char* title;
+    bool approving;
+};
+
+class CheckForErrorsTest : public testing::TestWithParam<DiagnosisCase> {};
+
+TEST_P(CheckForErrorsTest, ReportsTheFirstStageThatFindsSomething) {
+    const DiagnosisCase& c = GetParam();
+    AppState state;
+    state.LangIndex = c.lang;
+    ParsedEquation eq;
+    EquationChecker checker(state, eq);
+    ASSERT_EQ(checker.Check(QString::fromUtf8(c.equation)).end, CheckerResult::End::Ready);
+    QStringList boxes;
+    for (int k = 0; k < static_cast<int>(c.boxes.size()); ++k) {
+        boxes << QString::fromUtf8(c.boxes[k]);
+        eq.TrialCoefficients[k] = boxes.last().isEmpty() ? 1 : boxes.last().toInt();
+    }
+    const QList<CheckerDiagnosis> found = CheckForErrors(state, eq, boxes, c.titleRow);
+    ASSERT_EQ(found.size(), static_cast<qsizetype>(c.messages.size()));
+    for (int i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].text, QString::fromUtf8(c.messages[i]));
+        EXPECT_EQ(found[i].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(found[i].approving, c.approving);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checker, CheckForErrorsTest,
+    testing::Values(DiagnosisCase{"H2 + O2 -> H2O",
+                                  {"4", "2", "4"},
+                                  2,
+                                  2,
+                                  {"All the coefficients can be divided by 2!"},
+                                  "Stop!",
+                                  false},
+                    DiagnosisCase{"H2 + O2 -> H2O",
+                                  {"4", "2", "4"},
+                                  0,
+                                  4,
+                                  {"Die Koeffizienten sind alle durch 2 teilbar!"},
+                                  "Hinweis",
+                                  false},
+                    DiagnosisCase{"H2 + O2 -> H2O",
+                                  {"12", "6", "12"},
+                                  2,
+                                  4,
+                                  {"All the coefficients can be divided by 2!",
+                                   "All the coefficients can be divided by 3!"},
+                                  "Hint",
+                                  false},
+                    DiagnosisCase{"H2 + O2 -> H2O",
+                                  {"2", "", "2"},
+                                  2,
+                                  2,
+                                  {"All coefficients are correct!"},
+                                  "Stop!",
+                                  true},
+                    // A written 1 comes first, even when the atoms differ too.
+                    DiagnosisCase{"H2 + O2 -> H2O",
+                                  {"", "1", ""},
+                                  2,
+                                  2,
+                                  {"The coefficient 1 is not to be written in the equation!"},
+                                  "Stop!",
+                                  false},
+                    DiagnosisCase{"H2 + O2 -> H2O",
+                                  {"", "", ""},
+                                  2,
+                                  4,
+                                  {"The numbers of O -atoms are different!"},
+                                  "Hint",
+                                  false},
+                    DiagnosisCase{"H2 + Cl2 -> HCl",
+                                  {"", "", ""},
+                                  0,
+                                  2,
+                                  {"Die Anzahl H -Atome ist verschieden!"},
+                                  "Stop!",
+                                  false},
+                    DiagnosisCase{"Cl2 + H2 -> HCl",
+                                  {"", "", ""},
+                                  0,
+                                  2,
+                                  {"Die Anzahl Cl-Atome ist verschieden!"},
+                                  "Stop!",
+                                  false}));
+
+TEST(NotUniqueWarning, HasThreeLinesWithTheirBlanks) {
+    AppState state;
+    state.LangIndex = 2;
+    const CheckerDiagnosis w = NotUniqueWarning(state);
+    EXPECT_EQ(w.title, QStringLiteral("Zolvek: No unique solution!"));
+    EXPECT_EQ(w.text.split(u'\n'),
+              QStringList({QStringLiteral("As several solutions are possible, "),
+                           QStringLiteral("the coefficients may be wrong, "),
+                           QStringLiteral("even if the atoms are correctly equilibrated!")}));
+    state.LangIndex = 1;
+    EXPECT_EQ(NotUniqueWarning(state).title, QStringLiteral("Zolvek: Système indéterminé!"));
+}
+
+} // namespace
