@@ -1,14 +1,12 @@
 #include "modules/elements/ElementExercise.h"
 
 #include "app/NumberText.h"
+#include "chem/LanguageHelpers.h"
 #include "modules/elements/ElementData.h"
-#include "modules/elements/ElementTextHelpers.h"
 
 #include <QFileInfo>
 
 #include <cmath>
-
-using ElementTextHelpers::CapitalizeFirst;
 
 namespace {
 
@@ -86,8 +84,7 @@ QString ElementExercise::Text(int row) const {
 // art(name) and Art(name): the name with its French article.
 QString ElementExercise::Art(bool capital) const {
     const QString name = drawn_.element.name(state_.LangIndex);
-    return ElementTextHelpers::FrenchArticle(state_.LangIndex,
-                                             capital ? CapitalizeFirst(name) : name, capital);
+    return FrenchArticle(state_, capital ? CapitalizeFirst(name) : name, capital);
 }
 
 bool ElementExercise::LoadActiveSet() {

@@ -48,6 +48,10 @@ void ElementLevelGrid::SetFromLevelSet(const ElementLevelSet& set) {
 ElementLevelGrid::ClickResult ElementLevelGrid::Click(int cell) {
     if (cell < 0 || cell >= ElementCells)
         return ClickResult::Nothing;
+    // Every element is available at max; a click there must not quietly
+    // take one out of a lower level the teacher cannot see.
+    if (current_ == 3)
+        return ClickResult::Nothing;
     const int easy = Count(0);
     if (levels_[cell] > current_) {
         levels_[cell] = current_;

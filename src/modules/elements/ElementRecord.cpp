@@ -1,10 +1,10 @@
 #include "modules/elements/ElementRecord.h"
 
 #include "app/NumberText.h"
-#include "modules/elements/ElementTextHelpers.h"
+#include "chem/LanguageHelpers.h"
 
 QString RecordField(const QString& record, int n) {
-    return ElementTextHelpers::CsvField(record, n);
+    return CsvField(record, n);
 }
 
 ElementRecord ElementRecord::Decode(const QString& record) {
