@@ -1,7 +1,53 @@
+#include "app/AppState.h"
+#include "app/Services.h"
+#include "app/StartUp.h"
+#include "app/SystemServices.h"
+#include "app/ui/FrmZolvek.h"
+#include "app/ui/ModuleCatalog.h"
+#include "ui/WidgetHost.h"
+
 #include <QApplication>
+#include <QLocale>
+
+#include <memory>
+
+// Each exercise window is registered here; an entry without one stays disabled.
+// Entries: 0 elements, 1 formulas, 2 balancing, 3 setting up equations,
+// 4 atomic structure, 5 ions, 6 reaction types, 7 equation checker.
+// Example: catalog.Register(0, OpenWindow<FrmElm>);
+namespace {
+
+template <typename Window>
+std::unique_ptr<QDialog> OpenWindow(AppState& state, Services& services, QWidget* parent) {
+    return std::make_unique<Window>(state, services, parent);
+}
+
+void RegisterModules(ModuleCatalog& catalog) {
+    (void)catalog;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zolvek"));
-    return 0;
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    AppState state;
+    ClockRandom random;
+    BusyPause pause;
+    SystemDate date;
+    WidgetHost host(state, random);
+    Services services{random, pause, date, host};
+
+    ModuleCatalog catalog;
+    RegisterModules(catalog);
+
+    RunStartSequence(state, DocumentsFolder(), QLocale::system());
+
+    FrmZolvek frmZolvek(state, services, catalog);
+    QObject::connect(&frmZolvek, &FrmZolvek::quitConfirmed, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    frmZolvek.show();
+    return QApplication::exec();
 }

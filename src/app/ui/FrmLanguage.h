@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/AppState.h"
+
+#include <QDialog>
+
+class QCloseEvent;
+class QToolButton;
+
+// The language dialog: three large picture buttons. It has no title-bar
+// buttons and closes only when a language has been chosen.
+class FrmLanguage : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmLanguage(AppState& state, QWidget* parent = nullptr);
+
+    // Escape must not close the dialog either.
+    void reject() override;
+
+signals:
+    // The language is set and stored; the table of contents re-localises.
+    void languageChosen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QToolButton* AddButton(const QString& name, const QString& caption, const QString& picture);
+    void Choose(const QString& langCode);
+
+    AppState& state_;
+    bool chosen_ = false;
+};

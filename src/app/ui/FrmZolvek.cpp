@@ -1,0 +1,283 @@
+#include "app/ui/FrmZolvek.h"
+
+#include "app/DataFiles.h"
+#include "app/TextTable.h"
+#include "app/ui/FrmLanguage.h"
+#include "app/ui/ModuleCatalog.h"
+#include "ui/FrmApropos.h"
+#include "ui/WindowPlacement.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// Rows of the application table for the entries Lblchx(0..7).
+constexpr std::array<int, 8> EntryRows = {90, 91, 92, 93, 94, 95, 123, 129};
+// Top-to-bottom order of the entries on the screen.
+constexpr std::array<int, 8> ScreenOrder = {0, 1, 7, 2, 3, 6, 4, 5};
+
+// Colours of the classic 16-colour palette.
+const QColor Black(0, 0, 0);
+const QColor LightBlue(0, 0, 255);
+const QColor LightRed(255, 0, 0);
+
+// The client area draws a sunken line under the menu bar: button shadow, then
+// white one pixel below.
+class SunkenTopArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.setPen(Qt::white);
+        painter.drawLine(0, 1, width() - 1, 1);
+    }
+};
+
+} // namespace
+
+FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& catalog,
+                     QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      state_(state), services_(services), catalog_(catalog) {
+    setObjectName(QStringLiteral("FrmZolvek"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon/zolvek.svg")));
+
+    mnuFile_ = menuBar()->addMenu(QString());
+    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
+    mnuLanguage_ = mnuFile_->addAction(QString());
+    mnuLanguage_->setObjectName(QStringLiteral("mnuLanguage"));
+    mnuQuit_ = mnuFile_->addAction(QString());
+    mnuQuit_->setObjectName(QStringLiteral("mnuQuit"));
+    mnuHelp_ = menuBar()->addMenu(QString());
+    mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpfiles_ = mnuHelp_->addAction(QString());
+    mnuHelpfiles_->setObjectName(QStringLiteral("mnuHelpfiles"));
+    mnuAbout_ = mnuHelp_->addAction(QString());
+    mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
+
+    connect(mnuLanguage_, &QAction::triggered, this, [this] { ShowLanguageDialog(); });
+    connect(mnuQuit_, &QAction::triggered, this, [this] {
+        if (ConfirmQuit()) {
+            quitting_ = true;
+            close();
+            emit quitConfirmed();
+        }
+    });
+    connect(mnuHelpfiles_, &QAction::triggered, this,
+            [this] { services_.host.showHelp(QString()); });
+    connect(mnuAbout_, &QAction::triggered, this,
+            [this] { ShowAboutBox(state_, 98, MainText(state_, 121), this); });
+
+    auto* area = new SunkenTopArea(this);
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+    setCentralWidget(area);
+
+    fraTdM_ = new QGroupBox(area);
+    fraTdM_->setObjectName(QStringLiteral("FraTdM"));
+    fraTdM_->setMouseTracking(true);
+    fraTdM_->installEventFilter(this);
+    QFont frameFont(QStringLiteral("Tahoma"));
+    frameFont.setPointSizeF(10);
+    frameFont.setBold(true);
+    fraTdM_->setFont(frameFont);
+    fraTdM_->setStyleSheet(QStringLiteral("QGroupBox#FraTdM { color: #0000ff; }"));
+
+    auto* entries = new QVBoxLayout(fraTdM_);
+    entries->setContentsMargins(22, 16, 22, 14);
+    entries->setSpacing(10);
+    QFont entryFont(QStringLiteral("Tahoma"));
+    entryFont.setPointSizeF(11);
+    for (int i : ScreenOrder) {
+        auto* label = new QLabel(fraTdM_);
+        label->setObjectName(QStringLiteral("Lblchx(%1)").arg(i));
+        label->setFont(entryFont);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        label->setEnabled(catalog_.Has(i));
+        lblchx_[static_cast<std::size_t>(i)] = label;
+        entries->addWidget(label);
+    }
+    for (int i = 0; i < ModuleCatalog::EntryCount; ++i)
+        SetLook(i, Look::Normal);
+
+    auto* outer = new QVBoxLayout(area);
+    outer->setContentsMargins(20, 16, 20, 20);
+    outer->addWidget(fraTdM_);
+
+    LocaliseMainMenu();
+    CentreOnScreen(*this);
+}
+
+void FrmZolvek::LocaliseMainMenu() {
+    mnuFile_->setTitle(MainText(state_, 31));
+    mnuHelp_->setTitle(MainText(state_, 37));
+    mnuHelpfiles_->setText(MainText(state_, 38));
+    mnuAbout_->setText(MainText(state_, 113));
+    mnuLanguage_->setText(MainText(state_, 86));
+    mnuQuit_->setText(MainText(state_, 87));
+    setWindowTitle(MainText(state_, 88));
+    fraTdM_->setTitle(MainText(state_, 89) + QStringLiteral(":"));
+    for (int i = 0; i < ModuleCatalog::EntryCount; ++i)
+        lblchx_[static_cast<std::size_t>(i)]->setText(
+            MainText(state_, EntryRows[static_cast<std::size_t>(i)]));
+    FixSize();
+}
+
+// A fixed border: the window takes the size of its longest entry in bold, so
+// hovering never makes the layout jump.
+void FrmZolvek::FixSize() {
+    QFont bold = lblchx_[0]->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const QLabel* label : lblchx_)
+        widest = std::max(widest, metrics.horizontalAdvance(label->text()) + 4);
+    for (QLabel* label : lblchx_)
+        label->setMinimumWidth(widest);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    centralWidget()->layout()->invalidate();
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void FrmZolvek::SetLook(int i, Look look) {
+    QLabel* label = lblchx_[static_cast<std::size_t>(i)];
+    looks_[static_cast<std::size_t>(i)] = look;
+    QFont font = label->font();
+    font.setBold(look != Look::Normal);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    const QColor colour = look == Look::Normal ? Black : look == Look::Hover ? LightBlue : LightRed;
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void FrmZolvek::ResetAll(int except) {
+    for (int i = 0; i < ModuleCatalog::EntryCount; ++i)
+        if (i != except && looks_[static_cast<std::size_t>(i)] != Look::Normal)
+            SetLook(i, Look::Normal);
+}
+
+int FrmZolvek::EntryIndex(const QObject* object) const {
+    for (int i = 0; i < ModuleCatalog::EntryCount; ++i)
+        if (lblchx_[static_cast<std::size_t>(i)] == object)
+            return i;
+    return -1;
+}
+
+bool FrmZolvek::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonRelease)
+        return QMainWindow::eventFilter(watched, event);
+    const int i = EntryIndex(watched);
+    if (i < 0) {
+        // The window outside the entries.
+        if (type == QEvent::MouseMove)
+            ResetAll();
+        return QMainWindow::eventFilter(watched, event);
+    }
+    QLabel* label = lblchx_[static_cast<std::size_t>(i)];
+    if (!label->isEnabled())
+        return true;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (type) {
+    case QEvent::MouseMove:
+        SetLook(i, Look::Hover);
+        ResetAll(i);
+        return true;
+    case QEvent::MouseButtonPress:
+        SetLook(i, Look::Pressed);
+        // The right button asks for the entry's help page; it turns the entry
+        // blue again, so the click that follows never opens the module.
+        if (mouse->button() == Qt::RightButton) {
+            services_.host.showHelp(ModuleCatalog::HelpTopic(i));
+            SetLook(i, Look::Hover);
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (label->rect().contains(mouse->position().toPoint()) &&
+            looks_[static_cast<std::size_t>(i)] == Look::Pressed) {
+            SetLook(i, Look::Normal);
+            state_.ExerciseNo = 0;
+            state_.CorrectCount = 0;
+            state_.ErrorCount = 0;
+            Dispatch(i);
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+void FrmZolvek::Dispatch(int i) {
+    if (i == ModuleCatalog::CheckerEntry) {
+        state_.CheckerActive = true;
+        if (auto window = catalog_.Create(i, state_, services_, this)) {
+            window->setWindowTitle(MainText(state_, 130));
+            window->exec();
+        }
+        state_.CheckerActive = false;
+        return;
+    }
+    SetModuleTags(state_, ModuleKey(i));
+    LoadOptions(state_);
+    LoadScores(state_);
+    if (auto window = catalog_.Create(i, state_, services_, this))
+        window->exec();
+}
+
+FrmLanguage* FrmZolvek::ShowLanguageDialog() {
+    if (language_.isNull()) {
+        language_ = new FrmLanguage(state_, this);
+        language_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(language_, &FrmLanguage::languageChosen, this, [this] {
+            LocaliseMainMenu();
+            raise();
+            activateWindow();
+        });
+    }
+    language_->show();
+    language_->raise();
+    language_->activateWindow();
+    return language_;
+}
+
+bool FrmZolvek::ConfirmQuit() {
+    return services_.host.askOkCancel(MainText(state_, 18), MainText(state_, 19),
+                                      MessageIcon::Question);
+}
+
+void FrmZolvek::closeEvent(QCloseEvent* event) {
+    if (quitting_) {
+        event->accept();
+        return;
+    }
+    if (ConfirmQuit()) {
+        quitting_ = true;
+        event->accept();
+        emit quitConfirmed();
+    } else {
+        event->ignore();
+    }
+}

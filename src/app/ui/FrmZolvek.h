@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Services.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class FrmLanguage;
+class ModuleCatalog;
+class QAction;
+class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QMenu;
+
+// The table of contents: the seven exercise modules and the equation checker,
+// the File and Help menus. It asks before the program ends.
+class FrmZolvek : public QMainWindow {
+    Q_OBJECT
+public:
+    FrmZolvek(AppState& state, Services& services, const ModuleCatalog& catalog,
+              QWidget* parent = nullptr);
+
+    // Writes every caption in the current language.
+    void LocaliseMainMenu();
+
+    // The entry Lblchx(i), i = 0..7.
+    QLabel* Entry(int i) const { return lblchx_[static_cast<std::size_t>(i)]; }
+
+    // Opens the language dialog (mnuLanguage).
+    FrmLanguage* ShowLanguageDialog();
+
+signals:
+    // The user confirmed the quit question: the program ends.
+    void quitConfirmed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Look { Normal, Hover, Pressed };
+
+    void SetLook(int i, Look look);
+    void ResetAll(int except = -1);
+    int EntryIndex(const QObject* object) const;
+    bool ConfirmQuit();
+    void Dispatch(int i);
+    void FixSize();
+
+    AppState& state_;
+    Services& services_;
+    const ModuleCatalog& catalog_;
+
+    QMenu* mnuFile_ = nullptr;
+    QMenu* mnuHelp_ = nullptr;
+    QAction* mnuLanguage_ = nullptr;
+    QAction* mnuQuit_ = nullptr;
+    QAction* mnuHelpfiles_ = nullptr;
+    QAction* mnuAbout_ = nullptr;
+    QGroupBox* fraTdM_ = nullptr;
+    std::array<QLabel*, 8> lblchx_{};
+    std::array<Look, 8> looks_{};
+    QPointer<FrmLanguage> language_;
+    bool quitting_ = false;
+};
