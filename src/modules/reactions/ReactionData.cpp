@@ -35,11 +35,18 @@ ReactionData::ReactionData()
     ionTable_.reserve(formulas.size());
     // The charge and anion lists are one row shorter than the formula list:
     // the last compound forms no ions and reads empty there.
-    for (int i = 0; i < formulas.size(); ++i)
-        ionTable_.append(DissolvedIons{formulas.at(i), List("LstLvl3KF").value(i),
-                                       List("LstLvL3KK").value(i), List("LstLvl3KC").value(i),
-                                       List("LstLvl3AF").value(i), List("LstLvl3AK").value(i),
-                                       List("LstLvl3AC").value(i)});
+    for (int i = 0; i < formulas.size(); ++i) {
+        DissolvedIons row{formulas.at(i),
+                          List("LstLvl3KF").value(i),
+                          List("LstLvL3KK").value(i),
+                          List("LstLvl3KC").value(i),
+                          List("LstLvl3AF").value(i),
+                          List("LstLvl3AK").value(i),
+                          List("LstLvl3AC").value(i)};
+        row.cationCount = IntegerValue(row.cationCountText);
+        row.anionCount = IntegerValue(row.anionCountText);
+        ionTable_.append(row);
+    }
 }
 
 int ReactionData::IonTableRow(const QString& formula) const {

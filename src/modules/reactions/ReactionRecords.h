@@ -21,5 +21,8 @@ struct DissolvedIons {
     QString anionCountText;
     QString anionCharge; // "2-"
 
+    int cationCount = 0;
+    int anionCount = 0;
+
     bool formsIons() const { return cationFormula != formula; }
 };

@@ -142,8 +142,8 @@ TEST(ReactionData, IonTableRowsAreConsistent) {
             EXPECT_TRUE(row.cationCharge.endsWith('+'));
             EXPECT_TRUE(row.anionCharge.endsWith('-'));
             // A formula unit is neutral.
-            EXPECT_EQ(row.cationCountText.toInt() * ChargeValue(row.cationCharge),
-                      row.anionCountText.toInt() * ChargeValue(row.anionCharge));
+            EXPECT_EQ(row.cationCount * ChargeValue(row.cationCharge),
+                      row.anionCount * ChargeValue(row.anionCharge));
         } else {
             EXPECT_EQ(row.cationCountText, "1");
             EXPECT_EQ(row.cationCharge, "");
@@ -161,7 +161,7 @@ TEST(ReactionData, IonTableRowsAreConsistent) {
     const DissolvedIons& salt = table.at(data.IonTableRow("Al2(SO4)3"));
     EXPECT_EQ(salt.cationCountText, "2");
     EXPECT_EQ(salt.cationCharge, "3+");
-    EXPECT_EQ(salt.anionCountText, "3");
+    EXPECT_EQ(salt.anionCount, 3);
     EXPECT_FALSE(table.at(data.IonTableRow("H2O")).formsIons());
     // The last compound has entries only in the formula and cation columns.
     EXPECT_EQ(table.last().formula, "Pb(OH)4");
