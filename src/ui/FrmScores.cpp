@@ -1,0 +1,106 @@
+#include "ui/FrmScores.h"
+
+#include "app/TextTable.h"
+#include "ui/WindowPlacement.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+QFont ScoreFont() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(8.25);
+    return font;
+}
+} // namespace
+
+FrmScores::FrmScores(AppState& state, Host& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      state_(state), host_(host) {
+    setObjectName(QStringLiteral("FrmScores"));
+    setWindowTitle(QStringLiteral("Scores"));
+    const QFont font = ScoreFont();
+
+    auto* label1 = new QLabel(MainText(state, 14), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setFont(font);
+    label1->setTextFormat(Qt::PlainText);
+
+    lstScores_ = new QListWidget(this);
+    lstScores_->setObjectName(QStringLiteral("LstScores"));
+    lstScores_->setFont(font);
+    lstScores_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstScores_->setAccessibleName(QStringLiteral("Scores"));
+    lstScores_->addItems(state.LstScoresNew);
+    label1->setBuddy(lstScores_);
+
+    // Wide enough for a whole score line, so the columns stay under the
+    // heading.
+    const QFontMetrics metrics(font);
+    const int textWidth = metrics.horizontalAdvance(QString(55, QLatin1Char('0')));
+    lstScores_->setFixedSize(textWidth + lstScores_->verticalScrollBar()->sizeHint().width() +
+                                 2 * lstScores_->frameWidth() + 8,
+                             metrics.lineSpacing() * 16);
+
+    auto* cmdDel = new QPushButton(MainText(state, 15), this);
+    cmdDel->setObjectName(QStringLiteral("CmdDel"));
+    cmdDel->setAutoDefault(false);
+    auto* cmdClear = new QPushButton(MainText(state, 115), this);
+    cmdClear->setObjectName(QStringLiteral("CmdClear"));
+    cmdClear->setAutoDefault(false);
+    auto* cmdQuit = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdQuit->setObjectName(QStringLiteral("CmdQuit"));
+    cmdQuit->setDefault(true);
+    connect(cmdDel, &QPushButton::clicked, this, &FrmScores::deleteSelected);
+    connect(cmdClear, &QPushButton::clicked, this, &FrmScores::deleteAll);
+    connect(cmdQuit, &QPushButton::clicked, this, &FrmScores::keepAndClose);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDel);
+    buttons->addWidget(cmdClear);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdQuit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(4);
+    layout->addWidget(label1);
+    layout->addWidget(lstScores_);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FrmScores::deleteSelected() {
+    const QList<QListWidgetItem*> selected = lstScores_->selectedItems();
+    for (QListWidgetItem* item : selected)
+        delete lstScores_->takeItem(lstScores_->row(item));
+}
+
+void FrmScores::deleteAll() {
+    if (host_.askOkCancel(MainText(state_, 20), MainText(state_, 115), MessageIcon::Warning))
+        lstScores_->clear();
+}
+
+void FrmScores::keepAndClose() {
+    QStringList lines;
+    lines.reserve(lstScores_->count());
+    for (int i = 0; i < lstScores_->count(); ++i)
+        lines.append(lstScores_->item(i)->text());
+    state_.LstScoresNew = lines;
+    accept();
+}
+
+void ShowScoresDialog(AppState& state, Host& host, QWidget* parent) {
+    FrmScores dialog(state, host, parent);
+    CentreOnScreen(dialog);
+    dialog.exec();
+}

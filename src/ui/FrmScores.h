@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Services.h"
+
+#include <QDialog>
+
+class QListWidget;
+
+// The score table of the open module. Deletions stay in the dialog until
+// "&Ok" hands its list back to the module.
+class FrmScores : public QDialog {
+    Q_OBJECT
+public:
+    FrmScores(AppState& state, Host& host, QWidget* parent = nullptr);
+
+    QListWidget* list() const { return lstScores_; }
+
+private:
+    void deleteSelected();
+    void deleteAll();
+    void keepAndClose();
+
+    AppState& state_;
+    Host& host_;
+    QListWidget* lstScores_ = nullptr;
+};
+
+// Shows the score table modally.
+void ShowScoresDialog(AppState& state, Host& host, QWidget* parent = nullptr);

@@ -1,0 +1,252 @@
+#include "ui/ModuleWindow.h"
+
+#include "app/DataFiles.h"
+#include "app/ScoreLine.h"
+#include "app/TestCycle.h"
+#include "app/TextTable.h"
+#include "ui/FrmApropos.h"
+#include "ui/FrmNiveau.h"
+#include "ui/FrmScores.h"
+#include "ui/SessionStatus.h"
+#include "ui/WindowPlacement.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* StatusNames[5] = {"LblNom", "LblEssai", "LblFautes", "LblScore", "LblNiveau"};
+// Title rows of the five status labels, in the order of StatusNames.
+constexpr int StatusTitleRows[5] = {29, 26, 27, 30, 28};
+
+} // namespace
+
+ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state), services_(services),
+      setup_(std::move(setup)), store_{[](AppState& s) { SaveScores(s); },
+                                       [](AppState& s) { SaveOptions(s); }} {
+    setObjectName(setup_.objectName);
+
+    menuBar_ = new QMenuBar(this);
+    mnuOptions_ = menuBar_->addMenu(QString());
+    mnuOptions_->setObjectName(QStringLiteral("mnuOptions"));
+    mnuExercice_ = mnuOptions_->addAction(QString());
+    mnuExercice_->setObjectName(QStringLiteral("mnuExercice"));
+    if (setup_.hasLevelDef) {
+        mnuLevelDef_ = mnuOptions_->addAction(QString());
+        mnuLevelDef_->setObjectName(QStringLiteral("mnuLevelDef"));
+        connect(mnuLevelDef_, &QAction::triggered, this, [this] { LevelDefClicked(); });
+    }
+    mnuScores_ = mnuOptions_->addAction(QString());
+    mnuScores_->setObjectName(QStringLiteral("mnuScores"));
+    mnuOptions_->addSeparator();
+    mnuQuit_ = mnuOptions_->addAction(QString());
+    mnuQuit_->setObjectName(QStringLiteral("mnuQuit"));
+
+    mnuHelp_ = menuBar_->addMenu(QString());
+    mnuHelp_->setObjectName(setup_.helpMenuName);
+    mnuHelpfiles_ = mnuHelp_->addAction(QString());
+    mnuHelpfiles_->setObjectName(QStringLiteral("mnuHelpfiles"));
+    mnuAbout_ = mnuHelp_->addAction(QString());
+    mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
+
+    connect(mnuExercice_, &QAction::triggered, this, &ModuleWindow::NewTest);
+    connect(mnuScores_, &QAction::triggered, this,
+            [this] { ShowScoresDialog(state_, services_.host, this); });
+    connect(mnuQuit_, &QAction::triggered, this, &QWidget::close);
+    connect(mnuHelpfiles_, &QAction::triggered, this,
+            [this] { services_.host.showHelp(QString()); });
+    connect(mnuAbout_, &QAction::triggered, this,
+            [this] { ShowAboutBox(state_, 0, MainText(state_, setup_.aboutHeadingRow), this); });
+
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("ModuleContent"));
+
+    fraResult_ = new QGroupBox(this);
+    fraResult_->setObjectName(QStringLiteral("FraResult"));
+    auto* grid = new QGridLayout(fraResult_);
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(2);
+    for (int i = 0; i < 5; ++i) {
+        titles_[i] = new QLabel(fraResult_);
+        titles_[i]->setObjectName(QString::fromLatin1(StatusNames[i]) + QStringLiteral("Title"));
+        auto* value = new QLabel(fraResult_);
+        value->setObjectName(QString::fromLatin1(StatusNames[i]));
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+        value->setMinimumWidth(40);
+        grid->addWidget(titles_[i], 0, i);
+        grid->addWidget(value, 1, i);
+    }
+
+    cmdSuite_ = new QPushButton(this);
+    cmdSuite_->setObjectName(QStringLiteral("CmdSuite"));
+    cmdSuite_->setMinimumWidth(96);
+    connect(cmdSuite_, &QPushButton::clicked, this, [this] { NextClicked(); });
+
+    bottomRow_ = new QHBoxLayout;
+    bottomRow_->addWidget(fraResult_, 1);
+    bottomRow_->addWidget(cmdSuite_, 0, Qt::AlignBottom);
+
+    mainLayout_ = new QVBoxLayout(this);
+    mainLayout_->setMenuBar(menuBar_);
+    // Room for the two-line separator under the menu bar.
+    mainLayout_->setContentsMargins(10, 12, 10, 10);
+    mainLayout_->addWidget(content_, 1);
+    mainLayout_->addLayout(bottomRow_);
+    mainLayout_->setSizeConstraint(QLayout::SetFixedSize);
+
+    ApplyTexts();
+    ShowSessionStatus();
+}
+
+ModuleWindow::~ModuleWindow() = default;
+
+void ModuleWindow::ApplyTexts() {
+    setWindowTitle(MainText(state_, setup_.titleRow));
+    cmdSuite_->setText(MainText(state_, 25));
+    for (int i = 0; i < 5; ++i)
+        titles_[i]->setText(MainText(state_, StatusTitleRows[i]));
+    mnuQuit_->setText(MainText(state_, 33));
+    mnuOptions_->setTitle(MainText(state_, 34));
+    mnuExercice_->setText(MainText(state_, 35));
+    if (mnuLevelDef_ != nullptr)
+        mnuLevelDef_->setText(MainText(state_, 131));
+    mnuScores_->setText(MainText(state_, 36));
+    mnuHelp_->setTitle(MainText(state_, 37));
+    mnuHelpfiles_->setText(MainText(state_, 38));
+    mnuAbout_->setText(MainText(state_, 39));
+    fraResult_->setTitle(MainText(state_, 41));
+}
+
+QPushButton* ModuleWindow::ReleaseCmdSuite() {
+    bottomRow_->removeWidget(cmdSuite_);
+    return cmdSuite_;
+}
+
+QGroupBox* ModuleWindow::ReleaseFraResult() {
+    bottomRow_->removeWidget(fraResult_);
+    return fraResult_;
+}
+
+void ModuleWindow::setStore(Store store) {
+    store_ = std::move(store);
+}
+
+void ModuleWindow::ShowSessionStatus() {
+    ::ShowSessionStatus(*this, state_);
+}
+
+void ModuleWindow::AddScoreLine() {
+    ::AddScoreLine(state_, services_.date);
+}
+
+void ModuleWindow::ClearSkipErrors() {
+    state_.SkipErrors = false;
+}
+
+void ModuleWindow::BeginTest() {
+    TestCycle::StartTest(state_);
+    ShowSessionStatus();
+}
+
+void ModuleWindow::EndTestIfLast() {
+    if (state_.ExerciseTotal == 1 || TestCycle::IsLastExercise(state_)) {
+        cmdSuite_->hide();
+        AddScoreLine();
+    }
+}
+
+void ModuleWindow::StartTest() {
+    cmdSuite_->setVisible(state_.ExerciseTotal != 1);
+    BeginTest();
+    ClearSkipErrors();
+    RunExercise();
+    if (state_.ExerciseTotal == 1)
+        AddScoreLine();
+}
+
+void ModuleWindow::NextClicked() {
+    if (!TestCycle::AdvanceExercise(state_))
+        return;
+    RunExercise();
+    if (TestCycle::IsLastExercise(state_)) {
+        cmdSuite_->hide();
+        AddScoreLine();
+    }
+}
+
+void ModuleWindow::NewTest() {
+    ShowLevelDialog(state_, this);
+    update();
+    if (state_.LevelDialogOk)
+        StartTest();
+}
+
+void ModuleWindow::FirstActivation() {
+    activationQueued_ = false;
+    if (activated_ || !isVisible())
+        return;
+    activated_ = true;
+    NewTest();
+}
+
+void ModuleWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        CentreOnScreen(*this);
+    }
+    // The level dialog opens once the window is on the screen, from the
+    // event loop of its own modal run.
+    if (!activated_ && !activationQueued_) {
+        activationQueued_ = true;
+        QMetaObject::invokeMethod(this, &ModuleWindow::FirstActivation, Qt::QueuedConnection);
+    }
+}
+
+void ModuleWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // A sunken line under the menu bar: shadow, then white.
+    QPainter painter(this);
+    const int y = menuBar_->isVisible() ? menuBar_->geometry().bottom() + 1 : 0;
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(0, y, width() - 1, y);
+    painter.setPen(Qt::white);
+    painter.drawLine(0, y + 1, width() - 1, y + 1);
+}
+
+void ModuleWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        services_.host.showHelp(setup_.helpTopic);
+        return;
+    }
+    // Escape would close the window and abandon the test by accident.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ModuleWindow::done(int result) {
+    Closing();
+    if (store_.saveScores)
+        store_.saveScores(state_);
+    if (store_.saveOptions)
+        store_.saveOptions(state_);
+    activated_ = false;
+    QDialog::done(result);
+}

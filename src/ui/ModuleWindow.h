@@ -1,0 +1,165 @@
+#pragma once
+
+// ModuleWindow: the part every exercise module window shares.
+//
+// A module window derives from ModuleWindow and supplies only what is its
+// own. The base builds and names everything else:
+//   - menus mnuOptions (mnuExercice, mnuLevelDef when Setup::hasLevelDef,
+//     mnuScores, mnuQuit) and the help menu (mnuHelpfiles, mnuAbout);
+//   - the frame FraResult with LblNom, LblEssai, LblFautes, LblScore,
+//     LblNiveau and their title labels (LblNomTitle, ...);
+//   - the Next button CmdSuite, the separator under the menu bar, all common
+//     captions, the window title (Setup::titleRow) and the status labels;
+//   - the first activation: the level dialog once, then StartTest() on OK;
+//     mnuExercice does the same at any time;
+//   - mnuScores (score table), mnuHelpfiles (help contents; F1 opens
+//     Setup::helpTopic), mnuAbout (about box with Setup::aboutHeadingRow);
+//   - closing by mnuQuit, the close box or the window system: SaveScores,
+//     then SaveOptions, then the first-activation flag is cleared.
+//
+//   class FrmErn : public ModuleWindow {
+//   public:
+//       FrmErn(AppState& state, Services& services, QWidget* parent)
+//           : ModuleWindow(state, services,
+//                          {"FrmErn", 63, 117, "balancing"}, parent) {
+//           auto* layout = new QVBoxLayout(contentArea()); // own controls
+//           ...
+//       }
+//   protected:
+//       void RunExercise() override; // draw, ask (modal dialogs), show solution
+//   };
+//
+// The default test cycle:
+//   StartTest():   CmdSuite visible unless ExerciseTotal is 1; ExerciseNo 1,
+//                  counters 0; status labels; RunExercise(); a one-exercise
+//                  test then gets its score line.
+//   NextClicked(): (CmdSuite) SkipErrors cleared; at the last exercise
+//                  nothing happens; else ExerciseNo + 1, RunExercise(), and
+//                  after the last one CmdSuite hides and the score line is
+//                  added.
+// RunExercise() must clear SkipErrors before it draws (ClearSkipErrors() or
+// state().SkipErrors = false) and call ShowSessionStatus() after counting.
+// Modules whose exercises take several steps override StartTest() and/or
+// NextClicked() and build them from BeginTest(), ShowSessionStatus(),
+// AddScoreLine(), EndTestIfLast() and cmdSuite().
+//
+// Layout: contentArea() on top; below it FraResult with CmdSuite at its
+// right. A module that wants CmdSuite or FraResult elsewhere calls
+// ReleaseCmdSuite() / ReleaseFraResult() and adds the widget to its own
+// layout. Answer dialogs refresh the labels with ShowSessionStatus(window,
+// state) from ui/SessionStatus.h, passing this window.
+
+#include "app/AppState.h"
+#include "app/Services.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QVBoxLayout;
+class QHBoxLayout;
+
+class ModuleWindow : public QDialog {
+    Q_OBJECT
+public:
+    struct Setup {
+        QString objectName;       // "FrmErn"
+        int titleRow = 0;         // main row of the window title
+        int aboutHeadingRow = 0;  // main row of the about box heading
+        QString helpTopic;        // help page of the module ("balancing")
+        bool hasLevelDef = false; // the module has a level editor (mnuLevelDef)
+        QString helpMenuName = QStringLiteral("mnuHelp");
+    };
+
+    // What closing the window saves; by default the data-folder files.
+    struct Store {
+        std::function<void(AppState&)> saveScores;
+        std::function<void(AppState&)> saveOptions;
+    };
+
+    ModuleWindow(AppState& state, Services& services, Setup setup, QWidget* parent = nullptr);
+    ~ModuleWindow() override;
+
+    // The module's own controls go into this widget.
+    QWidget* contentArea() const { return content_; }
+    QPushButton* cmdSuite() const { return cmdSuite_; }
+    QGroupBox* fraResult() const { return fraResult_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+
+    // Removes the widget from the base's layout so the module can place it.
+    QPushButton* ReleaseCmdSuite();
+    QGroupBox* ReleaseFraResult();
+
+    void setStore(Store store);
+
+    // Menu entry "&Test": the level dialog, then a new test on OK. A test
+    // under way is abandoned without a score line.
+    void NewTest();
+
+    bool firstActivationDone() const { return activated_; }
+
+    void ShowSessionStatus();
+    void AddScoreLine();
+
+    AppState& state() const { return state_; }
+    Services& services() const { return services_; }
+
+protected:
+    // One exercise of the test (number ExerciseNo): draw, ask, judge, show
+    // the solution.
+    virtual void RunExercise() = 0;
+    virtual void StartTest();
+    virtual void NextClicked();
+    // mnuLevelDef (modules with a level editor).
+    virtual void LevelDefClicked() {}
+    // Called before the scores and options are saved on closing.
+    virtual void Closing() {}
+
+    // ExerciseNo 1, counters 0, status labels.
+    void BeginTest();
+    void ClearSkipErrors();
+    // After the last exercise (or the only one): hide CmdSuite and add the
+    // score line.
+    void EndTestIfLast();
+
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void done(int result) override;
+
+private:
+    void FirstActivation();
+    void ApplyTexts();
+
+    AppState& state_;
+    Services& services_;
+    Setup setup_;
+    Store store_;
+    bool activated_ = false;
+    bool activationQueued_ = false;
+    bool placed_ = false;
+
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* mnuOptions_ = nullptr;
+    QAction* mnuExercice_ = nullptr;
+    QAction* mnuLevelDef_ = nullptr;
+    QAction* mnuScores_ = nullptr;
+    QAction* mnuQuit_ = nullptr;
+    QMenu* mnuHelp_ = nullptr;
+    QAction* mnuHelpfiles_ = nullptr;
+    QAction* mnuAbout_ = nullptr;
+
+    QWidget* content_ = nullptr;
+    QGroupBox* fraResult_ = nullptr;
+    QPushButton* cmdSuite_ = nullptr;
+    QVBoxLayout* mainLayout_ = nullptr;
+    QHBoxLayout* bottomRow_ = nullptr;
+    QLabel* titles_[5] = {};
+};

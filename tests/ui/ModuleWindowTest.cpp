@@ -1,0 +1,280 @@
+#include "ModalHelper.h"
+#include "support/TestServices.h"
+
+#include "app/DataFiles.h"
+#include "app/ScoreLine.h"
+#include "ui/ModuleWindow.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A module that counts two correct answers and one error per exercise.
+class ModuleDouble : public ModuleWindow {
+public:
+    ModuleDouble(AppState& state, Services& services)
+        : ModuleWindow(state, services,
+                       {QStringLiteral("FrmDouble"), 63, 117, QStringLiteral("balancing"), true}) {
+        setStore({[this](AppState&) { saved << QStringLiteral("scores"); },
+                  [this](AppState&) { saved << QStringLiteral("options"); }});
+    }
+    QList<int> exercisesRun;
+    QList<int> scoreLinesWhenRun;
+    QStringList saved;
+    int levelDefs = 0;
+
+    void next() { QTest::mouseClick(cmdSuite(), Qt::LeftButton); }
+
+protected:
+    void RunExercise() override {
+        EXPECT_FALSE(state().SkipErrors);
+        exercisesRun << state().ExerciseNo;
+        scoreLinesWhenRun << static_cast<int>(state().LstScoresNew.size());
+        state().CorrectCount += 2;
+        state().ErrorCount += 1;
+        ShowSessionStatus();
+        state().SkipErrors = true; // as if the pupil skipped the messages
+    }
+    void LevelDefClicked() override { ++levelDefs; }
+};
+
+class ModuleWindowTest : public ::testing::Test {
+protected:
+    ModuleWindowTest() {
+        state.LangCode = QStringLiteral("Br");
+        state.LangIndex = 2;
+        state.PlayerName = QStringLiteral("Nobody");
+        state.ExerciseTotal = 10;
+        state.LevelIndex = 1;
+    }
+
+    // Opens the window; the level dialog that its first activation shows is
+    // answered with the given number of exercises (nullptr: Cancel).
+    void Open(ModuleDouble& window, const char* exercises) {
+        auto answered = AnswerLevelDialog(exercises);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return *answered && QApplication::activeModalWidget() == nullptr; }));
+        QCoreApplication::processEvents();
+    }
+
+    static std::shared_ptr<bool> AnswerLevelDialog(const char* exercises) {
+        return AnswerModal(QStringLiteral("FrmNiveau"), [exercises](QWidget* d) {
+            if (exercises == nullptr) {
+                QTest::mouseClick(Child<QPushButton>(d, QStringLiteral("CmdCancel")),
+                                  Qt::LeftButton);
+                return;
+            }
+            auto* number = Child<QLineEdit>(d, QStringLiteral("TxtNbexo"));
+            number->clear();
+            QTest::keyClicks(number, QString::fromLatin1(exercises));
+            QTest::mouseClick(Child<QPushButton>(d, QStringLiteral("CmdOK")), Qt::LeftButton);
+        });
+    }
+
+    QString Label(QWidget& w, const char* name) {
+        return Child<QLabel>(&w, QString::fromLatin1(name))->text();
+    }
+
+    AppState state;
+    TestServices ts;
+};
+
+} // namespace
+
+TEST_F(ModuleWindowTest, CommonTextsAndStatusBeforeATest) {
+    state.LangIndex = 1;
+    ModuleDouble w(state, ts.services);
+    EXPECT_EQ(w.objectName(), "FrmDouble");
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Équilibration d'équations chimiques"));
+    EXPECT_EQ(w.cmdSuite()->text(), "Suite");
+    EXPECT_EQ(Label(w, "LblEssaiTitle"), "Exercice");
+    EXPECT_EQ(Label(w, "LblFautesTitle"), "Fautes");
+    EXPECT_EQ(Label(w, "LblNiveauTitle"), "Niveau");
+    EXPECT_EQ(Label(w, "LblNomTitle"), "Nom");
+    EXPECT_EQ(Label(w, "LblScoreTitle"), "Score");
+    EXPECT_EQ(w.fraResult()->title(), QStringLiteral("Résultats:"));
+    EXPECT_EQ(w.findChild<QMenu*>("mnuOptions")->title(), "&Options");
+    EXPECT_EQ(w.findChild<QAction*>("mnuExercice")->text(), "&Devoir");
+    EXPECT_EQ(w.findChild<QAction*>("mnuLevelDef")->text(), QStringLiteral("Définir niveaux"));
+    EXPECT_EQ(w.findChild<QAction*>("mnuScores")->text(), "&Scores");
+    EXPECT_EQ(w.findChild<QAction*>("mnuQuit")->text(), QStringLiteral("&Table des matières"));
+    EXPECT_EQ(w.findChild<QMenu*>("mnuHelp")->title(), "&Aide");
+    EXPECT_EQ(w.findChild<QAction*>("mnuHelpfiles")->text(), "&Fichiers d'aide");
+    EXPECT_EQ(w.findChild<QAction*>("mnuAbout")->text(), "A &propos de ce module");
+    // The stored player, level and "0/" with the stored number of exercises.
+    EXPECT_EQ(Label(w, "LblNom"), "Nobody");
+    EXPECT_EQ(Label(w, "LblEssai"), "0/10");
+    EXPECT_EQ(Label(w, "LblFautes"), "0");
+    EXPECT_EQ(Label(w, "LblScore"), "0/0");
+    EXPECT_EQ(Label(w, "LblNiveau"), "moyen");
+}
+
+TEST_F(ModuleWindowTest, OneExerciseTest) {
+    ModuleDouble w(state, ts.services);
+    Open(w, "1");
+    EXPECT_EQ(w.exercisesRun, QList<int>({1}));
+    EXPECT_FALSE(w.cmdSuite()->isVisible());
+    ASSERT_EQ(state.LstScoresNew.size(), 1);
+    EXPECT_EQ(state.LstScoresNew.first(), ScoreLine::FromState(state, ts.date.today()));
+    const QString expected = QStringLiteral("Nobody") + QString(8, ' ') + " 2/3" + QString(6, ' ') +
+                             " 1" + QString(9, ' ') + "middle  ";
+    EXPECT_TRUE(state.LstScoresNew.first().startsWith(expected))
+        << state.LstScoresNew.first().toStdString();
+    EXPECT_EQ(Label(w, "LblEssai"), "1/1");
+    EXPECT_EQ(Label(w, "LblScore"), "2/3");
+    EXPECT_EQ(Label(w, "LblFautes"), "1");
+}
+
+TEST_F(ModuleWindowTest, ThreeExerciseTest) {
+    ModuleDouble w(state, ts.services);
+    Open(w, "3");
+    EXPECT_EQ(w.exercisesRun, QList<int>({1}));
+    EXPECT_TRUE(w.cmdSuite()->isVisible());
+    w.next();
+    EXPECT_EQ(w.exercisesRun, QList<int>({1, 2}));
+    EXPECT_TRUE(w.cmdSuite()->isVisible());
+    EXPECT_TRUE(state.LstScoresNew.isEmpty());
+    w.next();
+    EXPECT_EQ(w.exercisesRun, QList<int>({1, 2, 3}));
+    // The line is added after the third exercise has been judged.
+    EXPECT_EQ(w.scoreLinesWhenRun, QList<int>({0, 0, 0}));
+    EXPECT_FALSE(w.cmdSuite()->isVisible());
+    ASSERT_EQ(state.LstScoresNew.size(), 1);
+    EXPECT_EQ(state.LstScoresNew.first().mid(14, 10), " 6/9      ");
+    EXPECT_EQ(state.LstScoresNew.first().mid(24, 11), " 3         ");
+    EXPECT_EQ(Label(w, "LblEssai"), "3/3");
+}
+
+TEST_F(ModuleWindowTest, CancelOnFirstActivationThenTestStartsOne) {
+    ModuleDouble w(state, ts.services);
+    Open(w, nullptr);
+    EXPECT_TRUE(w.exercisesRun.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.firstActivationDone());
+    // No second level dialog on a later activation.
+    w.hide();
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    auto answered = AnswerLevelDialog("2");
+    w.findChild<QAction*>("mnuExercice")->trigger();
+    ASSERT_TRUE(*answered);
+    EXPECT_EQ(w.exercisesRun, QList<int>({1}));
+    EXPECT_TRUE(w.cmdSuite()->isVisible());
+}
+
+TEST_F(ModuleWindowTest, NewTestAbandonsTheRunningOneWithoutScoreLine) {
+    ModuleDouble w(state, ts.services);
+    Open(w, "3");
+    w.next();
+    ASSERT_EQ(state.ExerciseNo, 2);
+    auto answered = AnswerLevelDialog("3");
+    w.findChild<QAction*>("mnuExercice")->trigger();
+    ASSERT_TRUE(*answered);
+    EXPECT_EQ(w.exercisesRun, QList<int>({1, 2, 1}));
+    EXPECT_EQ(state.ExerciseNo, 1);
+    EXPECT_EQ(state.CorrectCount, 2);
+    EXPECT_EQ(state.ErrorCount, 1);
+    EXPECT_TRUE(state.LstScoresNew.isEmpty());
+    EXPECT_EQ(Label(w, "LblEssai"), "1/3");
+}
+
+TEST_F(ModuleWindowTest, ClosingSavesScoresThenOptions) {
+    {
+        ModuleDouble w(state, ts.services);
+        Open(w, nullptr);
+        w.findChild<QAction*>("mnuQuit")->trigger();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.saved, QStringList({"scores", "options"}));
+        EXPECT_FALSE(w.firstActivationDone());
+    }
+    {
+        ModuleDouble w(state, ts.services);
+        Open(w, nullptr);
+        w.close(); // the close box
+        EXPECT_EQ(w.saved, QStringList({"scores", "options"}));
+    }
+    {
+        // Escape does not close the window by accident.
+        ModuleDouble w(state, ts.services);
+        Open(w, nullptr);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.saved.isEmpty());
+    }
+}
+
+TEST_F(ModuleWindowTest, ClosingWritesTheDataFolderFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    state.DataFolder = dir.path();
+    SetModuleTags(state, QStringLiteral("Ern"));
+    LoadOptions(state);
+    LoadScores(state);
+    state.PlayerName = QStringLiteral("Nobody");
+    state.LevelIndex = 1;
+    ModuleDouble w(state, ts.services);
+    w.setStore({[](AppState& s) { SaveScores(s); }, [](AppState& s) { SaveOptions(s); }});
+    Open(w, "1");
+    w.close();
+
+    AppState reread;
+    reread.DataFolder = dir.path();
+    reread.LangCode = QStringLiteral("Br");
+    reread.LangIndex = 2;
+    SetModuleTags(reread, QStringLiteral("Ern"));
+    LoadOptions(reread);
+    LoadScores(reread);
+    EXPECT_EQ(reread.ExerciseTotal, 1);
+    EXPECT_EQ(reread.LevelIndex, 1);
+    ASSERT_FALSE(reread.LstScoresNew.isEmpty());
+    EXPECT_EQ(reread.LstScoresNew.first(), state.LstScoresNew.first());
+}
+
+TEST_F(ModuleWindowTest, NextClearsSkipErrorsAndStopsAtTheLastExercise) {
+    ModuleDouble w(state, ts.services);
+    Open(w, "2");
+    EXPECT_TRUE(state.SkipErrors);
+    w.next(); // RunExercise checks that SkipErrors was cleared
+    EXPECT_EQ(w.exercisesRun, QList<int>({1, 2}));
+    EXPECT_EQ(state.LstScoresNew.size(), 1);
+}
+
+TEST_F(ModuleWindowTest, MenusReachTheirDialogs) {
+    ModuleDouble w(state, ts.services);
+    Open(w, nullptr);
+    w.findChild<QAction*>("mnuHelpfiles")->trigger();
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(ts.host.helpTopics, QStringList({QString(), QStringLiteral("balancing")}));
+    w.findChild<QAction*>("mnuLevelDef")->trigger();
+    EXPECT_EQ(w.levelDefs, 1);
+
+    QString aboutTitle;
+    QString aboutHeading;
+    auto answered = AnswerModal(QStringLiteral("FrmApropos"), [&](QWidget* d) {
+        aboutTitle = d->windowTitle();
+        aboutHeading = Child<QLabel>(d, QStringLiteral("Lbl1"))->text();
+        QTest::mouseClick(Child<QPushButton>(d, QStringLiteral("CmdOk")), Qt::LeftButton);
+    });
+    w.findChild<QAction*>("mnuAbout")->trigger();
+    ASSERT_TRUE(*answered);
+    EXPECT_EQ(aboutTitle, "About this module");
+    EXPECT_EQ(aboutHeading, "Equilibration of chemical equations");
+
+    answered = AnswerModal(QStringLiteral("FrmScores"), [](QWidget* d) {
+        QTest::mouseClick(Child<QPushButton>(d, QStringLiteral("CmdQuit")), Qt::LeftButton);
+    });
+    w.findChild<QAction*>("mnuScores")->trigger();
+    ASSERT_TRUE(*answered);
+}
