@@ -1,0 +1,241 @@
+#include "modules/equations/ui/EquationLevelEditor.h"
+
+#include "app/TextTable.h"
+#include "ui/WindowPlacement.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr std::array<int, LevelSet::LevelCount> LevelLabelRows{0, 1, 2, 3, 137};
+constexpr std::array<int, LevelSet::LevelCount> LevelMenuRows{0, 1, 2, 3, 138};
+
+QString MessageTitle() {
+    return QStringLiteral("Zolvek");
+}
+
+} // namespace
+
+EquationLevelEditor::EquationLevelEditor(const LevelFileKind& kind, AppState& state,
+                                         Services& services, QWidget* parent)
+    : QDialog(parent), kind_(kind), state_(state), services_(services) {
+    setObjectName(kind_.editorName);
+    setModal(true);
+
+    lstAll_ = new QListWidget(this);
+    lstAll_->setObjectName(QStringLiteral("LstAll"));
+    lstAll_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setFamily(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    lstAll_->setFont(mono);
+    lstAll_->setMinimumSize(620, 320);
+    lstAll_->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    frmLevel_ = new QGroupBox(this);
+    frmLevel_->setObjectName(QStringLiteral("FrmLevel"));
+    auto* levelGrid = new QGridLayout(frmLevel_);
+    for (int i = 0; i < LevelSet::LevelCount; ++i) {
+        lblLevel_.at(i) = new QLabel(frmLevel_);
+        lblLevel_.at(i)->setObjectName(QStringLiteral("LblLevel%1").arg(i));
+        lblAnzahl_.at(i) = new QLabel(frmLevel_);
+        lblAnzahl_.at(i)->setObjectName(QStringLiteral("LblAnzahl%1").arg(i));
+        lblAnzahl_.at(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblAnzahl_.at(i)->setMinimumWidth(40);
+        levelGrid->addWidget(lblLevel_.at(i), 0, 2 * i);
+        levelGrid->addWidget(lblAnzahl_.at(i), 0, 2 * i + 1);
+        levelGrid->setColumnMinimumWidth(2 * i + 1, 40);
+    }
+
+    auto makeButton = [this](const char* name) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdLoad_ = makeButton("CmdLoad");
+    cmdSave_ = makeButton("CmdSave");
+    cmdDefault_ = makeButton("CmdDefault");
+    cmdApply_ = makeButton("CmdApply");
+    command1_ = makeButton("Command1");
+    command1_->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdLoad_, cmdSave_, cmdDefault_, cmdApply_})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(command1_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstAll_, 1);
+    layout->addWidget(frmLevel_);
+    layout->addLayout(buttons);
+
+    mnulevel_ = new QMenu(this);
+    mnulevel_->setObjectName(QStringLiteral("mnulevel"));
+    for (int i = 0; i < LevelSet::LevelCount; ++i) {
+        QAction* item = mnulevel_->addAction(QString());
+        item->setObjectName(QStringLiteral("mnulevel%1").arg(i));
+        connect(item, &QAction::triggered, this, [this, i] { ChangeLevel(i); });
+        mnulevelItems_.at(i) = item;
+    }
+
+    connect(lstAll_, &QListWidget::itemSelectionChanged, this, &EquationLevelEditor::RefreshInfo);
+    connect(lstAll_, &QListWidget::currentRowChanged, this, &EquationLevelEditor::RefreshInfo);
+    connect(lstAll_, &QWidget::customContextMenuRequested, this,
+            &EquationLevelEditor::ShowLevelMenu);
+    connect(cmdLoad_, &QPushButton::clicked, this, &EquationLevelEditor::LoadClicked);
+    connect(cmdSave_, &QPushButton::clicked, this, &EquationLevelEditor::SaveClicked);
+    connect(cmdDefault_, &QPushButton::clicked, this, &EquationLevelEditor::DefaultClicked);
+    connect(cmdApply_, &QPushButton::clicked, this, &EquationLevelEditor::ApplyClicked);
+    connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+
+    ApplyCaptions();
+    Init();
+}
+
+void EquationLevelEditor::ApplyCaptions() {
+    setWindowTitle(MainText(state_, kind_.captionRow) + QStringLiteral(": ") +
+                   MainText(state_, 131));
+    frmLevel_->setTitle(MainText(state_, 13));
+    for (int i = 0; i < LevelSet::LevelCount; ++i) {
+        lblLevel_.at(i)->setText(MainText(state_, LevelLabelRows.at(i)));
+        mnulevelItems_.at(i)->setText(MainText(state_, LevelMenuRows.at(i)));
+        lblAnzahl_.at(i)->setAccessibleName(lblLevel_.at(i)->text());
+    }
+    lstAll_->setAccessibleName(windowTitle());
+    cmdLoad_->setText(MainText(state_, 133));
+    cmdSave_->setText(MainText(state_, 134));
+    cmdDefault_->setText(MainText(state_, 135));
+    cmdApply_->setText(MainText(state_, 136));
+    command1_->setText(QStringLiteral("Ok"));
+}
+
+void EquationLevelEditor::Init() {
+    set_ = LevelSet::BuiltIn(kind_);
+    FillList();
+}
+
+void EquationLevelEditor::FillList() {
+    const QSignalBlocker block(lstAll_);
+    lstAll_->clear();
+    lstAll_->addItems(set_.equations());
+    RefreshInfo();
+}
+
+QList<int> EquationLevelEditor::SelectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : lstAll_->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void EquationLevelEditor::RefreshInfo() {
+    const int v = set_.CommonLevel(lstAll_->currentRow(), SelectedRows());
+    for (int i = 0; i < LevelSet::LevelCount; ++i) {
+        QPalette palette = frmLevel_->palette();
+        if (i == v)
+            palette.setColor(QPalette::WindowText, Qt::blue);
+        lblLevel_.at(i)->setPalette(palette);
+        lblAnzahl_.at(i)->setText(QString::number(set_.count(i)));
+    }
+}
+
+void EquationLevelEditor::ChangeLevel(int newLevel) {
+    set_.ChangeLevel(SelectedRows(), newLevel);
+    RefreshInfo();
+}
+
+void EquationLevelEditor::ShowLevelMenu(const QPoint& pos) {
+    if (lstAll_->currentRow() < 0)
+        return;
+    mnulevel_->popup(lstAll_->viewport()->mapToGlobal(pos));
+}
+
+bool EquationLevelEditor::LoadData(const QString& path) {
+    auto loaded = LevelSet::LoadData(path, kind_.header);
+    if (!loaded) {
+        services_.host.showMessage(LevelFileKind::NotADataFileMessage(), MessageTitle(),
+                                   MessageIcon::Warning);
+        return false;
+    }
+    set_ = std::move(*loaded);
+    FillList();
+    return true;
+}
+
+bool EquationLevelEditor::SaveData(const QString& path) {
+    if (set_.SaveData(path, kind_.header))
+        return true;
+    ReportWriteFailure(path);
+    return false;
+}
+
+void EquationLevelEditor::ReportWriteFailure(const QString& path) {
+    services_.host.showMessage(
+        ByLanguage(state_, QStringLiteral("Die Datei konnte nicht geschrieben werden:\n"),
+                   QStringLiteral("Le fichier n'a pas pu être écrit :\n"),
+                   QStringLiteral("The file could not be written:\n")) +
+            QDir::toNativeSeparators(path),
+        MessageTitle(), MessageIcon::Warning);
+}
+
+QString EquationLevelEditor::ActiveFilePath() const {
+    return QDir(state_.DataFolder).filePath(kind_.activeFileName);
+}
+
+void EquationLevelEditor::LoadClicked() {
+    const QString chosen =
+        services_.host.openFileName(MainText(state_, 133), kind_.FileFilter(), state_.DataFolder);
+    if (chosen.isEmpty())
+        return;
+    lastFileName_ = chosen;
+    LoadData(chosen);
+}
+
+void EquationLevelEditor::SaveClicked() {
+    // The name last chosen is proposed again when it is a file of this kind.
+    const QString lastName = QFileInfo(lastFileName_).fileName();
+    const bool propose = lastName.size() >= 5 && lastName.endsWith(kind_.extension);
+    const QString start = propose ? QDir(state_.DataFolder).filePath(lastName) : state_.DataFolder;
+    QString chosen = services_.host.saveFileName(MainText(state_, 134), kind_.FileFilter(), start);
+    if (chosen.isEmpty())
+        return;
+    const QString name = QFileInfo(chosen).fileName();
+    if (!(name.size() > 4 && name.endsWith(kind_.extension)))
+        chosen += kind_.extension;
+    lastFileName_ = chosen;
+    SaveData(chosen);
+}
+
+void EquationLevelEditor::DefaultClicked() {
+    const QString path = ActiveFilePath();
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        ReportWriteFailure(path);
+    Init();
+}
+
+void EquationLevelEditor::ApplyClicked() {
+    SaveData(ActiveFilePath());
+}
+
+void EquationLevelEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        CentreOnScreen(*this);
+    }
+}
