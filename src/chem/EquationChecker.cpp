@@ -1,6 +1,7 @@
 #include "chem/EquationChecker.h"
 
 #include "app/BuiltInData.h"
+#include "app/NumberText.h"
 #include "app/TextTable.h"
 #include "chem/EquationCheckerParse.h"
 #include "chem/EquationCheckerText.h"
@@ -171,4 +172,17 @@ QString EquationChecker::WriteParsedEquation() const {
 
 QString EquationChecker::WriteTrialEquation() const {
     return Write(equation_.TrialCoefficients);
+}
+
+QString LimitMaxCoefficientText(const QString& text) {
+    const double value = NumberValue(text);
+    if (value > 100)
+        return QStringLiteral("99");
+    if (value < 1)
+        return QStringLiteral("1");
+    return text;
+}
+
+int MaxCoefficientValue(const QString& text) {
+    return static_cast<int>(RoundHalfEven(NumberValue(LimitMaxCoefficientText(text))));
 }

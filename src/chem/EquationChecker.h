@@ -50,3 +50,10 @@ private:
     QString remembered_;
     bool checked_ = false;
 };
+
+// The maximum coefficient of the exhaustive search as its box keeps it: a value
+// above 100 becomes "99", one below 1 becomes "1"; anything else stays.
+QString LimitMaxCoefficientText(const QString& text);
+
+// The maximum coefficient the search uses for the text of its box.
+int MaxCoefficientValue(const QString& text);
