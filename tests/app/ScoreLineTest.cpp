@@ -1,0 +1,115 @@
+#include "app/ScoreLine.h"
+#include "support/TestServices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+AppState StateIn(int langIndex) {
+    AppState s;
+    s.LangIndex = langIndex;
+    s.LangCode = langIndex == 0 ? "Ge" : langIndex == 1 ? "Fr" : "Br";
+    return s;
+}
+
+} // namespace
+
+TEST(ScoreLine, ColumnsOfTheExample) {
+    AppState s = StateIn(2);
+    s.PlayerName = "Nobody";
+    s.CorrectCount = 8;
+    s.ErrorCount = 2;
+    s.ExerciseTotal = 10;
+    s.LevelIndex = 1;
+    const QString line = ScoreLine::Build(s.PlayerName, 8, 2, 10, "middle", "12.05.2004");
+    EXPECT_EQ(line, "Nobody        "
+                    " 8/10     "
+                    " 10        "
+                    "middle  "
+                    "12.05.2004");
+    EXPECT_EQ(line.size(), 53);
+    EXPECT_EQ(ScoreLine::FromState(s, QDate(2004, 5, 12), QLocale(QLocale::German)).left(43),
+              line.left(43));
+}
+
+TEST(ScoreLine, LevelNamesNameCutAndWidths) {
+    struct Row {
+        int lang;
+        int level;
+        QString name;
+        int correct, errors, total;
+        QString expected; // the 43 characters before the date
+    };
+    const Row rows[] = {
+        {2, 0, "Ann", 0, 0, 1,
+         "Ann           "
+         " 0/0      "
+         " 1         "
+         "easy    "},
+        {2, 3, "Ann", 3, 1, 2,
+         "Ann           "
+         " 3/4      "
+         " 2         "
+         "max!    "},
+        {1, 1, "Luc", 8, 2, 10,
+         "Luc           "
+         " 8/10     "
+         " 10        "
+         "moyen   "},
+        {1, 0, "Luc", 8, 2, 10,
+         "Luc           "
+         " 8/10     "
+         " 10        "
+         "facile  "},
+        {0, 2, "Jonas", 12, 0, 12,
+         "Jonas         "
+         " 12/12    "
+         " 12        "
+         "schwer  "},
+        // A stored name longer than the column is cut; so is a huge count.
+        {2, 1, "Maximilianus Augustus", 123456, 9876543, 99,
+         "Maximilianus A"
+         " 123456/99"
+         " 99        "
+         "middle  "},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.expected.toStdString());
+        AppState s = StateIn(r.lang);
+        s.PlayerName = r.name;
+        s.LevelIndex = r.level;
+        s.CorrectCount = r.correct;
+        s.ErrorCount = r.errors;
+        s.ExerciseTotal = r.total;
+        const QString line = ScoreLine::FromState(s, QDate(2026, 12, 12), QLocale(QLocale::German));
+        EXPECT_EQ(line.size(), ScoreLine::LineWidth);
+        EXPECT_EQ(line.left(43), r.expected);
+    }
+}
+
+TEST(ScoreLine, DateColumnNeverCutsADate) {
+    const QDate date(2004, 5, 12);
+    // A short date that fits is kept as the locale writes it.
+    const QString german =
+        QLocale(QLocale::German, QLocale::Germany).toString(date, QLocale::ShortFormat);
+    ASSERT_LE(german.size(), 10);
+    EXPECT_EQ(ScoreLine::DateText(date, QLocale(QLocale::German, QLocale::Germany)), german);
+    // Longer ones ("12 May 2004", "2004. 05. 12.") become the ISO date.
+    EXPECT_EQ(ScoreLine::DateText(date, QLocale::c()), "2004-05-12");
+    EXPECT_EQ(ScoreLine::DateText(date, QLocale(QLocale::Hungarian)), "2004-05-12");
+    EXPECT_EQ(ScoreLine::Build("A", 0, 0, 1, "easy", "2004-05-12").right(10), "2004-05-12");
+    EXPECT_EQ(ScoreLine::Build("A", 0, 0, 1, "easy", "5/12/04").right(10), "5/12/04   ");
+}
+
+TEST(ScoreLine, AddScoreLinePutsTheNewestFirst) {
+    AppState s = StateIn(2);
+    s.LstScoresNew = {"old line"};
+    s.PlayerName = "Ann";
+    s.ExerciseTotal = 3;
+    FixedDate date(QDate(2026, 1, 2));
+    AddScoreLine(s, date);
+    ASSERT_EQ(s.LstScoresNew.size(), 2);
+    EXPECT_TRUE(s.LstScoresNew.first().startsWith("Ann "));
+    EXPECT_EQ(s.LstScoresNew.first().right(10).trimmed(), ScoreLine::DateText(QDate(2026, 1, 2)));
+    EXPECT_EQ(s.LstScoresNew.at(1), "old line");
+}
