@@ -1,0 +1,288 @@
+#include "app/DataFiles.h"
+#include "app/AppState.h"
+#include "app/StartUp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Lines(std::initializer_list<QByteArray> lines) {
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// A documents folder of its own for every test.
+class DataFolderTest : public ::testing::Test {
+protected:
+    void Start(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates)) {
+        state = AppState{};
+        RunStartSequence(state, documents.path(), locale);
+    }
+    QString File(const char* name) const {
+        return state.DataFolder + QLatin1Char('/') + QLatin1String(name);
+    }
+    void Open(const QString& key) {
+        SetModuleTags(state, key);
+        LoadOptions(state);
+        LoadScores(state);
+    }
+
+    QTemporaryDir documents;
+    AppState state;
+};
+
+TEST_F(DataFolderTest, FirstStartCreatesTheHiddenFolderWithTheDefaults) {
+    Start();
+    EXPECT_EQ(state.DataFolder, documents.path() + QStringLiteral("/Zolvek data"));
+    EXPECT_EQ(ReadBytes(File("Options")), ReadBytes(DefaultFilePath(QStringLiteral("Options"))));
+    EXPECT_EQ(ReadBytes(File("Scores")), ReadBytes(DefaultFilePath(QStringLiteral("Scores"))));
+    EXPECT_EQ(ReadBytes(File("Sprooch")), QByteArray("Br\r\n"));
+    EXPECT_EQ(ReadBytes(documents.filePath(QStringLiteral(".hidden"))), "Zolvek data\n");
+    EXPECT_FALSE(state.CheckerActive);
+
+    // 21 four-line records and 21 empty blocks, one per module and language.
+    const QList<QByteArray> options = ReadBytes(File("Options")).split('\n');
+    const QList<QByteArray> scores = ReadBytes(File("Scores")).split('\n');
+    ASSERT_EQ(options.size(), 21 * 4 + 1);
+    ASSERT_EQ(scores.size(), 21 * 2 + 1);
+    QStringList tags;
+    for (const char* key : {"Elm", "For", "Ern", "Eqn", "Iso", "Sel", "Tip"})
+        for (const char* lang : {"Ge", "Fr", "Br"})
+            tags << QStringLiteral("%1%2").arg(QLatin1String(key), QLatin1String(lang));
+    for (int r = 0; r < 21; ++r) {
+        EXPECT_EQ(options[r * 4], "Opt" + tags[r].toLatin1() + "\r");
+        EXPECT_EQ(options[r * 4 + 2], " 0\r");
+        EXPECT_EQ(options[r * 4 + 3], " 10\r");
+        EXPECT_EQ(scores[r * 2], "Score" + tags[r].toLatin1() + "\r");
+        EXPECT_EQ(scores[r * 2 + 1], "Score" + tags[r].toLatin1() + "End\r");
+    }
+}
+
+TEST_F(DataFolderTest, FirstStartSpeaksTheSystemLanguage) {
+    const struct {
+        QLocale locale;
+        const char* code;
+        int index;
+    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "Ge", 0},
+                 {QLocale(QLocale::German, QLocale::Switzerland), "Ge", 0},
+                 {QLocale(QLocale::French, QLocale::Belgium), "Fr", 1},
+                 {QLocale(QLocale::English, QLocale::UnitedKingdom), "Br", 2},
+                 {QLocale(QLocale::Italian, QLocale::Italy), "Br", 2}};
+    for (const auto& c : cases) {
+        QDir(documents.path() + QStringLiteral("/Zolvek data")).removeRecursively();
+        Start(c.locale);
+        EXPECT_EQ(state.LangCode, QLatin1String(c.code));
+        EXPECT_EQ(state.LangIndex, c.index);
+        EXPECT_EQ(state.HelpFile, QStringLiteral("Zolvek") + QLatin1String(c.code));
+        EXPECT_EQ(ReadBytes(File("Sprooch")), QByteArray(c.code) + "\r\n");
+    }
+}
+
+TEST_F(DataFolderTest, SecondStartKeepsTheFolderAndItsLanguage) {
+    WriteBytes(documents.filePath(QStringLiteral(".hidden")), "Photos\nnotes.txt");
+    Start();
+    state.LangCode = QStringLiteral("Fr");
+    ASSERT_TRUE(SaveLanguage(state));
+    const QByteArray options = Lines({"OptElmBr", "Anna", " 1", " 5"});
+    WriteBytes(File("Options"), options);
+
+    Start(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(state.LangCode, QStringLiteral("Fr"));
+    EXPECT_EQ(state.LangIndex, 1);
+    EXPECT_EQ(state.HelpFile, QStringLiteral("ZolvekFr"));
+    EXPECT_EQ(ReadBytes(File("Options")), options);
+    EXPECT_EQ(ReadBytes(documents.filePath(QStringLiteral(".hidden"))),
+              "Photos\nnotes.txt\nZolvek data\n");
+}
+
+TEST_F(DataFolderTest, MissingFilesAreRecreatedAndOthersKept) {
+    Start();
+    const QByteArray scores = Lines({"ScoreElmBr", "Anna  1", "ScoreElmBrEnd"});
+    WriteBytes(File("Scores"), scores);
+    QFile::remove(File("Options"));
+    QFile::remove(File("Sprooch"));
+    Start(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(ReadBytes(File("Options")), ReadBytes(DefaultFilePath(QStringLiteral("Options"))));
+    EXPECT_EQ(ReadBytes(File("Scores")), scores);
+    EXPECT_EQ(state.LangCode, QStringLiteral("Fr"));
+    EXPECT_EQ(ReadBytes(File("Sprooch")), "Fr\r\n");
+}
+
+TEST_F(DataFolderTest, UnknownLanguageCodeShowsGermanWithItsOwnHelpName) {
+    Start();
+    WriteBytes(File("Sprooch"), "Xx\r\n");
+    Start();
+    EXPECT_EQ(state.LangCode, QStringLiteral("Xx"));
+    EXPECT_EQ(state.LangIndex, 0);
+    EXPECT_EQ(state.HelpFile, QStringLiteral("ZolvekXx"));
+}
+
+// Opening and closing a module moves its record and block to the end; every
+// other line keeps its bytes, even bytes Windows-1252 does not define and a
+// very long line.
+TEST_F(DataFolderTest, SavingMovesTheModuleToTheEndAndKeepsEverythingElse) {
+    Start();
+    const QByteArray odd = "J\x81rg\x8D\x8F\x90\x9D\xFF";
+    const QByteArray longLine(70000, 'n');
+    const QByteArray before = Lines({"OptForGe", odd, " 2", " 7"});
+    const QByteArray after = Lines({"OptTipFr", longLine, "3", "99", "stray line, with comma"});
+    WriteBytes(File("Options"), before + Lines({"OptElmBr", "Anna", "2", " 12"}) + after);
+    const QByteArray blockBefore = Lines({"ScoreForGe", odd, "ScoreForGeEnd"});
+    const QByteArray blockAfter = Lines({"ScoreTipFr", longLine, "ScoreTipFrEnd"});
+    WriteBytes(File("Scores"),
+               blockBefore + Lines({"ScoreElmBr", "Anna      80 %  10  easy", "ScoreElmBrEnd"}) +
+                   blockAfter);
+
+    Open(QStringLiteral("Elm"));
+    EXPECT_EQ(state.PlayerName, QStringLiteral("Anna"));
+    EXPECT_EQ(state.LevelIndex, 2);
+    EXPECT_EQ(state.ExerciseTotal, 12);
+    EXPECT_EQ(state.LstScoresNew, QStringList{QStringLiteral("Anna      80 %  10  easy")});
+
+    state.LstScoresNew.prepend(QStringLiteral("Ben       90 %  10  hard"));
+    ASSERT_TRUE(SaveScores(state));
+    ASSERT_TRUE(SaveOptions(state));
+    EXPECT_EQ(ReadBytes(File("Options")),
+              before + after + Lines({"OptElmBr", "Anna", " 2", " 12"}));
+    EXPECT_EQ(ReadBytes(File("Scores")), blockBefore + blockAfter +
+                                             Lines({"ScoreElmBr", "Ben       90 %  10  hard",
+                                                    "Anna      80 %  10  easy", "ScoreElmBrEnd"}));
+}
+
+TEST_F(DataFolderTest, EmptyBlockStaysTwoTagsAtTheEnd) {
+    Start();
+    WriteBytes(File("Scores"),
+               Lines({"ScoreElmBr", "ScoreElmBrEnd", "ScoreForBr", "x", "ScoreForBrEnd"}));
+    Open(QStringLiteral("Elm"));
+    EXPECT_TRUE(state.LstScoresNew.isEmpty());
+    ASSERT_TRUE(SaveScores(state));
+    EXPECT_EQ(ReadBytes(File("Scores")),
+              Lines({"ScoreForBr", "x", "ScoreForBrEnd", "ScoreElmBr", "ScoreElmBrEnd"}));
+}
+
+TEST_F(DataFolderTest, SavingKeepsTheNewest100ScoreLines) {
+    Start();
+    QByteArray block = "ScoreIsoBr\r\n";
+    for (int i = 0; i < 101; ++i)
+        block += "line " + QByteArray::number(i) + "\r\n";
+    WriteBytes(File("Scores"), block + "ScoreIsoBrEnd\r\n");
+    Open(QStringLiteral("Iso"));
+    EXPECT_EQ(state.LstScoresNew.size(), 101);
+    ASSERT_TRUE(SaveScores(state));
+    ASSERT_EQ(state.LstScoresNew.size(), 100);
+    EXPECT_EQ(state.LstScoresNew.last(), QStringLiteral("line 99"));
+    const QList<QByteArray> lines = ReadBytes(File("Scores")).split('\n');
+    EXPECT_EQ(lines.size(), 103);
+    EXPECT_EQ(lines[100], "line 99\r");
+    EXPECT_EQ(lines[101], "ScoreIsoBrEnd\r");
+}
+
+TEST_F(DataFolderTest, NumbersReadWithOrWithoutTheLeadingBlank) {
+    Start();
+    WriteBytes(File("Options"),
+               Lines({"OptElmBr", "\"Anna\"", "2", "7", "OptForBr", "  Ben,x", " 2", " 7"}));
+    Open(QStringLiteral("Elm"));
+    const AppState first = state;
+    Open(QStringLiteral("For"));
+    EXPECT_EQ(first.LevelIndex, 2);
+    EXPECT_EQ(state.LevelIndex, 2);
+    EXPECT_EQ(first.ExerciseTotal, 7);
+    EXPECT_EQ(state.ExerciseTotal, 7);
+    EXPECT_EQ(first.PlayerName, QStringLiteral("Anna"));
+    EXPECT_EQ(state.PlayerName, QStringLiteral("Ben"));
+}
+
+// What a damaged Options file gives a module: the values it can read, the
+// defaults for the rest; the other records stay as they were.
+TEST_F(DataFolderTest, DamagedOptionsFallBackToTheDefaults) {
+    const struct {
+        const char* what;
+        QByteArray file;
+        const char* name;
+        int level;
+        int total;
+        QByteArray kept; // written back before the module's record
+    } cases[] = {
+        {"empty file", "", "Nobody", 0, 10, ""},
+        {"record missing", Lines({"OptForBr", "Anna", " 1", " 5"}), "Nobody", 0, 10,
+         Lines({"OptForBr", "Anna", " 1", " 5"})},
+        {"record cut short", Lines({"OptElmBr", "Anna", "OptForBr", "Ben", " 1", " 5"}), "Anna", 0,
+         10, Lines({"OptForBr", "Ben", " 1", " 5"})},
+        {"file ends in the record", Lines({"OptElmBr", "Anna", " 3"}), "Anna", 3, 10, ""},
+        {"values out of range", Lines({"OptElmBr", "Anna", " 7", " 0"}), "Anna", 0, 10, ""},
+        {"long name", Lines({"OptElmBr", "Maximilian Alexander", " 1", " 5"}), "Maximilian Ale", 1,
+         5, ""},
+    };
+    Start();
+    for (const auto& c : cases) {
+        WriteBytes(File("Options"), c.file);
+        Open(QStringLiteral("Elm"));
+        EXPECT_EQ(state.PlayerName, QLatin1String(c.name)) << c.what;
+        EXPECT_EQ(state.LevelIndex, c.level) << c.what;
+        EXPECT_EQ(state.ExerciseTotal, c.total) << c.what;
+        ASSERT_TRUE(SaveOptions(state));
+        EXPECT_EQ(ReadBytes(File("Options")),
+                  c.kept + Lines({"OptElmBr", QByteArray(c.name), " " + QByteArray::number(c.level),
+                                  " " + QByteArray::number(c.total)}))
+            << c.what;
+    }
+}
+
+TEST_F(DataFolderTest, DamagedScoresKeepTheOtherBlocks) {
+    const struct {
+        const char* what;
+        QByteArray file;
+        QStringList block;
+        QByteArray kept;
+    } cases[] = {
+        {"missing file", QByteArray(), {}, ReadBytes(DefaultFilePath(QStringLiteral("Scores")))},
+        {"block missing",
+         Lines({"ScoreForBr", "a", "ScoreForBrEnd"}),
+         {},
+         Lines({"ScoreForBr", "a", "ScoreForBrEnd"})},
+        {"end tag missing",
+         Lines({"ScoreElmBr", "a", "ScoreForBr", "b", "ScoreForBrEnd"}),
+         {"a"},
+         Lines({"ScoreForBr", "b", "ScoreForBrEnd"})},
+        {"file ends in the block", Lines({"x", "ScoreElmBr", "a"}), {"a"}, Lines({"x"})},
+    };
+    Start();
+    for (const auto& c : cases) {
+        if (c.file.isNull())
+            QFile::remove(File("Scores"));
+        else
+            WriteBytes(File("Scores"), c.file);
+        Open(QStringLiteral("Elm"));
+        EXPECT_EQ(state.LstScoresNew, c.block) << c.what;
+        ASSERT_TRUE(SaveScores(state));
+        QByteArray expected = c.kept;
+        if (c.file.isNull()) // the default file without its ScoreElmBr block
+            expected.replace("ScoreElmBr\r\nScoreElmBrEnd\r\n", "");
+        expected += Lines({"ScoreElmBr"});
+        for (const QString& line : c.block)
+            expected += Lines({line.toLatin1()});
+        expected += Lines({"ScoreElmBrEnd"});
+        EXPECT_EQ(ReadBytes(File("Scores")), expected) << c.what;
+    }
+}
+
+} // namespace

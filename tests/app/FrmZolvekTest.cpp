@@ -1,0 +1,233 @@
+#include "app/ui/FrmZolvek.h"
+#include "app/DataFiles.h"
+#include "app/LineFile.h"
+#include "app/StartUp.h"
+#include "app/ui/FrmLanguage.h"
+#include "app/ui/ModuleCatalog.h"
+#include "support/TestServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a module window saw of the shared state when it was opened.
+struct Opened {
+    int entry;
+    QString optionsTag;
+    QString scoreTag;
+    QString scoreEndTag;
+    QString playerName;
+    QStringList scores;
+    bool checkerActive;
+    int exerciseNo;
+};
+
+class FrmZolvekTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RunStartSequence(state, documents.path(), QLocale(QLocale::English, QLocale::UnitedStates));
+        for (int entry : {0, 2, 7})
+            catalog.Register(entry, [this, entry](AppState& s, Services&, QWidget* parent) {
+                opened.push_back({entry, s.OptionsTag, s.ScoreTag, s.ScoreEndTag, s.PlayerName,
+                                  s.LstScoresNew, s.CheckerActive, s.ExerciseNo});
+                auto window = std::make_unique<QDialog>(parent);
+                QTimer::singleShot(0, window.get(), &QDialog::accept);
+                return window;
+            });
+        window = std::make_unique<FrmZolvek>(state, test.services, catalog);
+        window->show();
+    }
+
+    QColor Colour(int i) const { return window->Entry(i)->palette().color(QPalette::WindowText); }
+    bool Bold(int i) const { return window->Entry(i)->font().bold(); }
+    QPoint Centre(int i) const { return window->Entry(i)->rect().center(); }
+    void Click(int i, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(window->Entry(i), button, {}, Centre(i));
+    }
+    QAction* Menu(const char* name) const {
+        return window->findChild<QAction*>(QLatin1String(name));
+    }
+
+    QTemporaryDir documents;
+    AppState state;
+    TestServices test;
+    ModuleCatalog catalog;
+    std::vector<Opened> opened;
+    std::unique_ptr<FrmZolvek> window;
+};
+
+const QColor Black(0, 0, 0);
+const QColor LightBlue(0, 0, 255);
+const QColor LightRed(255, 0, 0);
+
+TEST_F(FrmZolvekTest, EntriesStandInTheirScreenOrderWithTheirTexts) {
+    const int order[] = {0, 1, 7, 2, 3, 6, 4, 5};
+    for (int k = 1; k < 8; ++k)
+        EXPECT_LT(window->Entry(order[k - 1])->y(), window->Entry(order[k])->y());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zolvek - Chemistry exercices"));
+    EXPECT_EQ(window->Entry(6)->text(), QStringLiteral("Reaction types"));
+    EXPECT_EQ(window->Entry(7)->text(), QStringLiteral("Checking equation"));
+    EXPECT_EQ(Menu("mnuAbout")->text(), QStringLiteral("&About this program"));
+    // Entries without a window are greyed out.
+    EXPECT_TRUE(window->Entry(0)->isEnabled());
+    EXPECT_FALSE(window->Entry(1)->isEnabled());
+}
+
+TEST_F(FrmZolvekTest, HoverAndPressColours) {
+    QTest::mouseMove(window->Entry(0), Centre(0));
+    EXPECT_EQ(Colour(0), LightBlue);
+    EXPECT_TRUE(Bold(0));
+    QTest::mouseMove(window->Entry(2), Centre(2));
+    EXPECT_EQ(Colour(2), LightBlue);
+    EXPECT_EQ(Colour(0), Black);
+    EXPECT_FALSE(Bold(0));
+    QTest::mousePress(window->Entry(2), Qt::LeftButton, {}, Centre(2));
+    EXPECT_EQ(Colour(2), LightRed);
+    EXPECT_TRUE(Bold(2));
+    // Moving between press and release turns it blue: the release opens nothing.
+    QTest::mouseMove(window->Entry(2), Centre(2) + QPoint(2, 0));
+    QTest::mouseRelease(window->Entry(2), Qt::LeftButton, {}, Centre(2) + QPoint(2, 0));
+    EXPECT_TRUE(opened.empty());
+    // Outside the entries everything is normal again.
+    QTest::mouseMove(window->centralWidget(), QPoint(2, 2));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(Bold(i)) << i;
+        if (window->Entry(i)->isEnabled()) {
+            EXPECT_EQ(Colour(i), Black) << i;
+        }
+    }
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(FrmZolvekTest, ClickOpensTheModuleOfTheCurrentLanguage) {
+    ASSERT_TRUE(
+        LineFile::WriteLines(state.DataFolder + QStringLiteral("/Options"),
+                             {"OptElmGe", "Karl", " 1", " 5", "OptElmBr", "Anna", " 2", " 7"}));
+    ASSERT_TRUE(LineFile::WriteLines(state.DataFolder + QStringLiteral("/Scores"),
+                                     {"ScoreElmBr", "Anna 1", "ScoreElmBrEnd"}));
+    state.ExerciseNo = 4;
+    Click(0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].optionsTag, QStringLiteral("OptElmBr"));
+    EXPECT_EQ(opened[0].scoreTag, QStringLiteral("ScoreElmBr"));
+    EXPECT_EQ(opened[0].scoreEndTag, QStringLiteral("ScoreElmBrEnd"));
+    EXPECT_EQ(opened[0].playerName, QStringLiteral("Anna"));
+    EXPECT_EQ(opened[0].scores, QStringList{QStringLiteral("Anna 1")});
+    EXPECT_EQ(opened[0].exerciseNo, 0);
+    EXPECT_FALSE(opened[0].checkerActive);
+    EXPECT_EQ(Colour(0), Black);
+    EXPECT_FALSE(Bold(0));
+
+    FrmLanguage* dialog = window->ShowLanguageDialog();
+    QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("CmdGe")), Qt::LeftButton);
+    Click(0);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].optionsTag, QStringLiteral("OptElmGe"));
+    EXPECT_EQ(opened[1].scoreTag, QStringLiteral("ScoreElmGe"));
+    EXPECT_EQ(opened[1].playerName, QStringLiteral("Karl"));
+    EXPECT_TRUE(opened[1].scores.isEmpty());
+}
+
+TEST_F(FrmZolvekTest, CheckerIsActiveOnlyWhileItsWindowIsOpen) {
+    Click(7);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].checkerActive);
+    EXPECT_TRUE(opened[0].optionsTag.isEmpty());
+    EXPECT_FALSE(state.CheckerActive);
+}
+
+TEST_F(FrmZolvekTest, RightClickShowsHelpAndOpensNothing) {
+    Click(0, Qt::RightButton);
+    Click(7, Qt::RightButton);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(test.host.helpTopics, (QStringList{"elements", "checker"}));
+    EXPECT_EQ(Colour(7), LightBlue);
+    // A disabled entry does nothing at all.
+    Click(1);
+    Click(1, Qt::RightButton);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(test.host.helpTopics.size(), 2);
+}
+
+TEST_F(FrmZolvekTest, HelpFilesMenuOpensTheContents) {
+    Menu("mnuHelpfiles")->trigger();
+    EXPECT_EQ(test.host.helpTopics, QStringList{QString()});
+}
+
+TEST_F(FrmZolvekTest, QuitAsksAndCancelKeepsTheWindow) {
+    int quits = 0;
+    QObject::connect(window.get(), &FrmZolvek::quitConfirmed, [&] { ++quits; });
+    test.host.answers = {false, false, true};
+    Menu("mnuQuit")->trigger();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(quits, 0);
+    ASSERT_EQ(test.host.questions.size(), 2u);
+    EXPECT_EQ(test.host.questions[0].text,
+              QStringLiteral("Do you really want to quit the program?"));
+    EXPECT_EQ(test.host.questions[0].title, QStringLiteral("Quit"));
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(FrmZolvekTest, FrenchReLocalisesTheTableOfContents) {
+    FrmLanguage* dialog = window->ShowLanguageDialog();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Language"));
+    QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("CmdFr")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zolvek - Exercices de chimie"));
+    EXPECT_EQ(window->findChild<QGroupBox*>(QStringLiteral("FraTdM"))->title(),
+              QStringLiteral("Table des matières:"));
+    EXPECT_EQ(window->Entry(7)->text(), QStringLiteral("Vérifier une équation"));
+    EXPECT_EQ(Menu("mnuQuit")->text(), QStringLiteral("&Quitter"));
+    EXPECT_EQ(state.LangIndex, 1);
+    EXPECT_EQ(state.HelpFile, QStringLiteral("ZolvekFr"));
+    EXPECT_EQ(ReadBytes(state.DataFolder + QStringLiteral("/Sprooch")), "Fr\r\n");
+}
+
+TEST_F(FrmZolvekTest, ChoosingTheActiveLanguageStillSavesAndReLocalises) {
+    QFile::remove(state.DataFolder + QStringLiteral("/Sprooch"));
+    window->setWindowTitle(QString());
+    FrmLanguage* dialog = window->ShowLanguageDialog();
+    QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("CmdBr")), Qt::LeftButton);
+    EXPECT_EQ(ReadBytes(state.DataFolder + QStringLiteral("/Sprooch")), "Br\r\n");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zolvek - Chemistry exercices"));
+}
+
+TEST(FrmLanguage, ClosesOnlyThroughALanguageButton) {
+    QTemporaryDir documents;
+    AppState state;
+    RunStartSequence(state, documents.path(), QLocale(QLocale::German, QLocale::Germany));
+    FrmLanguage dialog(state);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Sprache"));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.close());
+    EXPECT_TRUE(dialog.isVisible());
+    int chosen = 0;
+    QObject::connect(&dialog, &FrmLanguage::languageChosen, [&] { ++chosen; });
+    QTest::mouseClick(dialog.findChild<QToolButton*>(QStringLiteral("CmdBr")), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(state.LangCode, QStringLiteral("Br"));
+    EXPECT_EQ(state.LangIndex, 2);
+}
+
+} // namespace
