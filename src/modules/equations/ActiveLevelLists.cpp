@@ -57,13 +57,24 @@ const QStringList& ActiveLevelLists::list(int level) const {
     return lists_.at(static_cast<size_t>(level));
 }
 
-QString ActiveLevelLists::Draw(int level, RandomSource& random) const {
-    const int lvl = std::clamp(level, 0, 3);
-    const QStringList& rows = list(lvl).isEmpty() ? kind_.BuiltInList(lvl) : list(lvl);
+namespace {
+
+QString DrawRow(const QStringList& rows, RandomSource& random) {
     random.seedFromClock();
     if (rows.isEmpty())
         return {};
     const int n = static_cast<int>(rows.size());
     const int k = std::clamp(static_cast<int>(random.next() * n), 0, n - 1);
     return rows.at(k);
+}
+
+} // namespace
+
+QString ActiveLevelLists::Draw(int level, RandomSource& random) const {
+    const int lvl = std::clamp(level, 0, 3);
+    return DrawRow(list(lvl).isEmpty() ? kind_.BuiltInList(lvl) : list(lvl), random);
+}
+
+QString ActiveLevelLists::DrawBuiltIn(int level, RandomSource& random) const {
+    return DrawRow(kind_.BuiltInList(std::clamp(level, 0, 3)), random);
 }

@@ -30,6 +30,8 @@ public:
     // seeded from the clock first. An empty list (a refused file on the first
     // exercise, an empty group) falls back to the built-in list of the level.
     QString Draw(int level, RandomSource& random) const;
+    // The same from the built-in list of the level.
+    QString DrawBuiltIn(int level, RandomSource& random) const;
 
 private:
     const LevelFileKind& kind_;

@@ -1,0 +1,148 @@
+#include "modules/equations/ui/FrmErn.h"
+
+#include "app/TextTable.h"
+#include "chem/EquationParser.h"
+#include "chem/LanguageHelpers.h"
+#include "modules/equations/CoefficientLayout.h"
+#include "modules/equations/EquationData.h"
+#include "modules/equations/LevelFileKind.h"
+#include "modules/equations/ui/EquationLevelEditor.h"
+#include "modules/equations/ui/FormulaLabelText.h"
+#include "modules/equations/ui/FrmErnInput.h"
+#include "ui/FormUnits.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// What the coefficient dialog can show: at most four formulas on each side
+// and seven element lines.
+bool FitsTheDialog(const ParsedEquation& eq) {
+    return eq.ReactantCount >= 1 && eq.ReactantCount <= 4 && eq.ProductCount >= 1 &&
+           eq.ProductCount <= 4 && eq.ReactantElementLast >= 0 &&
+           eq.ReactantElementLast < CoefficientLayout::MaxAtomLines;
+}
+
+} // namespace
+
+FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent)
+    : ModuleWindow(
+          state, services,
+          {QStringLiteral("FrmErn"), 63, 117, QStringLiteral("balancing"), /*hasLevelDef=*/true},
+          parent),
+      lists_(LevelFileKind::Balancing()) {
+    auto* layout = new QVBoxLayout(contentArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    frame2_ = new QGroupBox(contentArea());
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2Layout = new QVBoxLayout(frame2_);
+    lblFro_ = new QLabel(frame2_);
+    lblFro_->setObjectName(QStringLiteral("LblFro"));
+    lblFro_->setWordWrap(true);
+    lblFro_->setMinimumHeight(44);
+    lblFro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont taskFont = lblFro_->font();
+    taskFont.setPointSize(10);
+    lblFro_->setFont(taskFont);
+    frame2Layout->addWidget(lblFro_);
+    layout->addWidget(frame2_);
+
+    QPushButton* next = ReleaseCmdSuite();
+    auto* nextRow = new QHBoxLayout;
+    nextRow->addStretch(1);
+    nextRow->addWidget(next);
+    layout->addLayout(nextRow);
+
+    frame1_ = new QGroupBox(contentArea());
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    auto* frame1Layout = new QVBoxLayout(frame1_);
+    rtfEquation_ = new QLabel(frame1_);
+    rtfEquation_->setObjectName(QStringLiteral("RtfEquation"));
+    rtfEquation_->setTextFormat(Qt::RichText);
+    rtfEquation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rtfEquation_->setMinimumHeight(34);
+    rtfEquation_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    rtfEquation_->setAutoFillBackground(true);
+    QPalette white = rtfEquation_->palette();
+    white.setColor(QPalette::Window, white.color(QPalette::Base));
+    rtfEquation_->setPalette(white);
+    QFont equationFont(QStringLiteral("Courier New"));
+    equationFont.setStyleHint(QFont::Monospace);
+    equationFont.setPointSize(10);
+    rtfEquation_->setFont(equationFont);
+    frame1Layout->addWidget(rtfEquation_);
+    layout->addWidget(frame1_);
+    layout->addStretch(1);
+
+    frame2_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state, 65));
+    frame1_->setTitle(EquationData::Texts().text(state, 7));
+    frame1_->hide();
+    frame2_->hide();
+    cmdSuite()->hide();
+    contentArea()->setMinimumWidth(640);
+
+    input_ = new FrmErnInput(state, services, this);
+    input_->SetEquation(equation_);
+    input_->SetStatusWindow(this);
+    connect(input_, &FrmErnInput::EquationBalanced, this,
+            [this](const QString& text) { rtfEquation_->setText(FormulaLabelText(text)); });
+}
+
+FrmErn::~FrmErn() = default;
+
+bool FrmErn::PrepareEquation(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    ParsedEquation parsed;
+    if (ParseEquation(text, parsed, state().LangIndex) != ParseError::None)
+        return false;
+    if (CollectReactantElements(parsed) != ParseError::None || !FitsTheDialog(parsed))
+        return false;
+    equation_ = parsed;
+    return true;
+}
+
+void FrmErn::DrawBalancingExercise() {
+    AppState& s = state();
+    ClearSkipErrors();
+    input_->CmdSolve()->hide();
+    frame1_->hide();
+    frame2_->hide();
+    lblFro_->clear();
+
+    if (lists_.Reload(s.DataFolder) == ActiveLevelLists::Source::Refused)
+        services().host.showMessage(LevelFileKind::NotADataFileMessage(), QStringLiteral("Zolvek"),
+                                    MessageIcon::Warning);
+    // An equation of a teacher's file that cannot be shown is replaced by one
+    // of the built-in list of the level, so an exercise always appears.
+    if (!PrepareEquation(lists_.Draw(s.LevelIndex, services().random))) {
+        (void)PrepareEquation(lists_.DrawBuiltIn(s.LevelIndex, services().random));
+    }
+
+    const QString description = DescribeReaction(equation_, s, services().random);
+    lblFro_->setText(EquationData::Texts().text(s, 6) + description);
+    frame1_->setTitle(EquationData::Texts().text(s, 7));
+    lblFro_->show();
+    frame2_->show();
+
+    ShowSessionStatus();
+    (void)CollectReactantElements(equation_);
+
+    // The dialog opens 45 pixels below the task frame.
+    const int frameBottom = frame2_->mapToGlobal(QPoint(0, frame2_->height())).y();
+    input_->LayoutCoefficientInput(PixelsToTwips(frameBottom + 45));
+    input_->exec();
+
+    frame1_->show();
+}
+
+void FrmErn::LevelDefClicked() {
+    if (editor_ == nullptr)
+        editor_ = new EquationLevelEditor(LevelFileKind::Balancing(), state(), services(), this);
+    editor_->ApplyCaptions();
+    editor_->exec();
+}

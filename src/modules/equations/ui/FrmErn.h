@@ -1,0 +1,46 @@
+#pragma once
+
+#include "chem/ParsedEquation.h"
+#include "modules/equations/ActiveLevelLists.h"
+#include "ui/ModuleWindow.h"
+
+class EquationLevelEditor;
+class FrmErnInput;
+class QGroupBox;
+class QLabel;
+
+// The balancing module: a reaction in words, its equation without
+// coefficients, and the coefficient dialog that judges the pupil's
+// coefficients; afterwards the balanced equation.
+class FrmErn : public ModuleWindow {
+    Q_OBJECT
+public:
+    FrmErn(AppState& state, Services& services, QWidget* parent = nullptr);
+    ~FrmErn() override;
+
+    // One exercise: the level lists reloaded, an equation drawn and
+    // described, its coefficients asked for and judged.
+    void DrawBalancingExercise();
+
+    const ParsedEquation& equation() const { return equation_; }
+    FrmErnInput* coefficientDialog() const { return input_; }
+    EquationLevelEditor* levelEditor() const { return editor_; }
+    QLabel* lblFro() const { return lblFro_; }
+    QLabel* rtfEquation() const { return rtfEquation_; }
+
+protected:
+    void RunExercise() override { DrawBalancingExercise(); }
+    void LevelDefClicked() override;
+
+private:
+    bool PrepareEquation(const QString& text);
+
+    ActiveLevelLists lists_;
+    ParsedEquation equation_;
+    FrmErnInput* input_ = nullptr;          // created once, kept
+    EquationLevelEditor* editor_ = nullptr; // created on first use, kept
+    QGroupBox* frame2_ = nullptr;
+    QLabel* lblFro_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QLabel* rtfEquation_ = nullptr;
+};

@@ -1,0 +1,468 @@
+#include "modules/equations/ui/FrmErnInput.h"
+
+#include "app/TextTable.h"
+#include "chem/EquationParser.h"
+#include "modules/equations/CoefficientJudge.h"
+#include "modules/equations/EquationData.h"
+#include "modules/equations/ui/FormulaLabelText.h"
+#include "ui/FormUnits.h"
+#include "ui/SessionStatus.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+int Px(int twips) {
+    return TwipsToPixels(twips);
+}
+
+// Red frames around the boxes judged wrong, above every other control.
+class MarkOverlay : public QWidget {
+public:
+    MarkOverlay(QWidget* parent,
+                const std::array<QLineEdit*, CoefficientLayout::MaxFormulas>& boxes,
+                const QList<int>& marked)
+        : QWidget(parent), boxes_(boxes), marked_(marked) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (marked_.isEmpty())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::red, 3));
+        for (const int i : marked_) {
+            const QRect box = boxes_.at(static_cast<size_t>(i))->geometry();
+            painter.drawRect(QRect(QPoint(box.left() - 3, box.top() - 3),
+                                   QPoint(box.right() + 2, box.bottom() + 2)));
+        }
+    }
+
+private:
+    const std::array<QLineEdit*, CoefficientLayout::MaxFormulas>& boxes_;
+    const QList<int>& marked_;
+};
+
+} // namespace
+
+FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
+      services_(services) {
+    setObjectName(QStringLiteral("FrmErnInput"));
+    setModal(true);
+
+    shape1_ = new QFrame(this);
+    shape1_->setObjectName(QStringLiteral("Shape1"));
+    shape1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    shape1_->setLineWidth(1);
+    shape2_ = new QFrame(this);
+    shape2_->setObjectName(QStringLiteral("Shape2"));
+    shape2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    shape2_->setLineWidth(1);
+    shape2_->setAutoFillBackground(true);
+    QPalette inner = shape2_->palette();
+    inner.setColor(QPalette::Window, inner.color(QPalette::Base));
+    shape2_->setPalette(inner);
+
+    QFont formulaFont(QStringLiteral("Courier New"));
+    formulaFont.setStyleHint(QFont::Monospace);
+    formulaFont.setPointSize(10);
+    QFont signFont = font();
+    signFont.setPointSize(10);
+    signFont.setBold(true);
+
+    for (int i = 0; i < CoefficientLayout::MaxFormulas; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("TxtK%1").arg(i));
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setFont(signFont);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this, i] { BoxChanged(i); });
+        txtK_.at(i) = box;
+
+        auto* formula = new QLabel(this);
+        formula->setObjectName(QStringLiteral("RtfFM%1").arg(i));
+        formula->setTextFormat(Qt::RichText);
+        formula->setFont(formulaFont);
+        formula->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        formula->setAutoFillBackground(true);
+        formula->setPalette(inner);
+        rtfFM_.at(i) = formula;
+    }
+    for (int j = 0; j < CoefficientLayout::MaxPlusSigns; ++j) {
+        auto* plus = new QLabel(QStringLiteral("+"), this);
+        plus->setObjectName(QStringLiteral("LblPlus%1").arg(j));
+        plus->setFont(signFont);
+        plus->setAlignment(Qt::AlignCenter);
+        lblPlus_.at(j) = plus;
+    }
+    lblFeil_ = new QLabel(QStringLiteral("--->"), this);
+    lblFeil_->setObjectName(QStringLiteral("lblFeil"));
+    lblFeil_->setFont(signFont);
+    lblFeil_->setAlignment(Qt::AlignCenter);
+
+    frame1_ = new QGroupBox(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    QFont atomFont(QStringLiteral("Courier New"));
+    atomFont.setStyleHint(QFont::Monospace);
+    atomFont.setPointSize(9);
+    lblNbAtE_ = new QLabel(frame1_);
+    lblNbAtE_->setObjectName(QStringLiteral("LblNbAtE"));
+    lblNbAtP_ = new QLabel(frame1_);
+    lblNbAtP_->setObjectName(QStringLiteral("LblNbAtP"));
+    for (int l = 0; l < CoefficientLayout::MaxAtomLines; ++l) {
+        lblEAtomes_.at(l) = new QLabel(frame1_);
+        lblEAtomes_.at(l)->setObjectName(QStringLiteral("LblEAtomes%1").arg(l));
+        lblEAtomes_.at(l)->setFont(atomFont);
+        lblPAtomes_.at(l) = new QLabel(frame1_);
+        lblPAtomes_.at(l)->setObjectName(QStringLiteral("LblPAtomes%1").arg(l));
+        lblPAtomes_.at(l)->setFont(atomFont);
+    }
+
+    cmdSolve_ = new QPushButton(this);
+    cmdSolve_->setObjectName(QStringLiteral("CmdSolve"));
+    cmdSolve_->setAutoDefault(false);
+    cmdSolve_->hide();
+    cmdTuyau_ = new QPushButton(this);
+    cmdTuyau_->setObjectName(QStringLiteral("CmdTuyau"));
+    cmdTuyau_->setAutoDefault(false);
+    cmdOk_ = new QPushButton(this);
+    cmdOk_->setObjectName(QStringLiteral("CmdOk"));
+    cmdOk_->setDefault(true);
+    cmdOk_->installEventFilter(this);
+
+    marks_ = new MarkOverlay(this, txtK_, marked_);
+
+    connect(cmdOk_, &QPushButton::clicked, this, &FrmErnInput::OkAction);
+    connect(cmdTuyau_, &QPushButton::clicked, this, &FrmErnInput::HintClicked);
+    connect(cmdSolve_, &QPushButton::clicked, this, [this] {
+        solveUsed_ = true;
+        if (checkerHooks_.solve)
+            checkerHooks_.solve();
+    });
+
+    SetCaptions();
+}
+
+void FrmErnInput::SetCaptions() {
+    setWindowTitle(MainText(state_, 4));
+    frame1_->setTitle(MainText(state_, 5));
+    lblNbAtE_->setText(MainText(state_, 7));
+    lblNbAtP_->setText(MainText(state_, 8));
+    cmdTuyau_->setText(MainText(state_, 6));
+    cmdOk_->setText(QStringLiteral("&Ok"));
+    cmdSolve_->setText(ByLanguage(state_, QStringLiteral("Lösung"), QStringLiteral("Solution"),
+                                  QStringLiteral("Solve")));
+}
+
+int FrmErnInput::FormulaTotal() const {
+    if (equation_ == nullptr)
+        return 0;
+    return std::clamp(equation_->FormulaCount(), 0,
+                      static_cast<int>(CoefficientLayout::MaxFormulas));
+}
+
+void FrmErnInput::LayoutCoefficientInput(int top) {
+    if (equation_ == nullptr)
+        return;
+    ParsedEquation& eq = *equation_;
+    SetCaptions();
+    marked_.clear();
+    laying_ = true;
+
+    const int total = FormulaTotal();
+    QStringList formulas;
+    for (int i = 0; i < total; ++i)
+        formulas.append(eq.Formulas.at(static_cast<size_t>(i)));
+    layout_ = CoefficientLayout::Compute(formulas, eq.ReactantCount, eq.ProductCount,
+                                         eq.ReactantElementLast);
+    const CoefficientLayout& l = layout_;
+
+    for (int i = 0; i < CoefficientLayout::MaxFormulas; ++i) {
+        QLineEdit* box = txtK_.at(i);
+        QLabel* formula = rtfFM_.at(i);
+        const bool used = i < total;
+        box->setVisible(used);
+        formula->setVisible(used);
+        box->setGeometry(Px(l.boxLeft.at(i)), Px(CoefficientLayout::RowTop),
+                         Px(CoefficientLayout::BoxWidth), Px(CoefficientLayout::RowHeight));
+        formula->setGeometry(Px(l.formulaLeft.at(i)), Px(CoefficientLayout::RowTop),
+                             std::max(Px(l.formulaWidth.at(i)), 1),
+                             Px(CoefficientLayout::RowHeight));
+        if (!used) {
+            box->clear();
+            formula->clear();
+            continue;
+        }
+        formula->setText(FormulaLabelText(formulas.at(i)));
+        box->setAccessibleName(formulas.at(i));
+        if (state_.CheckerActive) {
+            const int c = eq.Coefficients.at(static_cast<size_t>(i));
+            eq.TrialCoefficients.at(static_cast<size_t>(i)) = c;
+            box->setText(c > 1 ? QString::number(c) : QString());
+        } else {
+            eq.TrialCoefficients.at(static_cast<size_t>(i)) = 1;
+            box->clear();
+        }
+    }
+    for (int j = 0; j < CoefficientLayout::MaxPlusSigns; ++j) {
+        lblPlus_.at(j)->setGeometry(Px(l.plusLeft.at(j)), Px(CoefficientLayout::RowTop),
+                                    Px(CoefficientLayout::PlusWidth),
+                                    Px(CoefficientLayout::RowHeight));
+        lblPlus_.at(j)->setVisible(j < l.visiblePlusSigns);
+    }
+    lblFeil_->setGeometry(Px(l.arrowLeft), Px(CoefficientLayout::RowTop),
+                          Px(CoefficientLayout::ArrowWidth), Px(CoefficientLayout::RowHeight));
+
+    // The atom balance: reactant lines under the first box, product lines
+    // under the first product.
+    frame1_->setGeometry(Px(CoefficientLayout::FrameLeft), Px(CoefficientLayout::FrameTop),
+                         Px(l.frameWidth), Px(l.frameHeight));
+    const int reactantColumn = CoefficientLayout::StartX - CoefficientLayout::FrameLeft;
+    const int columnWidth = Px(l.productStart - CoefficientLayout::StartX - 60);
+    const int lineHeight = Px(CoefficientLayout::AtomLineHeight) + 1;
+    lblNbAtE_->setGeometry(Px(reactantColumn), Px(CoefficientLayout::AtomHeaderTop), columnWidth,
+                           lineHeight + 2);
+    lblNbAtP_->setGeometry(Px(l.productStart), Px(CoefficientLayout::AtomHeaderTop), Px(1200),
+                           lineHeight + 2);
+    for (int k = 0; k < CoefficientLayout::MaxAtomLines; ++k) {
+        const int y = Px(CoefficientLayout::AtomLineTop + k * CoefficientLayout::AtomLineHeight);
+        lblEAtomes_.at(k)->clear();
+        lblPAtomes_.at(k)->clear();
+        lblEAtomes_.at(k)->setGeometry(Px(reactantColumn), y, columnWidth, lineHeight);
+        lblPAtomes_.at(k)->setGeometry(Px(l.productStart), y, Px(1200), lineHeight);
+    }
+
+    const int buttonWidth = Px(CoefficientLayout::OkWidth);
+    const int buttonHeight = Px(CoefficientLayout::ButtonHeight);
+    cmdOk_->setGeometry(Px(l.buttonLeft), Px(l.okTop), buttonWidth, buttonHeight);
+    cmdTuyau_->setGeometry(Px(l.buttonLeft), Px(l.hintTop), buttonWidth, buttonHeight);
+    cmdSolve_->setGeometry(Px(l.buttonLeft), Px(l.solveTop), buttonWidth, buttonHeight);
+
+    shape1_->setGeometry(Px(CoefficientLayout::ShapeLeft), Px(CoefficientLayout::ShapeTop),
+                         Px(l.shapeWidth), Px(CoefficientLayout::ShapeHeight));
+    shape2_->setGeometry(shape1_->geometry().adjusted(2, 2, -2, -2));
+
+    setFixedSize(Px(l.dialogWidth), Px(l.dialogHeight));
+    marks_->setGeometry(rect());
+    marks_->raise();
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const int screenLeft = screen != nullptr ? screen->availableGeometry().left() : 0;
+    const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : width();
+    move(screenLeft + (screenWidth - width()) / 2, Px(top));
+
+    // Tab order follows the row: the boxes left to right, then OK and the hint.
+    QWidget* previous = nullptr;
+    for (int i = 0; i < total; ++i) {
+        if (previous != nullptr)
+            setTabOrder(previous, txtK_.at(i));
+        previous = txtK_.at(i);
+    }
+    if (previous != nullptr) {
+        setTabOrder(previous, cmdOk_);
+        setTabOrder(cmdOk_, cmdTuyau_);
+        setTabOrder(cmdTuyau_, cmdSolve_);
+    }
+
+    laying_ = false;
+    CountAtoms(eq);
+    ShowAtomLines();
+    solveUsed_ = false;
+    if (total > 0)
+        txtK_.at(0)->setFocus();
+}
+
+QStringList FrmErnInput::BoxTexts() const {
+    QStringList texts;
+    for (int i = 0; i < FormulaTotal(); ++i)
+        texts.append(txtK_.at(i)->text());
+    return texts;
+}
+
+void FrmErnInput::SetBoxCoefficient(int i, int coefficient) {
+    if (i < 0 || i >= CoefficientLayout::MaxFormulas)
+        return;
+    txtK_.at(i)->setText(coefficient > 1 ? QString::number(coefficient) : QString());
+}
+
+void FrmErnInput::BoxChanged(int i) {
+    if (laying_ || i >= FormulaTotal())
+        return;
+    QLineEdit* box = txtK_.at(i);
+    if (const auto replacement = CoefficientJudge::ValidatedBoxText(box->text())) {
+        box->setText(*replacement); // comes back here once, then stays
+        return;
+    }
+    UpdateTrialCoefficients();
+    CountAtoms(*equation_);
+    ShowAtomLines();
+}
+
+void FrmErnInput::UpdateTrialCoefficients() {
+    for (int i = 0; i < FormulaTotal(); ++i)
+        equation_->TrialCoefficients.at(static_cast<size_t>(i)) =
+            CoefficientJudge::TrialCoefficient(txtK_.at(i)->text());
+}
+
+void FrmErnInput::ShowAtomLines() {
+    if (equation_ == nullptr)
+        return;
+    const int last = std::min(equation_->ReactantElementLast, CoefficientLayout::MaxAtomLines - 1);
+    for (int k = 0; k < CoefficientLayout::MaxAtomLines; ++k) {
+        lblEAtomes_.at(k)->setText(
+            k <= last ? equation_->ReactantAtomLines.at(static_cast<size_t>(k)) : QString());
+        lblPAtomes_.at(k)->setText(
+            k <= last ? equation_->ProductAtomLines.at(static_cast<size_t>(k)) : QString());
+    }
+}
+
+bool FrmErnInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdOk_ && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        showCorrections_ = mouse->button() != Qt::RightButton;
+        if (mouse->button() == Qt::RightButton) {
+            // A right click never clicks a button, so it runs OK itself.
+            OkAction();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::FocusIn) {
+        for (QLineEdit* box : txtK_)
+            if (watched == box) {
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+                break;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmErnInput::reject() {
+    // Every exercise is judged exactly once: OK is the only way out.
+}
+
+void FrmErnInput::OkAction() {
+    if (equation_ == nullptr || !isVisible())
+        return;
+    if (state_.CheckerActive)
+        CheckerOk();
+    else
+        ExerciseOk();
+}
+
+void FrmErnInput::Message(bool skipButton, bool approving, int top, const QString& text,
+                          const QString& title) {
+    if (state_.SkipErrors)
+        return;
+    services_.host.showRtfMessage(skipButton, approving, top, text, title);
+}
+
+int FrmErnInput::MessageTopBelowBoxes() const {
+    const QLineEdit* box = txtK_.at(0);
+    return mapToGlobal(QPoint(0, box->geometry().bottom() + 1)).y() + 40;
+}
+
+void FrmErnInput::RefreshStatus() {
+    if (statusWindow_ != nullptr)
+        ShowSessionStatus(*statusWindow_, state_);
+}
+
+void FrmErnInput::ExerciseOk() {
+    ParsedEquation& eq = *equation_;
+    const int total = FormulaTotal();
+    QStringList formulas;
+    QList<int> coefficients;
+    for (int i = 0; i < total; ++i) {
+        formulas.append(eq.Formulas.at(static_cast<size_t>(i)));
+        coefficients.append(eq.Coefficients.at(static_cast<size_t>(i)));
+    }
+    const bool show = showCorrections_;
+    const QList<CoefficientJudge::Item> items =
+        CoefficientJudge::Judge(state_, BoxTexts(), coefficients, formulas);
+    for (const CoefficientJudge::Item& item : items) {
+        QLineEdit* box = txtK_.at(static_cast<size_t>(item.box));
+        if (item.right) {
+            ++state_.CorrectCount;
+        } else {
+            ++state_.ErrorCount;
+            if (show) {
+                if (!marked_.contains(item.box))
+                    marked_.append(item.box);
+                marks_->update();
+                const int top = mapToGlobal(QPoint(0, box->geometry().bottom() + 1)).y() + 40;
+                Message(true, false, top, item.message, item.title);
+            }
+        }
+        if (box->text() != item.boxTextAfter)
+            box->setText(item.boxTextAfter);
+        if (item.kind == CoefficientJudge::Item::Kind::Value) {
+            RefreshStatus();
+            CountAtoms(eq);
+            ShowAtomLines();
+        }
+    }
+
+    emit EquationBalanced(
+        CoefficientJudge::BalancedEquationText(eq.ReactantCount, coefficients, formulas));
+    repaint();
+    if (statusWindow_ != nullptr)
+        statusWindow_->repaint();
+    services_.pause.pause(1);
+    accept();
+}
+
+void FrmErnInput::CheckerOk() {
+    if (!solveUsed_ && checkerHooks_.checkForErrors)
+        checkerHooks_.checkForErrors(2);
+    if (checkerHooks_.rebuildEquationText)
+        checkerHooks_.rebuildEquationText();
+    accept();
+}
+
+void FrmErnInput::HintClicked() {
+    if (equation_ == nullptr)
+        return;
+    if (state_.CheckerActive) {
+        if (checkerHooks_.checkForErrors)
+            checkerHooks_.checkForErrors(4);
+        return;
+    }
+    ShowEquationHint();
+}
+
+void FrmErnInput::ShowEquationHint() {
+    const ParsedEquation& eq = *equation_;
+    QStringList formulas;
+    QList<int> trial;
+    QList<int> coefficients;
+    for (int i = 0; i < FormulaTotal(); ++i) {
+        formulas.append(eq.Formulas.at(static_cast<size_t>(i)));
+        trial.append(eq.TrialCoefficients.at(static_cast<size_t>(i)));
+        coefficients.append(eq.Coefficients.at(static_cast<size_t>(i)));
+    }
+    const CoefficientJudge::Hint hint =
+        CoefficientJudge::EquationHint(state_, BoxTexts(), trial, coefficients, formulas);
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const int middle = screen != nullptr ? screen->geometry().height() / 2 : 0;
+    if (hint.allRight) {
+        Message(false, true, middle, hint.message, hint.title);
+        return;
+    }
+    Message(false, false, middle, hint.message, hint.title);
+    ++state_.ErrorCount;
+    RefreshStatus();
+}
