@@ -41,6 +41,8 @@ FrmScores::FrmScores(AppState& state, Host& host, QWidget* parent)
     lstScores_->setAccessibleName(QStringLiteral("Scores"));
     lstScores_->addItems(state.LstScoresNew);
     label1->setBuddy(lstScores_);
+    // The heading's words sit over the columns of the lines below.
+    label1->setContentsMargins(lstScores_->frameWidth() + 2, 0, 0, 0);
 
     // Wide enough for a whole score line, so the columns stay under the
     // heading.

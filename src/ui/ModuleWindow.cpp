@@ -221,7 +221,7 @@ void ModuleWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // A sunken line under the menu bar: shadow, then white.
     QPainter painter(this);
-    const int y = menuBar_->isVisible() ? menuBar_->geometry().bottom() + 1 : 0;
+    const int y = menuBar_->isHidden() ? 0 : menuBar_->geometry().bottom() + 1;
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(0, y, width() - 1, y);
     painter.setPen(Qt::white);

@@ -1,0 +1,101 @@
+#include "ModalHelper.h"
+#include "support/TestServices.h"
+
+#include "ui/FrmScores.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScoresDialogTest : public ::testing::Test {
+protected:
+    ScoresDialogTest() {
+        state.LangIndex = 2;
+        state.LstScoresNew = {"line 1", "line 2", "line 3"};
+    }
+
+    // Opens the dialog, lets `act` work on it, and returns whether it closed.
+    void Run(std::function<void(QWidget*)> act) {
+        auto answered = AnswerModal("FrmScores", act);
+        ShowScoresDialog(state, ts.host);
+        ASSERT_TRUE(*answered);
+    }
+
+    static void Click(QWidget* d, const char* name) {
+        QTest::mouseClick(Child<QPushButton>(d, name), Qt::LeftButton);
+    }
+
+    AppState state;
+    TestServices ts;
+};
+
+} // namespace
+
+TEST_F(ScoresDialogTest, ShowsTheLinesUnderTheHeadingInAFixedPitchFont) {
+    state.LangIndex = 0;
+    FrmScores dialog(state, ts.host);
+    EXPECT_EQ(dialog.windowTitle(), "Scores");
+    auto* heading = Child<QLabel>(&dialog, "Label1");
+    EXPECT_EQ(heading->text(), "Name              Score   Aufgaben   Stufe     Datum");
+    EXPECT_EQ(Child<QPushButton>(&dialog, "CmdDel")->text(), QStringLiteral("Löschen"));
+    EXPECT_EQ(Child<QPushButton>(&dialog, "CmdClear")->text(), QStringLiteral("Alles löschen"));
+    EXPECT_EQ(Child<QPushButton>(&dialog, "CmdQuit")->text(), "&Ok");
+    ASSERT_EQ(dialog.list()->count(), 3);
+    EXPECT_EQ(dialog.list()->item(0)->text(), "line 1");
+    for (QWidget* w : {static_cast<QWidget*>(heading), static_cast<QWidget*>(dialog.list())}) {
+        EXPECT_EQ(w->font().family(), "Courier New");
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 8.25);
+        EXPECT_TRUE(QFontInfo(w->font()).fixedPitch());
+    }
+}
+
+TEST_F(ScoresDialogTest, DeleteTakesEffectThroughOk) {
+    Run([](QWidget* d) {
+        auto* list = Child<QListWidget>(d, "LstScores");
+        list->setCurrentRow(1);
+        Click(d, "CmdDel");
+        Click(d, "CmdQuit");
+    });
+    EXPECT_EQ(state.LstScoresNew, QStringList({"line 1", "line 3"}));
+
+    // Without Ok nothing changes.
+    Run([](QWidget* d) {
+        Child<QListWidget>(d, "LstScores")->setCurrentRow(0);
+        Click(d, "CmdDel");
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(state.LstScoresNew, QStringList({"line 1", "line 3"}));
+
+    // Delete with nothing selected does nothing.
+    Run([](QWidget* d) {
+        Child<QListWidget>(d, "LstScores")->clearSelection();
+        Click(d, "CmdDel");
+        Click(d, "CmdQuit");
+    });
+    EXPECT_EQ(state.LstScoresNew, QStringList({"line 1", "line 3"}));
+}
+
+TEST_F(ScoresDialogTest, DeleteAllAsksFirst) {
+    ts.host.answers = {false};
+    Run([](QWidget* d) {
+        Click(d, "CmdClear");
+        EXPECT_EQ(Child<QListWidget>(d, "LstScores")->count(), 3);
+        Click(d, "CmdQuit");
+    });
+    ASSERT_EQ(ts.host.questions.size(), 1u);
+    EXPECT_EQ(ts.host.questions[0].text, "Do you really want to delete all the scores?");
+    EXPECT_EQ(ts.host.questions[0].title, "Delete all");
+    EXPECT_EQ(state.LstScoresNew.size(), 3);
+
+    ts.host.answers = {true};
+    Run([](QWidget* d) {
+        Click(d, "CmdClear");
+        Click(d, "CmdQuit");
+    });
+    EXPECT_TRUE(state.LstScoresNew.isEmpty());
+}
