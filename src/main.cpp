@@ -4,6 +4,8 @@
 #include "app/SystemServices.h"
 #include "app/ui/FrmZolvek.h"
 #include "app/ui/ModuleCatalog.h"
+#include "modules/elements/ui/FrmElm.h"
+#include "modules/equations/ui/FrmErn.h"
 #include "ui/WidgetHost.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@ std::unique_ptr<QDialog> OpenWindow(AppState& state, Services& services, QWidget
 }
 
 void RegisterModules(ModuleCatalog& catalog) {
+    catalog.Register(0, OpenWindow<FrmElm>);
     (void)catalog;
 }
 

@@ -1,0 +1,282 @@
+#include "modules/elements/ui/ElmLevelEditor.h"
+
+#include "app/TextTable.h"
+#include "modules/elements/ui/ElementGridCanvas.h"
+#include "ui/WindowPlacement.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString FileFilter = QStringLiteral("Zolvek data file (*.elm)|*.elm");
+const QString RefusedFileMessage = QStringLiteral("Sorry, can't load, not a correct data file!");
+const QColor Available(0, 0, 255);
+
+QPushButton* NamedButton(const char* name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+ElmLevelEditor::ElmLevelEditor(AppState& state, Services& services, ElementLevelSet& lists,
+                               QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state), services_(services), lists_(lists) {
+    setObjectName(QStringLiteral("ElmLevelEditor"));
+    setModal(true);
+
+    auto* canvas = new ElementGridCanvas(
+        GridWidth, GridHeight, [this](qreal scale) { return GridImage(scale); }, this);
+    canvas->setObjectName(QStringLiteral("PBoxElmts"));
+    connect(canvas, &ElementGridCanvas::cellClicked, this, &ElmLevelEditor::ClickCell);
+    PBoxElmts = canvas;
+
+    FrmLevel = new QGroupBox(this);
+    FrmLevel->setObjectName(QStringLiteral("FrmLevel"));
+    auto* levelLayout = new QGridLayout(FrmLevel);
+    for (int k = 0; k < 4; ++k) {
+        LblLevel[k] = new QLabel(FrmLevel);
+        LblLevel[k]->setObjectName(QStringLiteral("LblLevel%1").arg(k));
+        LblLevel[k]->setFocusPolicy(Qt::StrongFocus);
+        LblLevel[k]->setCursor(Qt::PointingHandCursor);
+        LblLevel[k]->installEventFilter(this);
+        LblAnzahl[k] = new QLabel(FrmLevel);
+        LblAnzahl[k]->setObjectName(QStringLiteral("LblAnzahl%1").arg(k));
+        LblAnzahl[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        LblAnzahl[k]->setMinimumWidth(30);
+        levelLayout->addWidget(LblLevel[k], k, 0);
+        levelLayout->addWidget(LblAnzahl[k], k, 1);
+    }
+
+    CmdBuild = NamedButton("CmdBuild", this);
+    CmdLoad = NamedButton("CmdLoad", this);
+    CmdSave = NamedButton("CmdSave", this);
+    CmdResetDefault = NamedButton("CmdResetDefault", this);
+    CmdApply = NamedButton("CmdApply", this);
+    Command1 = NamedButton("Command1", this);
+    Command1->setText(QStringLiteral("&Ok"));
+    Command1->setDefault(true);
+    connect(CmdBuild, &QPushButton::clicked, this, &ElmLevelEditor::Build);
+    connect(CmdLoad, &QPushButton::clicked, this, &ElmLevelEditor::LoadClicked);
+    connect(CmdSave, &QPushButton::clicked, this, &ElmLevelEditor::SaveClicked);
+    connect(CmdResetDefault, &QPushButton::clicked, this, &ElmLevelEditor::ResetDefaultClicked);
+    connect(CmdApply, &QPushButton::clicked, this, &ElmLevelEditor::ApplyClicked);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(FrmLevel);
+    side->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {CmdBuild, CmdLoad, CmdSave, CmdResetDefault, CmdApply})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(PBoxElmts, 0, Qt::AlignTop);
+    top->addLayout(side);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ApplyTexts();
+    Init();
+}
+
+void ElmLevelEditor::ApplyTexts() {
+    setWindowTitle(MainText(state_, 60) + QStringLiteral(": ") + MainText(state_, 131));
+    CmdBuild->setText(MainText(state_, 132));
+    CmdLoad->setText(MainText(state_, 133));
+    CmdSave->setText(MainText(state_, 134));
+    CmdResetDefault->setText(MainText(state_, 135));
+    CmdApply->setText(MainText(state_, 136));
+    FrmLevel->setTitle(MainText(state_, 13));
+    for (int k = 0; k < 4; ++k) {
+        LblLevel[k]->setText(MainText(state_, k));
+        LblLevel[k]->setAccessibleName(MainText(state_, 13) + u' ' + MainText(state_, k));
+    }
+    PBoxElmts->setAccessibleName(MainText(state_, 131));
+}
+
+void ElmLevelEditor::Init() {
+    lists_ = ElementLevelSet::BuiltIn();
+    ShowCounts(lists_.counts);
+    grid_ = ElementLevelGrid();
+    grid_.SetFromLevelSet(lists_);
+    grid_.setCurrentLevel(0);
+    ColourLevels();
+    PBoxElmts->update();
+}
+
+void ElmLevelEditor::Build() {
+    lists_ = grid_.Build();
+}
+
+void ElmLevelEditor::LoadData(const QString& file) {
+    const ElementLevelFile::ReadResult read = ElementLevelFile::Read(file);
+    if (read.status != ElementLevelFile::ReadStatus::Ok) {
+        services_.host.showMessage(RefusedFileMessage, QStringLiteral("Zolvek"), MessageIcon::None);
+        return;
+    }
+    lists_ = read.set;
+    ShowCounts(lists_.counts);
+    grid_.SetFromLevelSet(lists_);
+    grid_.setCurrentLevel(0);
+    ColourLevels();
+    PBoxElmts->update();
+}
+
+bool ElmLevelEditor::SaveData(const QString& file) {
+    if (ElementLevelFile::Write(file, lists_))
+        return true;
+    ReportWriteFailure();
+    return false;
+}
+
+void ElmLevelEditor::ReportWriteFailure() {
+    services_.host.showMessage(
+        ByLanguage(state_, QStringLiteral("Die Datei konnte nicht gespeichert werden!"),
+                   QStringLiteral("Le fichier n'a pas pu être enregistré!"),
+                   QStringLiteral("The file could not be saved!")),
+        QStringLiteral("Zolvek"), MessageIcon::Warning);
+}
+
+void ElmLevelEditor::SelectLevel(int level) {
+    grid_.setCurrentLevel(level);
+    ColourLevels();
+    PBoxElmts->update();
+    ShowGridCounts();
+}
+
+void ElmLevelEditor::ClickCell(int cell) {
+    grid_.Click(cell);
+    PBoxElmts->update();
+    ShowGridCounts();
+}
+
+void ElmLevelEditor::ShowCounts(const QStringList& counts) {
+    for (int k = 0; k < 4; ++k)
+        LblAnzahl[k]->setText(k < counts.size() ? counts.at(k) : QString());
+}
+
+void ElmLevelEditor::ShowGridCounts() {
+    for (int k = 0; k < 4; ++k)
+        LblAnzahl[k]->setText(QString::number(grid_.Count(k)));
+}
+
+void ElmLevelEditor::ColourLevels() {
+    for (int k = 0; k < 4; ++k) {
+        const QString colour = k == grid_.currentLevel() ? QStringLiteral("color: #0000ff;")
+                                                         : QStringLiteral("color: #000000;");
+        LblLevel[k]->setStyleSheet(colour);
+        LblAnzahl[k]->setStyleSheet(colour);
+    }
+}
+
+QImage ElmLevelEditor::GridImage(qreal scale) const {
+    QImage image(static_cast<int>(GridWidth * scale), static_cast<int>(GridHeight * scale),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    const int size = ElementLevelGrid::CellSize;
+    for (int i = 0; i <= ElementLevelGrid::Rows; ++i)
+        p.drawLine(0, size * i, size * ElementLevelGrid::Columns, size * i);
+    for (int i = 0; i <= ElementLevelGrid::Columns; ++i)
+        p.drawLine(size * i, 0, size * i, size * ElementLevelGrid::Rows);
+
+    const QFont font = this->font();
+    p.setFont(font);
+    const QFontMetricsF metrics(font);
+    for (int c = 0; c < ElementLevelGrid::ElementCells; ++c) {
+        const QString symbol = ElementLevelGrid::Symbol(c);
+        p.setPen(grid_.level(c) <= grid_.currentLevel() ? Available : QColor(Qt::black));
+        const int column = c % ElementLevelGrid::Columns;
+        const int row = c / ElementLevelGrid::Columns;
+        // Printed a character at a time, one pixel apart, centred in 20 pixels.
+        qreal x = size * column + 5 + (20 - metrics.horizontalAdvance(symbol)) / 2;
+        const qreal top = size * row + 10;
+        for (const QChar ch : symbol) {
+            const qreal y = top + (ch >= u'1' && ch <= u'9' ? 5 : 0);
+            p.drawText(QPointF(x, y + metrics.ascent()), QString(ch));
+            x += metrics.horizontalAdvance(ch) + 1;
+        }
+    }
+    return image;
+}
+
+void ElmLevelEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        CentreOnScreen(*this);
+    }
+    PBoxElmts->update();
+    ShowGridCounts();
+}
+
+bool ElmLevelEditor::eventFilter(QObject* watched, QEvent* event) {
+    for (int k = 0; k < 4; ++k) {
+        if (watched != LblLevel[k])
+            continue;
+        if (event->type() == QEvent::MouseButtonPress) {
+            SelectLevel(k);
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                SelectLevel(k);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ElmLevelEditor::LoadClicked() {
+    const QString chosen =
+        services_.host.openFileName(MainText(state_, 133), FileFilter, state_.DataFolder);
+    if (chosen.isEmpty())
+        return;
+    lastChosen_ = chosen;
+    LoadData(chosen);
+}
+
+void ElmLevelEditor::SaveClicked() {
+    const QString proposed = ElementLevelFile::ProposedSaveName(lastChosen_);
+    const QString start =
+        proposed.isEmpty() ? state_.DataFolder : QDir(state_.DataFolder).filePath(proposed);
+    const QString chosen = services_.host.saveFileName(MainText(state_, 134), FileFilter, start);
+    if (chosen.isEmpty())
+        return;
+    lastChosen_ = chosen;
+    SaveData(ElementLevelFile::SaveName(chosen));
+}
+
+void ElmLevelEditor::ResetDefaultClicked() {
+    const QString active = ElementLevelFile::ActivePath(state_.DataFolder);
+    if (QFile::exists(active))
+        QFile::remove(active);
+    Init();
+}
+
+void ElmLevelEditor::ApplyClicked() {
+    SaveData(ElementLevelFile::ActivePath(state_.DataFolder));
+}

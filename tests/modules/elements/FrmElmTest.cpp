@@ -1,0 +1,304 @@
+#include "modules/elements/ui/FrmElm.h"
+#include "modules/elements/ElementData.h"
+#include "modules/elements/ui/FrmElmInput.h"
+#include "modules/elements/ui/LocationPicture.h"
+
+#include "support/TestServices.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The module window with its test cycle reachable, saving nothing on close.
+class TestFrmElm : public FrmElm {
+public:
+    using FrmElm::FrmElm;
+    using FrmElm::NextClicked;
+    using FrmElm::StartTest;
+};
+
+// A host whose message box offers "Skip errors" and the test presses it.
+class SkippingHost : public RecordingHost {
+public:
+    explicit SkippingHost(AppState& state) : state_(state) {}
+    int showRtfMessage(bool skip, bool approving, int top, const QString& text,
+                       const QString& title) override {
+        const int r = RecordingHost::showRtfMessage(skip, approving, top, text, title);
+        state_.SkipErrors = true;
+        return r;
+    }
+
+private:
+    AppState& state_;
+};
+
+struct WindowFixture {
+    explicit WindowFixture(int lang = 2, int level = 0, int total = 1) {
+        state.LangIndex = lang;
+        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        state.LevelIndex = level;
+        state.ExerciseTotal = total;
+        state.PlayerName = "Pupil";
+        state.DataFolder = dir.path();
+    }
+    // Scripts the row of the symbol in the built-in set and the kind.
+    void Script(const QString& symbol, int kind) {
+        const int n = ElementLevelSet::BuiltIn().drawableCount(state.LevelIndex);
+        ts.random.push((ElementData::RowOfSymbol(symbol) + 0.5) / n);
+        ts.random.push(kind == 1 ? 0.75 : 0.25);
+    }
+    std::unique_ptr<TestFrmElm> Window() {
+        auto w = std::make_unique<TestFrmElm>(state, services);
+        w->setStore({[](AppState&) {}, [](AppState&) {}});
+        return w;
+    }
+
+    QTemporaryDir dir;
+    AppState state;
+    TestServices ts;
+    Services& services = ts.services;
+};
+
+// Answers the next answer dialog with the given actions, then presses OK.
+void AnswerNextDialog(std::function<void(FrmElmInput&)> answer, FrmElmInput** seen = nullptr) {
+    QTimer::singleShot(0, [answer, seen] {
+        auto* dialog = qobject_cast<FrmElmInput*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (seen != nullptr)
+            *seen = dialog;
+        answer(*dialog);
+        QTest::mouseClick(dialog->CmdOK, Qt::LeftButton);
+    });
+}
+
+void Click(QRadioButton* option) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+bool IsYellow(const QColor& c) {
+    return c.red() == 255 && c.green() == 255 && c.blue() == 0;
+}
+
+} // namespace
+
+TEST(FrmElm, OneExerciseTestAtEasyRightAnswers) {
+    WindowFixture f(2, 0, 1);
+    auto w = f.Window();
+    f.Script("Fe", 1);
+    QString shownSymbol;
+    bool symbolLocked = false;
+    AnswerNextDialog([&](FrmElmInput& d) {
+        shownSymbol = d.TxtSymbol->text();
+        symbolLocked = d.TxtSymbol->isReadOnly();
+        EXPECT_FALSE(d.TxtName->isReadOnly());
+        EXPECT_EQ(
+            w->LblFro->text(),
+            "Enter the name and some properties of the element with the following symbol: Fe!");
+        EXPECT_TRUE(w->FraFro->isVisibleTo(w.get()));
+        EXPECT_FALSE(w->Franom->isVisibleTo(w.get()));
+        QTest::keyClicks(d.TxtName, "iron");
+        Click(d.OptMNH[0]);
+    });
+    w->StartTest();
+    EXPECT_EQ(shownSymbol, "Fe");
+    EXPECT_TRUE(symbolLocked);
+    EXPECT_EQ(f.state.CorrectCount, 2);
+    EXPECT_EQ(f.state.ErrorCount, 0);
+    EXPECT_TRUE(f.ts.host.rtfMessages.empty());
+    EXPECT_EQ(f.ts.pause.pauses, std::vector<double>{1});
+    EXPECT_FALSE(w->cmdSuite()->isVisibleTo(w.get()));
+    EXPECT_EQ(f.state.LstScoresNew.size(), 1);
+    EXPECT_EQ(w->LblName->text(), "Iron (Eisen, fer)");
+    EXPECT_EQ(w->LblSymbol->text(), "Fe");
+    EXPECT_EQ(w->LblMNHM->text(), "• is a metal");
+    EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->ImgElem->pixmap().isNull());
+    EXPECT_EQ(w->findChild<QLabel*>("LblScore")->text(), "2/2");
+}
+
+TEST(FrmElm, WrongAnswersAtMaxAreMarkedExplainedAndCorrected) {
+    WindowFixture f(2, 3, 1);
+    auto w = f.Window();
+    f.Script("Fe", 1);
+    FrmElmInput* dialog = nullptr;
+    QStringList after;
+    int marks = 0;
+    bool numbersShown = false;
+    AnswerNextDialog(
+        [&](FrmElmInput& d) {
+            numbersShown = d.TxtZ->isVisible() && d.TxtA->isVisible();
+            QTest::keyClicks(d.TxtName, "IRON");
+            Click(d.Optgrp[0]);
+            // Read what the dialog shows once the check has run.
+            QObject::connect(&d, &QDialog::accepted, [&d, &after, &marks] {
+                after << d.TxtName->text() << d.TxtZ->text() << d.TxtA->text()
+                      << d.TxtPeriod->text() << QString::number(d.OptMNH[0]->isChecked())
+                      << QString::number(d.OptAgg[0]->isChecked())
+                      << QString::number(d.Optgrp[1]->isChecked())
+                      << QString::number(d.Optgrp[0]->isChecked())
+                      << QString::number(d.Optrad[0]->isChecked());
+                marks = static_cast<int>(d.marks().size());
+            });
+        },
+        &dialog);
+    w->StartTest();
+    EXPECT_TRUE(numbersShown);
+    EXPECT_EQ(f.state.ErrorCount, 9);
+    EXPECT_EQ(f.state.CorrectCount, 0);
+    EXPECT_EQ(marks, 8);
+    EXPECT_EQ(after, (QStringList{"Iron", "26", "56", "4", "1", "1", "1", "0", "1"}));
+    ASSERT_EQ(f.ts.host.rtfMessages.size(), 8u);
+    EXPECT_EQ(f.ts.host.rtfMessages[0].text, "The name for Fe is iron!");
+    EXPECT_TRUE(f.ts.host.rtfMessages[0].skipButton);
+    EXPECT_EQ(f.ts.host.rtfMessages[6].text, "Iron belongs to a transition group!");
+    EXPECT_EQ(f.ts.host.rtfMessages[6].title, "Group");
+    EXPECT_EQ(w->LblZ->text(), "26");
+    EXPECT_EQ(w->LblA->text(), "56");
+    EXPECT_EQ(w->LblRad->text(), "• is not radioactive");
+}
+
+TEST(FrmElm, SkipErrorsSilencesTheRestOfTheExerciseOnly) {
+    WindowFixture f(2, 3, 2);
+    SkippingHost host(f.state);
+    Services services{f.ts.random, f.ts.pause, f.ts.date, host};
+    auto w = std::make_unique<TestFrmElm>(f.state, services);
+    w->setStore({[](AppState&) {}, [](AppState&) {}});
+    f.Script("Fe", 1);
+    AnswerNextDialog([](FrmElmInput&) {});
+    w->StartTest();
+    EXPECT_EQ(host.rtfMessages.size(), 1u);
+    EXPECT_EQ(f.state.ErrorCount, 9);
+    f.Script("Cu", 0);
+    AnswerNextDialog([](FrmElmInput&) {});
+    w->NextClicked();
+    EXPECT_EQ(host.rtfMessages.size(), 2u);
+}
+
+TEST(FrmElm, KindZeroShowsTheCapitalisedNameLocked) {
+    WindowFixture f(2, 0, 1);
+    auto w = f.Window();
+    f.Script("Fe", 0);
+    AnswerNextDialog([&](FrmElmInput& d) {
+        EXPECT_EQ(d.TxtName->text(), "Iron");
+        EXPECT_TRUE(d.TxtName->isReadOnly());
+        EXPECT_FALSE(d.TxtSymbol->isReadOnly());
+        EXPECT_EQ(w->LblFro->text(),
+                  "Enter the symbol and some properties of the following element: iron!");
+        QTest::keyClicks(d.TxtSymbol, "fe");
+    });
+    w->StartTest();
+    ASSERT_FALSE(f.ts.host.rtfMessages.empty());
+    EXPECT_EQ(f.ts.host.rtfMessages[0].text, "The symbol for iron is Fe!");
+}
+
+TEST(FrmElm, DialogLayoutFollowsTheLevel) {
+    struct Expected {
+        int height;
+        bool state, localisation, radioactivity, numbers;
+    };
+    const Expected expected[] = {{188, false, false, false, false},
+                                 {270, true, false, false, false},
+                                 {270, true, true, false, true},
+                                 {270, true, true, true, true}};
+    for (int level = 0; level < 4; ++level) {
+        WindowFixture f(0, level, 1);
+        auto w = f.Window();
+        f.Script("Fe", 1);
+        Expected seen{};
+        int okBottom = 0;
+        AnswerNextDialog([&](FrmElmInput& d) {
+            seen = {d.height(), d.findChild<QGroupBox*>("Frame2")->isVisible(),
+                    d.findChild<QGroupBox*>("Frame4")->isVisible(),
+                    d.findChild<QGroupBox*>("Frame3")->isVisible(), d.TxtZ->isVisible()};
+            okBottom = d.CmdOK->geometry().bottom();
+        });
+        w->StartTest();
+        const Expected& e = expected[level];
+        EXPECT_EQ(seen.height, e.height) << level;
+        EXPECT_EQ(seen.state, e.state) << level;
+        EXPECT_EQ(seen.localisation, e.localisation) << level;
+        EXPECT_EQ(seen.radioactivity, e.radioactivity) << level;
+        EXPECT_EQ(seen.numbers, e.numbers) << level;
+        EXPECT_LT(okBottom, e.height) << level;
+        EXPECT_EQ(w->LblZ->isVisibleTo(w.get()), e.numbers) << level;
+    }
+}
+
+TEST(FrmElm, MarkerSitsOnTheElementsCell) {
+    const std::vector<std::tuple<QString, int, int>> cases = {{"H", 1, 1},     {"He", 187, 1},
+                                                              {"La", 13, 26},  {"Ce", 19, 26},
+                                                              {"Fe", 127, 16}, {"Lr", 97, 31}};
+    for (const auto& [symbol, x, y] : cases) {
+        WindowFixture f(2, 3, 1);
+        auto w = f.Window();
+        f.Script(symbol, 1);
+        AnswerNextDialog([](FrmElmInput&) {});
+        w->StartTest();
+        const QImage& image = w->locationImage();
+        EXPECT_TRUE(IsYellow(LocationPicture::PixelAt(image, x, y))) << symbol.toStdString();
+        EXPECT_TRUE(IsYellow(LocationPicture::PixelAt(image, x + 4, y + 3)))
+            << symbol.toStdString();
+        EXPECT_FALSE(IsYellow(LocationPicture::PixelAt(image, x + 5, y))) << symbol.toStdString();
+        EXPECT_FALSE(IsYellow(LocationPicture::PixelAt(image, x, y + 4))) << symbol.toStdString();
+        EXPECT_FALSE(IsYellow(LocationPicture::PixelAt(image, x - 1, y))) << symbol.toStdString();
+        int yellow = 0;
+        for (int py = 0; py < LocationPicture::Height; ++py)
+            for (int px = 0; px < LocationPicture::Width; ++px)
+                yellow += IsYellow(LocationPicture::PixelAt(image, px, py));
+        EXPECT_EQ(yellow, 20) << symbol.toStdString();
+    }
+}
+
+TEST(FrmElm, OneLetterSymbolIsPaddedAndGasPictureFollowsTheLanguage) {
+    WindowFixture f(1, 0, 1);
+    auto w = f.Window();
+    f.Script("H", 1);
+    AnswerNextDialog([](FrmElmInput&) {});
+    w->StartTest();
+    EXPECT_EQ(w->LblSymbol->text(), " H");
+    EXPECT_EQ(w->LblName->text(), "Hydrogène (Wasserstoff, hydrogen)");
+    EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));
+
+    WindowFixture g(2, 2, 1);
+    auto v = g.Window();
+    g.Script("Ga", 1);
+    AnswerNextDialog([](FrmElmInput&) {});
+    v->StartTest();
+    EXPECT_FALSE(v->Frame1->isVisibleTo(v.get()));
+    EXPECT_TRUE(v->ImgElem->pixmap().isNull());
+}
+
+TEST(FrmElm, ThreeExercisesLeaveOneScoreLineAtTheEnd) {
+    WindowFixture f(2, 0, 3);
+    auto w = f.Window();
+    f.Script("Fe", 1);
+    AnswerNextDialog([](FrmElmInput& d) { QTest::keyClicks(d.TxtName, "iron"); });
+    w->StartTest();
+    EXPECT_TRUE(w->cmdSuite()->isVisibleTo(w.get()));
+    EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
+    for (int i = 2; i <= 3; ++i) {
+        f.Script("Cu", 1);
+        AnswerNextDialog([](FrmElmInput&) {});
+        QTest::mouseClick(w->cmdSuite(), Qt::LeftButton);
+        EXPECT_EQ(f.state.ExerciseNo, i);
+    }
+    EXPECT_FALSE(w->cmdSuite()->isVisibleTo(w.get()));
+    ASSERT_EQ(f.state.LstScoresNew.size(), 1);
+    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.state.ErrorCount, 5);
+    // Next after the last exercise does nothing.
+    w->NextClicked();
+    EXPECT_EQ(f.state.LstScoresNew.size(), 1);
+}
