@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds Zolvek with every test and runs them.
+# Builds Zolvek with every test and runs them. Arguments go to ctest;
+# ZOLVEK_BUILD_DIR picks another build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 zolvek_install_deps
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+build="${ZOLVEK_BUILD_DIR:-build}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
-cd build
+cd "$build"
 ctest --output-on-failure -j2 "$@"
