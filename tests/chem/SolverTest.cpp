@@ -202,18 +202,20 @@ TEST(Solver, UndeterminedOutsideFiveToSevenFormulasCannotResolveYet) {
 }
 
 TEST(Solver, ImpossibleEquationFromFreeValueSearch) {
-    // Settled by pair substitution, but no positive whole values exist.
-    const ParsedEquation eq = Prepared("H2 + O2 -> H2O2 + H2O + O3");
+    // Oxygen forces a negative value: the free-value search finds nothing, and
+    // the verification then reports the unknown errors too.
     TestServices services;
     ScriptedHooks hooks;
     Solver solver;
-    const SolverResult r = solver.Solve(eq, English(), services.host, hooks);
-    if (!r.found) {
-        ASSERT_GE(services.host.messages.size(), 1u);
-    } else {
-        const std::vector<int> c = Coefficients(r);
-        EXPECT_EQ(2 * c[0], 2 * c[2] + 2 * c[3]);
-    }
+    const SolverResult r =
+        solver.Solve(Prepared("H2O + O2 -> H2"), English(), services.host, hooks);
+    EXPECT_FALSE(r.found);
+    EXPECT_EQ(hooks.asked, 0);
+    ASSERT_EQ(services.host.messages.size(), 2u);
+    EXPECT_EQ(services.host.messages[0].text,
+              QStringLiteral("Error in equation or can not resolve!"));
+    EXPECT_EQ(services.host.messages[1].text,
+              QStringLiteral("The equation still contains unknown errors!"));
 }
 
 TEST(Solver, WholeNumberTest) {
