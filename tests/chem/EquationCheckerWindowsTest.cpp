@@ -1,9 +1,19 @@
+#include "chem/ui/FrmInputEquation.h"
 #include "chem/ui/FrmIterate.h"
+#include "modules/equations/ui/FrmErnInput.h"
+#include "support/TestServices.h"
+#include "ui/RichTextBox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +61,186 @@ TEST(FrmIterate, SpeaksTheUsersLanguageAndOkHides) {
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Answers the modal dialogs the checker opens, by their object names, from a
+// timer: the test itself waits inside exec() like the user would.
+class ModalScript : public QObject {
+public:
+    using Action = std::function<void(QWidget*)>;
+    explicit ModalScript(std::map<QString, Action> actions) : actions_(std::move(actions)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+        timer_.start();
+    }
+    QStringList seen;
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == last_)
+            return;
+        const auto it = actions_.find(modal->objectName());
+        if (it == actions_.end())
+            return;
+        last_ = modal;
+        seen << modal->objectName();
+        it->second(modal);
+        last_ = nullptr;
+    }
+    std::map<QString, Action> actions_;
+    QTimer timer_;
+    QWidget* last_ = nullptr;
+};
+
+template <typename T> T* Child(QWidget* parent, const char* name) {
+    return parent->findChild<T*>(QString::fromUtf8(name));
+}
+
+void Click(QWidget* parent, const char* name) {
+    QTest::mouseClick(Child<QPushButton>(parent, name), Qt::LeftButton);
+}
+
+void TypeCoefficients(QWidget* dialog, const QStringList& values) {
+    auto* input = static_cast<FrmErnInput*>(dialog);
+    for (int i = 0; i < values.size(); ++i)
+        input->TxtK(i)->setText(values.at(i));
+}
+
+struct CheckerFixture : testing::Test {
+    CheckerFixture() {
+        state.LangIndex = 2;
+        state.CheckerActive = true;
+    }
+    std::unique_ptr<FrmInputEquation> Open() {
+        auto window = std::make_unique<FrmInputEquation>(state, services.services, memory);
+        window->setWindowTitle(QStringLiteral("Input equation"));
+        window->show();
+        return window;
+    }
+    void Type(FrmInputEquation& window, const QString& text) {
+        window.Text1()->clear();
+        QTest::keyClicks(window.Text1(), text);
+    }
+    QStringList PlainMessages() const {
+        QStringList texts;
+        for (const auto& m : services.host.messages)
+            texts << m.text;
+        return texts;
+    }
+    AppState state;
+    TestServices services;
+    CheckerMemory memory;
+};
+
+TEST_F(CheckerFixture, OkBalancesAndCmdOldRestoresTheTypedText) {
+    auto window = Open();
+    EXPECT_FALSE(window->CmdOld()->isVisible());
+    const QString typed = QStringLiteral("  2H2 +O2  ->2H2O ");
+    Type(*window, typed);
+    ModalScript script({{QStringLiteral("FrmErnInput"), [](QWidget* d) {
+                             auto* input = static_cast<FrmErnInput*>(d);
+                             EXPECT_TRUE(input->CmdSolve()->isVisible());
+                             EXPECT_EQ(input->TxtK(0)->text(), QStringLiteral("2"));
+                             EXPECT_EQ(input->TxtK(1)->text(), QString());
+                             Click(d, "CmdOk");
+                         }}});
+    Click(window.get(), "CmdOk");
+    EXPECT_EQ(script.seen, QStringList{QStringLiteral("FrmErnInput")});
+    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("2 H2 + O2 -> 2 H2O"));
+    // The diagnosis of the unchanged boxes approves them.
+    ASSERT_EQ(services.host.rtfMessages.size(), 1u);
+    EXPECT_EQ(services.host.rtfMessages[0].text, QStringLiteral("All coefficients are correct!"));
+    EXPECT_TRUE(services.host.rtfMessages[0].approving);
+
+    EXPECT_TRUE(window->CmdOld()->isVisible());
+    Click(window.get(), "CmdOld");
+    EXPECT_EQ(window->Text1()->plainText(), typed);
+    EXPECT_TRUE(PlainMessages().isEmpty());
+}
+
+TEST_F(CheckerFixture, RejectionsShowTheirMessageAndKeepTheText) {
+    auto window = Open();
+    ModalScript script({{QStringLiteral("FrmErnInput"), [](QWidget* d) { Click(d, "CmdOk"); }}});
+    Type(*window, QStringLiteral("Ca(OH2 -> CaO + H2O"));
+    Click(window.get(), "CmdOk");
+    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("Ca(OH2 -> CaO + H2O"));
+    Type(*window, QStringLiteral("H2+Cl2->HCl+O2"));
+    Click(window.get(), "CmdOk");
+    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("H2 + Cl2 -> HCl + O2"));
+    EXPECT_EQ(PlainMessages(),
+              QStringList({QStringLiteral("Braquet not opened or closed correctly!"),
+                           QStringLiteral("Element O not present in educts!")}));
+    EXPECT_TRUE(services.host.messages[0].title.isEmpty());
+    EXPECT_TRUE(script.seen.isEmpty());
+}
+
+TEST_F(CheckerFixture, CoefficientDialogDiagnosesWhatIsTyped) {
+    auto window = Open();
+    Type(*window, QStringLiteral("H2 + O2 -> H2O"));
+    ModalScript script(
+        {{QStringLiteral("FrmErnInput"), [](QWidget* d) {
+              TypeCoefficients(d, {QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("4")});
+              Click(d, "CmdTuyau");
+              Click(d, "CmdOk");
+          }}});
+    Click(window.get(), "CmdOk");
+    ASSERT_EQ(services.host.rtfMessages.size(), 2u);
+    for (const auto& m : services.host.rtfMessages) {
+        EXPECT_EQ(m.text, QStringLiteral("All the coefficients can be divided by 2!"));
+        EXPECT_FALSE(m.skipButton);
+    }
+    EXPECT_EQ(services.host.rtfMessages[0].title, QStringLiteral("Hint"));
+    EXPECT_EQ(services.host.rtfMessages[1].title, QStringLiteral("Stop!"));
+    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("4 H2 + 2 O2 -> 4 H2O"));
+}
+
+TEST_F(CheckerFixture, SearchAsksTheMaximumAndSolveWarnsWhenNotUnique) {
+    state.LangIndex = 0;
+    auto window = Open();
+    Type(*window, QStringLiteral("C + O2 + H2 -> CO + H2O + CO2"));
+    ModalScript script({{QStringLiteral("FrmIterate"),
+                         [](QWidget* d) {
+                             EXPECT_EQ(d->windowTitle(),
+                                       QStringLiteral("System nicht eindeutig lösbar"));
+                             Child<QLineEdit>(d, "TextMaxCoeff")->setText(QStringLiteral("5"));
+                             Click(d, "OKButton");
+                         }},
+                        {QStringLiteral("FrmErnInput"), [](QWidget* d) {
+                             auto* input = static_cast<FrmErnInput*>(d);
+                             ASSERT_TRUE(input->CmdSolve()->isVisible());
+                             Click(d, "CmdSolve");
+                             EXPECT_EQ(input->TxtK(0)->text(), QStringLiteral("2"));
+                             Click(d, "CmdOk");
+                         }}});
+    Click(window.get(), "CmdOk");
+    EXPECT_EQ(script.seen,
+              QStringList({QStringLiteral("FrmIterate"), QStringLiteral("FrmErnInput")}));
+    EXPECT_FALSE(window->CmdBruteForce()->isVisible());
+    EXPECT_FALSE(window->Status()->isVisible());
+    // Solve was used: OK diagnoses nothing; the warning came from Solve.
+    EXPECT_TRUE(services.host.rtfMessages.empty());
+    ASSERT_EQ(services.host.messages.size(), 1u);
+    EXPECT_EQ(services.host.messages[0].title,
+              QStringLiteral("Zolvek: System nicht eindeutig lösbar!"));
+    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("2 C + 2 O2 + H2 -> CO + H2O + CO2"));
+}
+
+TEST_F(CheckerFixture, CancelOnlyHidesAndTheTextStays) {
+    {
+        auto window = Open();
+        Type(*window, QStringLiteral("Fe + O2 -> Fe2O3"));
+        Click(window.get(), "Command1");
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(state.CheckerActive);
+        EXPECT_EQ(window->Command1()->text(), QStringLiteral("Cancel"));
+    }
+    auto again = Open();
+    EXPECT_EQ(again->Text1()->plainText(), QStringLiteral("Fe + O2 -> Fe2O3"));
 }
 
 } // namespace

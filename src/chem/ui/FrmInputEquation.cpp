@@ -1,0 +1,257 @@
+#include "chem/ui/FrmInputEquation.h"
+
+#include "app/TextTable.h"
+#include "chem/EquationCheckerDiagnosis.h"
+#include "chem/ui/FrmIterate.h"
+#include "modules/equations/ui/FrmErnInput.h"
+#include "ui/FormUnits.h"
+#include "ui/RichTextBox.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+QString EquationText(const AppState& state, int row) {
+    static const TextTable table(QStringLiteral("FrmErnEqnData"));
+    return table.text(state, row);
+}
+
+QRect ScreenArea(const QWidget& widget) {
+    const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+// The window's side of a solve that needs the exhaustive search.
+class FrmInputEquation::Hooks : public SolverHooks {
+public:
+    explicit Hooks(FrmInputEquation& window) : window_(window) {}
+
+    int AskMaxCoefficient() override {
+        if (window_.frmIterate_.isNull())
+            window_.frmIterate_ = new FrmIterate(window_.state_, &window_);
+        window_.frmIterate_->Localise();
+        window_.frmIterate_->exec();
+        return window_.frmIterate_->MaxCoefficient();
+    }
+    void SearchStarted() override {
+        window_.status_->clear();
+        window_.SetSearching(true);
+    }
+    void SearchProgress(const QString& text) override { window_.status_->setText(text); }
+    void WhileSearching() override {
+        // The window stays alive and its Stop button works while the worker
+        // searches; waiting in an event loop costs no processor time.
+        QEventLoop loop;
+        QTimer::singleShot(25, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    void SearchFinished() override { window_.SetSearching(false); }
+
+private:
+    FrmInputEquation& window_;
+};
+
+FrmInputEquation::FrmInputEquation(AppState& state, Services& services, CheckerMemory& memory,
+                                   QWidget* parent)
+    : QDialog(parent), state_(state), services_(services), memory_(memory),
+      checker_(state, memory.equation), text1_(new RichTextBox(this)),
+      cmdOk_(new QPushButton(QStringLiteral("Ok"), this)), command1_(new QPushButton(this)),
+      cmdOld_(new QPushButton(this)), cmdBruteForce_(new QPushButton(QStringLiteral("Stop"), this)),
+      status_(new QLabel(this)) {
+    setObjectName(QStringLiteral("FrmInputEquation"));
+    setModal(true);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setRendering(RichTextBox::Rendering::CheckerInput);
+    text1_->setMinimumWidth(520);
+    cmdOk_->setObjectName(QStringLiteral("CmdOk"));
+    cmdOk_->setDefault(true);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setAutoDefault(false);
+    cmdOld_->setObjectName(QStringLiteral("CmdOld"));
+    cmdOld_->setAutoDefault(false);
+    cmdOld_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    cmdOld_->setVisible(memory_.checked);
+    cmdBruteForce_->setObjectName(QStringLiteral("CmdBruteForce"));
+    cmdBruteForce_->setAutoDefault(false);
+    cmdBruteForce_->hide();
+    status_->setObjectName(QStringLiteral("Status"));
+    status_->hide();
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(text1_, 0, 0, 1, 3);
+    layout->addWidget(cmdOld_, 0, 3);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(cmdBruteForce_);
+    searchRow->addWidget(status_, 1);
+    layout->addLayout(searchRow, 1, 0);
+    layout->addWidget(cmdOk_, 1, 1);
+    layout->addWidget(command1_, 1, 2);
+    layout->setColumnStretch(0, 1);
+    setTabOrder(text1_, cmdOk_);
+    setTabOrder(cmdOk_, command1_);
+    setTabOrder(command1_, cmdOld_);
+
+    SetBoxText(memory_.text);
+    if (memory_.checked) {
+        cmdOld_->setToolTip(memory_.remembered);
+        cmdOld_->setAccessibleName(memory_.remembered);
+    }
+    connect(text1_, &RichTextBox::edited, this, [this] { memory_.text = text1_->plainText(); });
+    connect(cmdOk_, &QPushButton::clicked, this, &FrmInputEquation::OkClicked);
+    connect(command1_, &QPushButton::clicked, this, &FrmInputEquation::reject);
+    connect(cmdOld_, &QPushButton::clicked, this, &FrmInputEquation::OldClicked);
+    connect(cmdBruteForce_, &QPushButton::clicked, this, &FrmInputEquation::StopClicked);
+}
+
+FrmInputEquation::~FrmInputEquation() {
+    solver_.RequestStop();
+}
+
+void FrmInputEquation::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    command1_->setText(MainText(state_, 12));
+    text1_->setAccessibleName(windowTitle());
+    PlaceWindow();
+    text1_->setFocus();
+}
+
+void FrmInputEquation::PlaceWindow() {
+    adjustSize();
+    const QRect area = ScreenArea(*this);
+    const QRect frame = frameGeometry();
+    const int frameHeight = frame.height();
+    const int left = area.left() + (area.width() - frame.width()) / 2;
+    const int top = area.top() + (area.height() - frameHeight) / 2 - frameHeight;
+    move(left, std::max(area.top(), top));
+}
+
+void FrmInputEquation::reject() {
+    // While the search runs only Stop ends it; the window must not vanish
+    // under a running search.
+    if (searching_ || checking_)
+        return;
+    state_.CheckerActive = false;
+    QDialog::reject();
+}
+
+void FrmInputEquation::SetBoxText(const QString& text) {
+    text1_->setFormulaText(text);
+    memory_.text = text;
+}
+
+void FrmInputEquation::OldClicked() {
+    SetBoxText(memory_.remembered);
+    text1_->setFocus();
+}
+
+void FrmInputEquation::StopClicked() {
+    solver_.RequestStop();
+}
+
+void FrmInputEquation::SetSearching(bool searching) {
+    searching_ = searching;
+    cmdBruteForce_->setVisible(searching);
+    status_->setVisible(searching);
+    cmdOk_->setEnabled(!searching);
+    command1_->setEnabled(!searching);
+    cmdOld_->setEnabled(!searching);
+    text1_->setReadOnly(searching);
+    if (searching)
+        cmdBruteForce_->setFocus();
+}
+
+void FrmInputEquation::ShowMessages(const QStringList& messages) {
+    for (const QString& message : messages)
+        services_.host.showMessage(message, QString(), MessageIcon::None);
+}
+
+void FrmInputEquation::OkClicked() {
+    if (checking_)
+        return;
+    checking_ = true;
+    try {
+        CheckEquation();
+    } catch (const std::exception&) {
+        ShowMessages({checker_.UnknownErrorsMessage()});
+        SetBoxText(checker_.WriteParsedEquation());
+    }
+    checking_ = false;
+    SetSearching(false);
+}
+
+void FrmInputEquation::CheckEquation() {
+    const QString raw = text1_->plainText();
+    const CheckerResult result = checker_.Check(raw);
+    memory_.remembered = raw;
+    memory_.checked = true;
+    cmdOld_->setToolTip(raw);
+    cmdOld_->setAccessibleName(raw);
+    cmdOld_->show();
+    SetBoxText(result.boxText);
+    ShowMessages(result.messages);
+    if (result.end != CheckerResult::End::Ready)
+        return;
+
+    Hooks hooks(*this);
+    solved_ = solver_.Solve(memory_.equation, state_, services_.host, hooks);
+    SetBoxText(checker_.WriteParsedEquation());
+
+    // The coefficient dialog has room for four formulas on each side and
+    // seven element lines.
+    const ParsedEquation& eq = memory_.equation;
+    if (eq.ProductCount > 4) {
+        ShowMessages({EquationText(state_, 29)});
+        return;
+    }
+    if (eq.ReactantCount > 4 || eq.ReactantElementLast > 6) {
+        ShowMessages({checker_.UnknownErrorsMessage()});
+        return;
+    }
+    ShowCoefficientDialog(solved_);
+    SetBoxText(checker_.WriteTrialEquation());
+}
+
+void FrmInputEquation::ShowCoefficientDialog(const SolverResult& solved) {
+    if (frmErnInput_.isNull()) {
+        frmErnInput_ = new FrmErnInput(state_, services_, this);
+        FrmErnInput::CheckerHooks hooks;
+        hooks.checkForErrors = [this](int titleRow) {
+            FrmErnInput& dialog = *frmErnInput_;
+            const int middle = ScreenArea(dialog).top() + ScreenArea(dialog).height() / 2;
+            for (const CheckerDiagnosis& d :
+                 CheckForErrors(state_, memory_.equation, dialog.BoxTexts(), titleRow)) {
+                services_.host.showRtfMessage(false, d.approving,
+                                              d.approving ? middle : dialog.MessageTopBelowBoxes(),
+                                              d.text, d.title);
+            }
+        };
+        hooks.rebuildEquationText = [this] { SetBoxText(checker_.WriteTrialEquation()); };
+        hooks.solve = [this] {
+            for (int k = 0; k < memory_.equation.FormulaCount(); ++k)
+                frmErnInput_->SetBoxCoefficient(k, solved_.Coefficient(k));
+            if (solved_.solutionNotUnique) {
+                const CheckerDiagnosis warning = NotUniqueWarning(state_);
+                services_.host.showMessage(warning.text, warning.title, MessageIcon::Warning);
+            }
+        };
+        frmErnInput_->SetCheckerHooks(std::move(hooks));
+    }
+    FrmErnInput& dialog = *frmErnInput_;
+    dialog.SetEquation(memory_.equation);
+    dialog.CmdSolve()->setVisible(solved.found);
+    const int top = PixelsToTwips(frameGeometry().bottom() + 1) + 20;
+    dialog.LayoutCoefficientInput(top);
+    dialog.exec();
+}
