@@ -1,0 +1,191 @@
+#include "modules/elements/ui/ElmLevelEditor.h"
+#include "modules/elements/ElementData.h"
+#include "modules/elements/ElementRecord.h"
+
+#include "app/LineFile.h"
+#include "support/TestServices.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EditorFixture {
+    EditorFixture() {
+        state.LangIndex = 2;
+        state.LangCode = "Br";
+        state.DataFolder = dir.path();
+        editor.ApplyTexts();
+    }
+    QStringList Counts() const {
+        QStringList c;
+        for (QLabel* l : editor.LblAnzahl)
+            c << l->text();
+        return c;
+    }
+    void ClickSymbol(const QString& symbol) {
+        const int cell = ElementLevelGrid::CellOf(symbol);
+        const QPoint centre((cell % 15) * 30 + 15, (cell / 15) * 30 + 15);
+        QTest::mouseClick(editor.PBoxElmts, Qt::LeftButton, {}, centre);
+    }
+    void ClickLevel(int k) { QTest::mouseClick(editor.LblLevel[k], Qt::LeftButton); }
+
+    QTemporaryDir dir;
+    AppState state;
+    TestServices ts;
+    ElementLevelSet lists;
+    ElmLevelEditor editor{state, ts.services, lists};
+};
+
+// Whether the symbol in a cell is printed in blue.
+bool CellIsBlue(const QImage& image, int cell) {
+    const int x0 = (cell % 15) * 30 + 1, y0 = (cell / 15) * 30 + 1;
+    for (int y = y0; y < y0 + 28; ++y)
+        for (int x = x0; x < x0 + 28; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 120 && c.green() < 120)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+TEST(ElmLevelEditor, InitShowsTheBuiltInSetWithTheEasyElementsBlue) {
+    EditorFixture f;
+    f.editor.show();
+    EXPECT_EQ(f.Counts(), (QStringList{"34", "41", "67", "103"}));
+    EXPECT_EQ(f.lists, ElementLevelSet::BuiltIn());
+    EXPECT_EQ(f.editor.windowTitle(), "Periodic table of elements: Define levels");
+    const QImage image = f.editor.GridImage();
+    QStringList blue;
+    for (int c = 0; c < 103; ++c)
+        if (CellIsBlue(image, c))
+            blue << ElementLevelGrid::Symbol(c);
+    QStringList easy;
+    for (const QString& r : ElementData::AllData().mid(0, 34))
+        easy << RecordField(r, 1);
+    blue.sort();
+    easy.sort();
+    EXPECT_EQ(blue, easy);
+    // Grid lines: black at the cell borders.
+    EXPECT_EQ(image.pixelColor(0, 15), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(450, 15), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(15, 210), QColor(Qt::black));
+}
+
+TEST(ElmLevelEditor, ClicksOnCellsAndLevelLabels) {
+    EditorFixture f;
+    f.editor.show();
+    f.ClickSymbol("Fe");
+    EXPECT_EQ(f.Counts(), (QStringList{"33", "40", "66", "103"}));
+    EXPECT_FALSE(CellIsBlue(f.editor.GridImage(), ElementLevelGrid::CellOf("Fe")));
+    f.ClickSymbol("Fe");
+    f.ClickSymbol("U");
+    EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
+    f.ClickLevel(3);
+    EXPECT_EQ(f.editor.grid().currentLevel(), 3);
+    EXPECT_TRUE(CellIsBlue(f.editor.GridImage(), ElementLevelGrid::CellOf("Lr")));
+    f.ClickSymbol("Fe");
+    f.ClickSymbol("Lr");
+    EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
+    // Below the elements (cells 103, 104) nothing happens.
+    QTest::mouseClick(f.editor.PBoxElmts, Qt::LeftButton, {}, QPoint(13 * 30 + 15, 6 * 30 + 15));
+    EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
+    // The lists change only with Build.
+    EXPECT_EQ(f.lists, ElementLevelSet::BuiltIn());
+    QTest::mouseClick(f.editor.CmdBuild, Qt::LeftButton);
+    EXPECT_EQ(f.lists.counts, (QStringList{"35", "41", "67", "103"}));
+}
+
+TEST(ElmLevelEditor, KeyboardWalksAndClicksCells) {
+    EditorFixture f;
+    f.editor.show();
+    f.editor.PBoxElmts->setFocus();
+    // From H (cell 0) one cell right is He (easy): Space takes it back to max.
+    QTest::keyClick(f.editor.PBoxElmts, Qt::Key_Right);
+    QTest::keyClick(f.editor.PBoxElmts, Qt::Key_Space);
+    EXPECT_EQ(f.editor.grid().level(1), 3);
+    EXPECT_EQ(f.Counts().first(), "33");
+}
+
+TEST(ElmLevelEditor, SaveLoadApplyAndDefault) {
+    EditorFixture f;
+    f.editor.show();
+    f.ClickSymbol("U");
+    QTest::mouseClick(f.editor.CmdBuild, Qt::LeftButton);
+    const ElementLevelSet built = f.lists;
+
+    f.ts.host.fileNames.push_back(f.dir.filePath("easy"));
+    QTest::mouseClick(f.editor.CmdSave, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(f.dir.filePath("easy.elm")));
+    ASSERT_EQ(f.ts.host.fileDialogs.size(), 1u);
+    EXPECT_EQ(f.ts.host.fileDialogs[0][0], "Save");
+    EXPECT_EQ(f.ts.host.fileDialogs[0][1], "Zolvek data file (*.elm)|*.elm");
+    EXPECT_EQ(f.ts.host.fileDialogs[0][2], f.dir.path());
+
+    // Back to the built-in set, then load the saved one and build at once.
+    QTest::mouseClick(f.editor.CmdResetDefault, Qt::LeftButton);
+    EXPECT_EQ(f.Counts(), (QStringList{"34", "41", "67", "103"}));
+    f.ts.host.fileNames.push_back(f.dir.filePath("easy.elm"));
+    QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
+    EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
+    EXPECT_EQ(f.lists, built);
+    QTest::mouseClick(f.editor.CmdBuild, Qt::LeftButton);
+    EXPECT_EQ(f.lists, built);
+
+    // The next save proposes the last chosen name.
+    f.ts.host.fileNames.push_back(f.dir.filePath(".elm"));
+    QTest::mouseClick(f.editor.CmdSave, Qt::LeftButton);
+    EXPECT_EQ(f.ts.host.fileDialogs.back()[2], f.dir.filePath("easy.elm"));
+    EXPECT_TRUE(QFile::exists(f.dir.filePath(".elm.elm")));
+    // Cancelling the dialog saves nothing.
+    const int before =
+        static_cast<int>(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden).size());
+    QTest::mouseClick(f.editor.CmdSave, Qt::LeftButton);
+    EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), before);
+
+    const QString active = ElementLevelFile::ActivePath(f.dir.path());
+    QTest::mouseClick(f.editor.CmdApply, Qt::LeftButton);
+    ASSERT_EQ(ElementLevelFile::Read(active).status, ElementLevelFile::ReadStatus::Ok);
+    EXPECT_EQ(ElementLevelFile::Read(active).set, built);
+    QTest::mouseClick(f.editor.CmdResetDefault, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(active));
+    EXPECT_EQ(f.lists, ElementLevelSet::BuiltIn());
+}
+
+TEST(ElmLevelEditor, RefusedFileChangesNothing) {
+    EditorFixture f;
+    f.editor.show();
+    f.ClickSymbol("U");
+    const QString bad = f.dir.filePath("bad.elm");
+    ASSERT_TRUE(LineFile::WriteLines(bad, {"ForData", "1", "2"}));
+    f.ts.host.fileNames.push_back(bad);
+    QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
+    ASSERT_EQ(f.ts.host.messages.size(), 1u);
+    EXPECT_EQ(f.ts.host.messages[0].text, "Sorry, can't load, not a correct data file!");
+    EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
+    EXPECT_EQ(f.lists, ElementLevelSet::BuiltIn());
+}
+
+TEST(ElmLevelEditor, ApplyIntoAMissingFolderIsReported) {
+    EditorFixture f;
+    f.state.DataFolder = f.dir.filePath("missing/deeper");
+    QTest::mouseClick(f.editor.CmdApply, Qt::LeftButton);
+    ASSERT_EQ(f.ts.host.messages.size(), 1u);
+    EXPECT_EQ(f.ts.host.messages[0].text, "The file could not be saved!");
+}
+
+TEST(ElmLevelEditor, OkOnlyHides) {
+    EditorFixture f;
+    f.editor.show();
+    f.ClickSymbol("U");
+    QTest::mouseClick(f.editor.Command1, Qt::LeftButton);
+    EXPECT_FALSE(f.editor.isVisible());
+    f.editor.show();
+    EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
+}
