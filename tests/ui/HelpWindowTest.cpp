@@ -1,0 +1,90 @@
+#include "ModalHelper.h"
+#include "support/TestServices.h"
+
+#include "ui/HelpWindow.h"
+#include "ui/WidgetHost.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+AppState StateFor(const QString& code, int index) {
+    AppState s;
+    s.LangCode = code;
+    s.LangIndex = index;
+    s.HelpFile = QStringLiteral("Zolvek") + code;
+    return s;
+}
+
+} // namespace
+
+TEST(HelpWindow, EveryLanguageHasItsContentsAndTopics) {
+    const QStringList topics = {"elements", "formulas", "balancing", "equations",
+                                "atoms",    "ions",     "reactions", "checker"};
+    const std::pair<const char*, const char*> langs[] = {
+        {"Ge", "Inhalt"}, {"Fr", "Sommaire"}, {"Br", "Contents"}};
+    int index = 0;
+    for (const auto& [code, contents] : langs) {
+        AppState s = StateFor(code, index++);
+        HelpWindow help(s);
+        help.showTopic(QString());
+        EXPECT_EQ(help.currentPage().toString(),
+                  QStringLiteral("qrc:/help/Zolvek%1/index.html").arg(code));
+        EXPECT_FALSE(help.windowTitle().isEmpty());
+        EXPECT_EQ(Child<QToolButton>(&help, "CmdContents")->text(), contents);
+        auto* browser = Child<QTextBrowser>(&help, "HelpBrowser");
+        const QString html = browser->toHtml();
+        for (const QString& t : topics) {
+            EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/Zolvek%1/%2.html").arg(code, t)))
+                << code << " " << t.toStdString();
+            EXPECT_TRUE(html.contains(t + ".html")) << code << " links " << t.toStdString();
+        }
+    }
+}
+
+TEST(HelpWindow, BackForwardAndContents) {
+    AppState s = StateFor("Br", 2);
+    HelpWindow help(s);
+    help.showTopic(QString());
+    auto* back = Child<QToolButton>(&help, "CmdBack");
+    auto* forward = Child<QToolButton>(&help, "CmdForward");
+    EXPECT_FALSE(back->isEnabled());
+    help.showTopic("ions");
+    EXPECT_TRUE(help.currentPage().toString().endsWith("ZolvekBr/ions.html"));
+    EXPECT_EQ(help.windowTitle(), "Ions and ionic bonding");
+    ASSERT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_TRUE(help.currentPage().toString().endsWith("index.html"));
+    ASSERT_TRUE(forward->isEnabled());
+    forward->click();
+    EXPECT_TRUE(help.currentPage().toString().endsWith("ions.html"));
+    Child<QToolButton>(&help, "CmdContents")->click();
+    EXPECT_TRUE(help.currentPage().toString().endsWith("index.html"));
+    // Unknown topics show the contents rather than an empty page.
+    help.showTopic("nonsense");
+    EXPECT_TRUE(help.currentPage().toString().endsWith("ZolvekBr/index.html"));
+}
+
+TEST(HelpWindow, HostOpensThePagesOfTheCurrentLanguage) {
+    AppState s = StateFor("Fr", 1);
+    ScriptedRandom random;
+    WidgetHost host(s, random);
+    host.showHelp(QString());
+    ASSERT_NE(host.helpWindow(), nullptr);
+    EXPECT_TRUE(host.helpWindow()->isVisible());
+    EXPECT_TRUE(host.helpWindow()->currentPage().toString().endsWith("ZolvekFr/index.html"));
+    host.showHelp("checker");
+    EXPECT_TRUE(host.helpWindow()->currentPage().toString().endsWith("ZolvekFr/checker.html"));
+    host.helpWindow()->close();
+    QCoreApplication::processEvents(); // deleted on close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(host.helpWindow(), nullptr);
+
+    // A code without pages of its own follows the language of the screens.
+    AppState odd = StateFor("Xx", 0);
+    EXPECT_EQ(HelpWindow::TopicUrl(odd, "atoms").toString(), "qrc:/help/ZolvekGe/atoms.html");
+}
