@@ -173,7 +173,7 @@ TEST_F(FrmErnInputTest, LayoutPlacesEverythingForFourAndFourButOnlyTwoBoxesForTw
     EXPECT_GT(arrow->x(), dialog->TxtK(3)->x());
     EXPECT_LT(arrow->x(), dialog->TxtK(4)->x());
     EXPECT_EQ(dialog->width(), TwipsToPixels(l.dialogWidth));
-    EXPECT_LT(dialog->findChild<QLabel*>("RtfFM7")->geometry().right(), dialog->width());
+    EXPECT_LT(dialog->findChild<QWidget*>("RtfFM7")->geometry().right(), dialog->width());
     EXPECT_EQ(Line("E", 5), "Cl: 1"); // K, Mn, O, H, S, Cl
 
     Open("2 O3 -> 3 O2");

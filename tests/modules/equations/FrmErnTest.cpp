@@ -1,6 +1,7 @@
 #include "modules/equations/ui/FrmErn.h"
 #include "app/LineFile.h"
 #include "modules/equations/ui/FrmErnInput.h"
+#include "ui/RichTextBox.h"
 
 #include "support/TestServices.h"
 #include "ui/ModalHelper.h"
@@ -78,7 +79,7 @@ TEST_F(FrmErnTest, OneExerciseTestShowsTaskAndBalancedEquationAndAddsTheScoreLin
     EXPECT_TRUE(window->findChild<QGroupBox*>("Frame1")->isVisible());
     EXPECT_EQ(window->findChild<QGroupBox*>("Frame1")->title(),
               "Chemical equation (reagents -> products):");
-    EXPECT_TRUE(window->rtfEquation()->text().contains("H<sub>2</sub>O<sub>2</sub>"));
+    EXPECT_EQ(window->rtfEquation()->plainText(), "2 H2O2 -> 2 H2O + O2");
     EXPECT_EQ(state.CorrectCount, 6);
     EXPECT_EQ(state.ErrorCount, 0);
     ASSERT_EQ(state.LstScoresNew.size(), 1);

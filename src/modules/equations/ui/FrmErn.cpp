@@ -7,9 +7,9 @@
 #include "modules/equations/EquationData.h"
 #include "modules/equations/LevelFileKind.h"
 #include "modules/equations/ui/EquationLevelEditor.h"
-#include "modules/equations/ui/FormulaLabelText.h"
 #include "modules/equations/ui/FrmErnInput.h"
 #include "ui/FormUnits.h"
+#include "ui/RichTextBox.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -60,20 +60,10 @@ FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent)
     frame1_ = new QGroupBox(contentArea());
     frame1_->setObjectName(QStringLiteral("Frame1"));
     auto* frame1Layout = new QVBoxLayout(frame1_);
-    rtfEquation_ = new QLabel(frame1_);
+    rtfEquation_ = new RichTextBox(frame1_);
     rtfEquation_->setObjectName(QStringLiteral("RtfEquation"));
-    rtfEquation_->setTextFormat(Qt::RichText);
-    rtfEquation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    rtfEquation_->setMinimumHeight(34);
-    rtfEquation_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    rtfEquation_->setAutoFillBackground(true);
-    QPalette white = rtfEquation_->palette();
-    white.setColor(QPalette::Window, white.color(QPalette::Base));
-    rtfEquation_->setPalette(white);
-    QFont equationFont(QStringLiteral("Courier New"));
-    equationFont.setStyleHint(QFont::Monospace);
-    equationFont.setPointSize(10);
-    rtfEquation_->setFont(equationFont);
+    rtfEquation_->setReadOnly(true);
+    rtfEquation_->setAccessibleName(EquationData::Texts().text(state, 7));
     frame1Layout->addWidget(rtfEquation_);
     layout->addWidget(frame1_);
     layout->addStretch(1);
@@ -89,7 +79,7 @@ FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent)
     input_->SetEquation(equation_);
     input_->SetStatusWindow(this);
     connect(input_, &FrmErnInput::EquationBalanced, this,
-            [this](const QString& text) { rtfEquation_->setText(FormulaLabelText(text)); });
+            [this](const QString& text) { rtfEquation_->setFormulaText(text); });
 }
 
 FrmErn::~FrmErn() = default;

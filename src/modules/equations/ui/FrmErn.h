@@ -8,6 +8,7 @@ class EquationLevelEditor;
 class FrmErnInput;
 class QGroupBox;
 class QLabel;
+class RichTextBox;
 
 // The balancing module: a reaction in words, its equation without
 // coefficients, and the coefficient dialog that judges the pupil's
@@ -26,7 +27,7 @@ public:
     FrmErnInput* coefficientDialog() const { return input_; }
     EquationLevelEditor* levelEditor() const { return editor_; }
     QLabel* lblFro() const { return lblFro_; }
-    QLabel* rtfEquation() const { return rtfEquation_; }
+    RichTextBox* rtfEquation() const { return rtfEquation_; }
 
 protected:
     void RunExercise() override { DrawBalancingExercise(); }
@@ -42,5 +43,5 @@ private:
     QGroupBox* frame2_ = nullptr;
     QLabel* lblFro_ = nullptr;
     QGroupBox* frame1_ = nullptr;
-    QLabel* rtfEquation_ = nullptr;
+    RichTextBox* rtfEquation_ = nullptr;
 };

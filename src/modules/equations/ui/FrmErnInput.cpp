@@ -4,8 +4,8 @@
 #include "chem/EquationParser.h"
 #include "modules/equations/CoefficientJudge.h"
 #include "modules/equations/EquationData.h"
-#include "modules/equations/ui/FormulaLabelText.h"
 #include "ui/FormUnits.h"
+#include "ui/RichTextBox.h"
 #include "ui/SessionStatus.h"
 
 #include <QEvent>
@@ -77,9 +77,6 @@ FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
     inner.setColor(QPalette::Window, inner.color(QPalette::Base));
     shape2_->setPalette(inner);
 
-    QFont formulaFont(QStringLiteral("Courier New"));
-    formulaFont.setStyleHint(QFont::Monospace);
-    formulaFont.setPointSize(10);
     QFont signFont = font();
     signFont.setPointSize(10);
     signFont.setBold(true);
@@ -93,12 +90,15 @@ FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
         connect(box, &QLineEdit::textChanged, this, [this, i] { BoxChanged(i); });
         txtK_.at(i) = box;
 
-        auto* formula = new QLabel(this);
+        auto* formula = new RichTextBox(this);
         formula->setObjectName(QStringLiteral("RtfFM%1").arg(i));
-        formula->setTextFormat(Qt::RichText);
-        formula->setFont(formulaFont);
-        formula->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        formula->setAutoFillBackground(true);
+        formula->setReadOnly(true);
+        formula->setFrameStyle(QFrame::NoFrame);
+        formula->setFocusPolicy(Qt::NoFocus);
+        formula->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        formula->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        formula->setTextInteractionFlags(Qt::NoTextInteraction);
+        formula->viewport()->setCursor(Qt::ArrowCursor);
         formula->setPalette(inner);
         rtfFM_.at(i) = formula;
     }
@@ -193,7 +193,7 @@ void FrmErnInput::LayoutCoefficientInput(int top) {
 
     for (int i = 0; i < CoefficientLayout::MaxFormulas; ++i) {
         QLineEdit* box = txtK_.at(i);
-        QLabel* formula = rtfFM_.at(i);
+        RichTextBox* formula = rtfFM_.at(i);
         const bool used = i < total;
         box->setVisible(used);
         formula->setVisible(used);
@@ -207,7 +207,7 @@ void FrmErnInput::LayoutCoefficientInput(int top) {
             formula->clear();
             continue;
         }
-        formula->setText(FormulaLabelText(formulas.at(i)));
+        formula->setFormulaText(formulas.at(i));
         box->setAccessibleName(formulas.at(i));
         if (state_.CheckerActive) {
             const int c = eq.Coefficients.at(static_cast<size_t>(i));

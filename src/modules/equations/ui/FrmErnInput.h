@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RichTextBox;
 
 // The coefficient input dialog: the formulas of one equation in a row, a box
 // for each coefficient, and the atom balance of both sides following every
@@ -109,7 +110,7 @@ private:
     QList<int> marked_;
 
     std::array<QLineEdit*, CoefficientLayout::MaxFormulas> txtK_{};
-    std::array<QLabel*, CoefficientLayout::MaxFormulas> rtfFM_{};
+    std::array<RichTextBox*, CoefficientLayout::MaxFormulas> rtfFM_{};
     std::array<QLabel*, CoefficientLayout::MaxPlusSigns> lblPlus_{};
     QLabel* lblFeil_ = nullptr;
     QFrame* shape1_ = nullptr;
