@@ -12,8 +12,9 @@ class QTextDocument;
 //
 // Display: setFormulaText("H2SO4") or setRichText(value).
 // Input:   setRendering(Rendering::Formula) re-renders on every keystroke with
-//          the caret kept; listen to edited() (user changes only), not to
-//          textChanged(), which also fires for the re-render itself.
+//          the caret kept. Listen to edited(): it fires once per change of the
+//          text (typing, paste, setPlainText) but never for a re-render, nor for
+//          setFormulaText/setRichText; textChanged() also fires for re-renders.
 // Single-line by default: Enter is passed on to the dialog (default button)
 // and reported by returnPressed(); pasted line breaks become blanks.
 class RichTextBox : public QTextEdit {
