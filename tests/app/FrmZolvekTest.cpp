@@ -163,6 +163,29 @@ TEST_F(FrmZolvekTest, RightClickShowsHelpAndOpensNothing) {
     EXPECT_EQ(test.host.helpTopics.size(), 2);
 }
 
+TEST_F(FrmZolvekTest, KeyboardReachesAndOpensTheEnabledEntries) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // The first entry holds the focus unseen; the first key shows it.
+    ASSERT_TRUE(window->Entry(0)->hasFocus());
+    EXPECT_EQ(Colour(0), Black);
+    QTest::keyClick(window->Entry(0), Qt::Key_Return);
+    EXPECT_TRUE(opened.empty());
+    QTest::keyClick(window->Entry(0), Qt::Key_Tab);
+    EXPECT_TRUE(window->Entry(0)->hasFocus());
+    EXPECT_EQ(Colour(0), LightBlue);
+    // Entry 1 has no window: the arrow skips it to the checker below it.
+    QTest::keyClick(window->Entry(0), Qt::Key_Down);
+    EXPECT_TRUE(window->Entry(7)->hasFocus());
+    EXPECT_EQ(Colour(7), LightBlue);
+    EXPECT_EQ(Colour(0), Black);
+    QTest::keyClick(window->Entry(7), Qt::Key_F1);
+    EXPECT_EQ(test.host.helpTopics, QStringList{QStringLiteral("checker")});
+    QTest::keyClick(window->Entry(7), Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].entry, 7);
+}
+
 TEST_F(FrmZolvekTest, HelpFilesMenuOpensTheContents) {
     Menu("mnuHelpfiles")->trigger();
     EXPECT_EQ(test.host.helpTopics, QStringList{QString()});

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -112,9 +113,15 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
         label->setMouseTracking(true);
         label->installEventFilter(this);
         label->setEnabled(catalog_.Has(i));
+        // Keyboard users reach the entries with Tab or the arrow keys and open
+        // one with Enter; F1 shows its help page.
+        label->setFocusPolicy(Qt::StrongFocus);
         lblchx_[static_cast<std::size_t>(i)] = label;
         entries->addWidget(label);
     }
+    for (std::size_t k = 1; k < ScreenOrder.size(); ++k)
+        setTabOrder(lblchx_[static_cast<std::size_t>(ScreenOrder[k - 1])],
+                    lblchx_[static_cast<std::size_t>(ScreenOrder[k])]);
     for (int i = 0; i < ModuleCatalog::EntryCount; ++i)
         SetLook(i, Look::Normal);
 
@@ -187,6 +194,12 @@ int FrmZolvek::EntryIndex(const QObject* object) const {
 
 bool FrmZolvek::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::KeyPress) {
+        const int i = EntryIndex(watched);
+        if (i >= 0 && KeyboardEvent(i, event))
+            return true;
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
         type != QEvent::MouseButtonRelease)
         return QMainWindow::eventFilter(watched, event);
@@ -227,6 +240,58 @@ bool FrmZolvek::eventFilter(QObject* watched, QEvent* event) {
         return true;
     default:
         return true;
+    }
+}
+
+bool FrmZolvek::KeyboardEvent(int i, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::OtherFocusReason) {
+            SetLook(i, Look::Hover);
+            ResetAll(i);
+        }
+        return false;
+    }
+    case QEvent::FocusOut:
+        if (looks_[static_cast<std::size_t>(i)] == Look::Hover)
+            SetLook(i, Look::Normal);
+        return false;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool moves = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Tab ||
+                           key == Qt::Key_Backtab;
+        // The entry that got the focus when the window opened is not shown as
+        // chosen yet: the first move shows it instead of leaving it.
+        if (moves && looks_[static_cast<std::size_t>(i)] != Look::Hover) {
+            SetLook(i, Look::Hover);
+            ResetAll(i);
+            return true;
+        }
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            focusNextPrevChild(key == Qt::Key_Down);
+            return true;
+        }
+        if (key == Qt::Key_F1) {
+            services_.host.showHelp(ModuleCatalog::HelpTopic(i));
+            return true;
+        }
+        // Only an entry shown as chosen opens: after the mouse has moved
+        // elsewhere, Enter does nothing unexpected.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+            looks_[static_cast<std::size_t>(i)] == Look::Hover) {
+            SetLook(i, Look::Normal);
+            state_.ExerciseNo = 0;
+            state_.CorrectCount = 0;
+            state_.ErrorCount = 0;
+            Dispatch(i);
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
     }
 }
 

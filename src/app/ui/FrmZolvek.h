@@ -48,6 +48,7 @@ private:
     void ResetAll(int except = -1);
     int EntryIndex(const QObject* object) const;
     bool ConfirmQuit();
+    bool KeyboardEvent(int i, QEvent* event);
     void Dispatch(int i);
     void FixSize();
 
