@@ -1,6 +1,7 @@
 #include "ui/FrmRtfBox.h"
 
 #include "app/TextTable.h"
+#include "ui/RichTextBox.h"
 #include "ui/RtfMessageLayout.h"
 
 #include <QGuiApplication>
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -28,27 +28,22 @@ QString StockPicture(int index) {
     }
 }
 
-QTextEdit* MessageLine(QWidget* parent, const QString& name) {
-    auto* line = new QTextEdit(parent);
+RichTextBox* MessageLine(QWidget* parent, const QString& name) {
+    auto* line = new RichTextBox(parent);
     line->setObjectName(name);
     line->setReadOnly(true);
     line->setFrameShape(QFrame::NoFrame);
     line->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     line->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    line->setLineWrapMode(QTextEdit::NoWrap);
     line->setFocusPolicy(Qt::NoFocus);
+    line->setTextInteractionFlags(Qt::NoTextInteraction);
     line->viewport()->setAutoFillBackground(false);
     line->setStyleSheet(QStringLiteral("background: transparent"));
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(10);
-    line->setFont(font);
-    line->document()->setDocumentMargin(0);
     return line;
 }
 
-void ShowLine(QTextEdit* box, const QString& text) {
-    box->setPlainText(text);
+void ShowLine(RichTextBox* box, const QString& text) {
+    box->setFormulaText(text);
     box->setAccessibleName(text);
 }
 
@@ -123,8 +118,8 @@ FrmRtfBox::FrmRtfBox(AppState& state, RandomSource& random, bool skipButton, boo
     ok->setGeometry((width - okWidth) / 2, buttonTop, okWidth, buttonHeight);
     skip->setGeometry(width - 14 - skipWidth, buttonTop, skipWidth, buttonHeight);
     const int textLeft = 88;
-    line0->setGeometry(textLeft, 16, width - textLeft - 8, 22);
-    line1->setGeometry(textLeft, 42, width - textLeft - 8, 22);
+    line0->setGeometry(textLeft, 14, width - textLeft - 8, 26);
+    line1->setGeometry(textLeft, 40, width - textLeft - 8, 26);
 
     setFixedSize(width, BoxHeight);
     top_ = RtfMessageLayout::CorrectedTop(top, BoxHeight, screenRect.height());

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,32 @@ TEST(RtfBox, SeventyCharacterMessageWithSkipButton) {
     EXPECT_EQ(skip->text(), "Sauter les erreurs");
     EXPECT_EQ(skip->geometry().right() + 1, box.width() - 14); // 210 form units from the edge
     EXPECT_FALSE(skip->geometry().intersects(Child<QPushButton>(&box, "CmdOk")->geometry()));
+}
+
+TEST(RtfBox, TwoLineCoefficientMessageRendersChemistry) {
+    AppState state;
+    ScriptedRandom random;
+    const QString text = QStringLiteral("\u00f3") + "The coefficient for " + "H2O" + " is " + "2" +
+                         QStringLiteral("!\u00a5(This counts as 1 error)");
+    FrmRtfBox box(state, random, false, false, 100, text, "Hint");
+    EXPECT_EQ(LineText(&box, 0), "The coefficient for H2O is 2!");
+    EXPECT_EQ(LineText(&box, 1), "(This counts as 1 error)");
+    EXPECT_EQ(box.width(), 29 * 7 + 210);
+
+    // Size and offset of the character at a position of the first line.
+    QTextDocument* doc = Child<QTextEdit>(&box, "RtfM(0)")->document();
+    auto formatAt = [doc](int i) {
+        QTextCursor c(doc);
+        c.setPosition(i + 1); // the format of the character before the cursor
+        return c.charFormat();
+    };
+    const int h2o = LineText(&box, 0).indexOf("H2O");
+    const int coefficient = LineText(&box, 0).indexOf("2!");
+    EXPECT_DOUBLE_EQ(formatAt(h2o + 1).fontPointSize(), 8.0); // the 2 of H2O
+    EXPECT_LT(formatAt(h2o + 1).baselineOffset(), 0.0);
+    EXPECT_DOUBLE_EQ(formatAt(coefficient).fontPointSize(), 10.0); // the coefficient
+    EXPECT_DOUBLE_EQ(formatAt(coefficient).baselineOffset(), 0.0);
+    EXPECT_EQ(formatAt(h2o).font().family(), "Courier New");
 }
 
 TEST(RtfBox, Pictures) {
