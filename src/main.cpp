@@ -5,7 +5,6 @@
 #include "app/ui/FrmZolvek.h"
 #include "app/ui/ModuleCatalog.h"
 #include "chem/ui/FrmInputEquation.h"
-#include "chem/ui/FrmInputEquation.h"
 #include "modules/elements/ui/FrmElm.h"
 #include "modules/equations/ui/FrmErn.h"
 #include "ui/WidgetHost.h"
@@ -28,14 +27,6 @@ std::unique_ptr<QDialog> OpenWindow(AppState& state, Services& services, QWidget
 
 void RegisterModules(ModuleCatalog& catalog) {
     catalog.Register(0, OpenWindow<FrmElm>);
-    // The checker keeps its text and equation from one opening to the next.
-    auto checker = std::make_shared<CheckerMemory>();
-    catalog.Register(ModuleCatalog::CheckerEntry,
-                     [checker](AppState& state, Services& services,
-                               QWidget* parent) -> std::unique_ptr<QDialog> {
-                         return std::make_unique<FrmInputEquation>(state, services, *checker,
-                                                                   parent);
-                     });
     // The checker keeps its text and equation from one opening to the next.
     auto checker = std::make_shared<CheckerMemory>();
     catalog.Register(ModuleCatalog::CheckerEntry,
