@@ -127,3 +127,12 @@ TEST_F(FrmErnTest, RefusedFileOnTheFirstExerciseFallsBackToTheBuiltInList) {
     EXPECT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(window->equation().Formulas[0], "H2O2");
 }
+
+TEST_F(FrmErnTest, GasNameMarkerNamesTheGas) {
+    ASSERT_TRUE(LineFile::WriteLines(dir.filePath("Ldata.ern"),
+                                     {"ErnData", "1", "H2 + Cl2 -> 2 HClx", "0", "0", "0", "0"}));
+    Open(2, 1);
+    EXPECT_TRUE(window->lblFro()->text().contains("hydrogen chloride"))
+        << window->lblFro()->text().toStdString();
+    EXPECT_EQ(window->rtfEquation()->plainText(), "H2 + Cl2 -> 2 HCl");
+}

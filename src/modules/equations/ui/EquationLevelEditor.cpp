@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,18 +45,19 @@ EquationLevelEditor::EquationLevelEditor(const LevelFileKind& kind, AppState& st
 
     frmLevel_ = new QGroupBox(this);
     frmLevel_->setObjectName(QStringLiteral("FrmLevel"));
-    auto* levelGrid = new QGridLayout(frmLevel_);
+    auto* levelRow = new QHBoxLayout(frmLevel_);
     for (int i = 0; i < LevelSet::LevelCount; ++i) {
         lblLevel_.at(i) = new QLabel(frmLevel_);
         lblLevel_.at(i)->setObjectName(QStringLiteral("LblLevel%1").arg(i));
         lblAnzahl_.at(i) = new QLabel(frmLevel_);
         lblAnzahl_.at(i)->setObjectName(QStringLiteral("LblAnzahl%1").arg(i));
-        lblAnzahl_.at(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblAnzahl_.at(i)->setMinimumWidth(40);
-        levelGrid->addWidget(lblLevel_.at(i), 0, 2 * i);
-        levelGrid->addWidget(lblAnzahl_.at(i), 0, 2 * i + 1);
-        levelGrid->setColumnMinimumWidth(2 * i + 1, 40);
+        lblAnzahl_.at(i)->setMinimumWidth(32);
+        levelRow->addWidget(lblLevel_.at(i));
+        levelRow->addWidget(lblAnzahl_.at(i));
+        if (i + 1 < LevelSet::LevelCount)
+            levelRow->addSpacing(24);
     }
+    levelRow->addStretch(1);
 
     auto makeButton = [this](const char* name) {
         auto* b = new QPushButton(this);

@@ -111,7 +111,10 @@ FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
     }
     lblFeil_ = new QLabel(QStringLiteral("--->"), this);
     lblFeil_->setObjectName(QStringLiteral("lblFeil"));
-    lblFeil_->setFont(signFont);
+    // The arrow in the design width of a few pixels more than its text.
+    QFont arrowFont = font();
+    arrowFont.setPointSize(8);
+    lblFeil_->setFont(arrowFont);
     lblFeil_->setAlignment(Qt::AlignCenter);
 
     frame1_ = new QGroupBox(this);
