@@ -29,7 +29,8 @@ void ClockRandom::seedFromClock() {
 void BusyPause::pause(double seconds) {
     if (!(seconds > 0))
         return;
-    const qint64 wanted = static_cast<qint64>(seconds * 1000.0);
+    // Capped so that the conversion to milliseconds cannot overflow.
+    const qint64 wanted = static_cast<qint64>(std::min(seconds, 86400.0) * 1000.0);
     QElapsedTimer timer;
     timer.start();
     // Short sleeps instead of spinning: the thread still blocks (no events are
