@@ -37,8 +37,8 @@
 //                  nothing happens; else ExerciseNo + 1, RunExercise(), and
 //                  after the last one CmdSuite hides and the score line is
 //                  added.
-// RunExercise() must clear SkipErrors before it draws (ClearSkipErrors() or
-// state().SkipErrors = false) and call ShowSessionStatus() after counting.
+// The base clears SkipErrors before each RunExercise(); RunExercise() (or its
+// answer dialogs) calls ShowSessionStatus() after counting.
 // Modules whose exercises take several steps override StartTest() and/or
 // NextClicked() and build them from BeginTest(), ShowSessionStatus(),
 // AddScoreLine(), EndTestIfLast() and cmdSuite().
@@ -48,6 +48,8 @@
 // ReleaseCmdSuite() / ReleaseFraResult() and adds the widget to its own
 // layout. Answer dialogs refresh the labels with ShowSessionStatus(window,
 // state) from ui/SessionStatus.h, passing this window.
+// Setup::helpMenuName names the help menu ("MnuHelp" where a module calls it
+// so). Tests replace what closing saves with setStore().
 
 #include "app/AppState.h"
 #include "app/Services.h"
