@@ -5,9 +5,11 @@
 #include "ui/RichTextBox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -228,6 +230,65 @@ TEST_F(CheckerFixture, SearchAsksTheMaximumAndSolveWarnsWhenNotUnique) {
     EXPECT_EQ(services.host.messages[0].title,
               QStringLiteral("Zolvek: System nicht eindeutig lösbar!"));
     EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("2 C + 2 O2 + H2 -> CO + H2O + CO2"));
+}
+
+// A search that finds nothing up to 99 runs for minutes: the window shows its
+// progress while the worker searches, and Stop ends it at once.
+TEST_F(CheckerFixture, StopEndsALongSearchAtOnce) {
+    auto window = Open();
+    Type(*window, QStringLiteral("H2O2 + O2 + HO2 -> H2O + H4O + H + H3O"));
+    bool solveShown = true;
+    QElapsedTimer sinceStop;
+    qint64 stopToDialog = -1;
+    ModalScript script({{QStringLiteral("FrmIterate"),
+                         [](QWidget* d) {
+                             Child<QLineEdit>(d, "TextMaxCoeff")->setText(QStringLiteral("99"));
+                             Click(d, "OKButton");
+                         }},
+                        {QStringLiteral("FrmErnInput"), [&](QWidget* d) {
+                             solveShown = static_cast<FrmErnInput*>(d)->CmdSolve()->isVisible();
+                             if (sinceStop.isValid())
+                                 stopToDialog = sinceStop.elapsed();
+                             if (const QString folder = qEnvironmentVariable("ZOLVEK_SCREENSHOTS");
+                                 !folder.isEmpty()) {
+                                 d->screen()->grabWindow(0).save(
+                                     folder + QStringLiteral("/checker-stopped.png"));
+                             }
+                             Click(d, "CmdOk");
+                         }}});
+    QStringList progress;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!window->CmdBruteForce()->isVisible() || sinceStop.isValid())
+            return;
+        EXPECT_TRUE(window->Status()->isVisible());
+        EXPECT_FALSE(window->CmdOk()->isEnabled());
+        const QString text = window->Status()->text();
+        if (!text.isEmpty() && (progress.isEmpty() || progress.last() != text))
+            progress << text;
+        if (progress.size() < 3)
+            return;
+        if (const QString folder = qEnvironmentVariable("ZOLVEK_SCREENSHOTS"); !folder.isEmpty())
+            window->screen()->grabWindow(0).save(folder + QStringLiteral("/checker-search.png"));
+        sinceStop.start();
+        Click(window.get(), "CmdBruteForce");
+    });
+    watch.start();
+    Click(window.get(), "CmdOk");
+    watch.stop();
+
+    ASSERT_GE(progress.size(), 3) << "the progress label did not move";
+    EXPECT_EQ(script.seen,
+              QStringList({QStringLiteral("FrmIterate"), QStringLiteral("FrmErnInput")}));
+    EXPECT_GE(stopToDialog, 0);
+    EXPECT_LT(stopToDialog, 1000);
+    EXPECT_FALSE(solveShown);
+    EXPECT_FALSE(window->CmdBruteForce()->isVisible());
+    EXPECT_FALSE(window->Status()->isVisible());
+    EXPECT_TRUE(window->CmdOk()->isEnabled());
+    EXPECT_EQ(window->Text1()->plainText(),
+              QStringLiteral("H2O2 + O2 + HO2 -> H2O + H4O + H + H3O"));
 }
 
 TEST_F(CheckerFixture, CancelOnlyHidesAndTheTextStays) {

@@ -8,9 +8,8 @@
 #include "ui/RichTextBox.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEventLoop>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -75,6 +74,7 @@ FrmInputEquation::FrmInputEquation(AppState& state, Services& services, CheckerM
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setRendering(RichTextBox::Rendering::CheckerInput);
     text1_->setMinimumWidth(520);
+    text1_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     cmdOk_->setObjectName(QStringLiteral("CmdOk"));
     cmdOk_->setDefault(true);
     command1_->setObjectName(QStringLiteral("Command1"));
@@ -89,16 +89,18 @@ FrmInputEquation::FrmInputEquation(AppState& state, Services& services, CheckerM
     status_->setObjectName(QStringLiteral("Status"));
     status_->hide();
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(text1_, 0, 0, 1, 3);
-    layout->addWidget(cmdOld_, 0, 3);
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(cmdBruteForce_);
-    searchRow->addWidget(status_, 1);
-    layout->addLayout(searchRow, 1, 0);
-    layout->addWidget(cmdOk_, 1, 1);
-    layout->addWidget(command1_, 1, 2);
-    layout->setColumnStretch(0, 1);
+    auto* layout = new QVBoxLayout(this);
+    auto* inputRow = new QHBoxLayout;
+    inputRow->addWidget(text1_, 1);
+    inputRow->addWidget(cmdOld_);
+    layout->addLayout(inputRow);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(cmdBruteForce_);
+    buttonRow->addWidget(status_);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(cmdOk_);
+    buttonRow->addWidget(command1_);
+    layout->addLayout(buttonRow);
     setTabOrder(text1_, cmdOk_);
     setTabOrder(cmdOk_, command1_);
     setTabOrder(command1_, cmdOld_);
