@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -144,6 +146,14 @@ TEST_F(CheckerFixture, OkBalancesAndCmdOldRestoresTheTypedText) {
     EXPECT_FALSE(window->CmdOld()->isVisible());
     const QString typed = QStringLiteral("  2H2 +O2  ->2H2O ");
     Type(*window, typed);
+    // Counts are set low as they are typed; coefficients stay on the line.
+    QTextCursor cursor(window->Text1()->document());
+    auto offsetAt = [&](qsizetype i) {
+        cursor.setPosition(static_cast<int>(i) + 1);
+        return cursor.charFormat().baselineOffset();
+    };
+    EXPECT_LT(offsetAt(typed.indexOf(QStringLiteral("H2 +")) + 1), 0);
+    EXPECT_EQ(offsetAt(typed.indexOf(QStringLiteral("2H2 +"))), 0);
     ModalScript script({{QStringLiteral("FrmErnInput"), [](QWidget* d) {
                              auto* input = static_cast<FrmErnInput*>(d);
                              EXPECT_TRUE(input->CmdSolve()->isVisible());
@@ -174,9 +184,18 @@ TEST_F(CheckerFixture, RejectionsShowTheirMessageAndKeepTheText) {
     Type(*window, QStringLiteral("H2+Cl2->HCl+O2"));
     Click(window.get(), "CmdOk");
     EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("H2 + Cl2 -> HCl + O2"));
+    // Five products can be balanced but not shown in the coefficient dialog.
+    Type(*window, QStringLiteral("C3H8 -> C + H2 + CH4 + C2H6 + C2H4"));
+    {
+        ModalScript iterate(
+            {{QStringLiteral("FrmIterate"), [](QWidget* d) { Click(d, "OKButton"); }}});
+        Click(window.get(), "CmdOk");
+    }
+    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("C3H8 -> C + H2 + CH4 + C2H6 + C2H4"));
     EXPECT_EQ(PlainMessages(),
               QStringList({QStringLiteral("Braquet not opened or closed correctly!"),
-                           QStringLiteral("Element O not present in educts!")}));
+                           QStringLiteral("Element O not present in educts!"),
+                           QStringLiteral("Too many products!")}));
     EXPECT_TRUE(services.host.messages[0].title.isEmpty());
     EXPECT_TRUE(script.seen.isEmpty());
 }
