@@ -87,6 +87,17 @@ void Click(QRadioButton* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
 }
 
+// Runs answer on the modal dialog of that name as soon as it is open.
+void WhenModal(const QString& name, std::function<void(QWidget*)> answer, int tries = 200) {
+    QTimer::singleShot(10, [name, answer, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->objectName() == name)
+            answer(modal);
+        else if (tries > 0)
+            WhenModal(name, answer, tries - 1);
+    });
+}
+
 bool IsYellow(const QColor& c) {
     return c.red() == 255 && c.green() == 255 && c.blue() == 0;
 }
@@ -301,4 +312,43 @@ TEST(FrmElm, ThreeExercisesLeaveOneScoreLineAtTheEnd) {
     // Next after the last exercise does nothing.
     w->NextClicked();
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
+}
+
+TEST(FrmElm, WholeTestFromTheLevelDialogOn) {
+    WindowFixture f(0, 3, 1);
+    auto w = f.Window();
+    f.Script("Cu", 0);
+    f.Script("Zn", 1);
+    f.state.LevelIndex = 0;
+    // The level dialog of the first activation: max, two exercises.
+    WhenModal("FrmNiveau", [](QWidget* niveau) {
+        niveau->findChild<QRadioButton*>("OptMax")->setChecked(true);
+        auto* count = niveau->findChild<QLineEdit*>("TxtNbexo");
+        count->selectAll();
+        QTest::keyClicks(count, "2");
+        AnswerNextDialog([](FrmElmInput& d) {
+            QTest::keyClicks(d.TxtSymbol, "Cu");
+            Click(d.OptMNH[0]);
+            Click(d.OptAgg[0]);
+            QTest::keyClicks(d.TxtZ, "29");
+            QTest::keyClicks(d.TxtA, "64");
+            QTest::keyClicks(d.TxtPeriod, "4");
+            Click(d.Optgrp[1]);
+            Click(d.Optrad[0]);
+        });
+        QTest::mouseClick(niveau->findChild<QPushButton*>("CmdOK"), Qt::LeftButton);
+    });
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(f.state.ExerciseNo == 1 && w->Franom->isVisible(), 5000);
+    EXPECT_EQ(f.state.LevelIndex, 3);
+    EXPECT_EQ(f.state.CorrectCount, 8);
+    EXPECT_EQ(f.state.ErrorCount, 0);
+    EXPECT_EQ(w->LblName->text(), "Kupfer (cuivre, copper)");
+    AnswerNextDialog([](FrmElmInput& d) { QTest::keyClicks(d.TxtName, "Zink"); });
+    QTest::mouseClick(w->cmdSuite(), Qt::LeftButton);
+    EXPECT_EQ(f.state.ExerciseNo, 2);
+    EXPECT_EQ(f.state.CorrectCount, 9);
+    EXPECT_EQ(f.state.LstScoresNew.size(), 1);
+    EXPECT_FALSE(w->cmdSuite()->isVisible());
+    w->close();
 }
