@@ -67,11 +67,20 @@ QString SelectCharacters(const QString& text) {
 }
 
 QString RemoveEmptyParts(const QString& text) {
-    QString result = text;
-    while (result.endsWith(u'+'))
-        result.chop(1);
-    while (result.contains(QStringLiteral("()")))
-        result.remove(QStringLiteral("()"));
+    QString trimmed = text;
+    while (trimmed.endsWith(u'+'))
+        trimmed.chop(1);
+    // Removing "()" until none is left, in one pass: a ")" that closes the
+    // "(" just kept cancels it, so "(())" goes as a whole, as it would by
+    // repeated removal, without the quadratic time on a long pasted text.
+    QString result;
+    result.reserve(trimmed.size());
+    for (const QChar c : trimmed) {
+        if (c == u')' && result.endsWith(u'('))
+            result.chop(1);
+        else
+            result += c;
+    }
     return result;
 }
 

@@ -102,6 +102,12 @@ TEST(CheckerCharacterSelection, KeepsOnlyTheFirstArrow) {
               QStringLiteral("ab->cde"));
     EXPECT_EQ(EquationCheckerText::RemoveEmptyParts(QStringLiteral("A(())+(B)++")),
               QStringLiteral("A+(B)"));
+    EXPECT_EQ(EquationCheckerText::RemoveEmptyParts(QStringLiteral("(()(A)())+")),
+              QStringLiteral("((A))"));
+    // A pasted text of any length is handled at once.
+    const QString deep = QString(200000, u'(') + QString(200000, u')');
+    EXPECT_EQ(EquationCheckerText::RemoveEmptyParts(QStringLiteral("H2") + deep),
+              QStringLiteral("H2"));
 }
 
 struct ParseCase {
