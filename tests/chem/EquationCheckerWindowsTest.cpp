@@ -310,6 +310,16 @@ TEST_F(CheckerFixture, StopEndsALongSearchAtOnce) {
               QStringLiteral("H2O2 + O2 + HO2 -> H2O + H4O + H + H3O"));
 }
 
+// Room below for the coefficient dialog: the top edge one window height above
+// the vertical centre, centred across.
+TEST_F(CheckerFixture, SitsAboveTheCentreOfTheScreen) {
+    auto window = Open();
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_NEAR(frame.top(), area.top() + (area.height() - frame.height()) / 2 - frame.height(), 1);
+    EXPECT_NEAR(frame.center().x(), area.center().x(), 1);
+}
+
 TEST_F(CheckerFixture, CancelOnlyHidesAndTheTextStays) {
     {
         auto window = Open();
