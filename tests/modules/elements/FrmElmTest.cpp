@@ -1,10 +1,13 @@
 #include "modules/elements/ui/FrmElm.h"
 #include "modules/elements/ElementData.h"
+#include "modules/elements/ElementRecord.h"
+#include "modules/elements/ui/ElmLevelEditor.h"
 #include "modules/elements/ui/FrmElmInput.h"
 #include "modules/elements/ui/LocationPicture.h"
 
 #include "support/TestServices.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -351,4 +354,47 @@ TEST(FrmElm, WholeTestFromTheLevelDialogOn) {
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
     EXPECT_FALSE(w->cmdSuite()->isVisible());
     w->close();
+}
+
+TEST(FrmElm, LevelsAppliedInTheEditorAreDrawnFromNextTime) {
+    WindowFixture f(2, 0, 1);
+    auto w = f.Window();
+    QAction* levelDef = w->findChild<QAction*>("mnuLevelDef");
+    ASSERT_NE(levelDef, nullptr);
+    EXPECT_EQ(levelDef->text(), "Define levels");
+    int uRow = -1;
+    WhenModal("ElmLevelEditor", [&](QWidget* modal) {
+        auto* editor = qobject_cast<ElmLevelEditor*>(modal);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->windowTitle(), "Periodic table of elements: Define levels");
+        const int cell = ElementLevelGrid::CellOf("U");
+        QTest::mouseClick(editor->PBoxElmts, Qt::LeftButton, {},
+                          QPoint((cell % 15) * 30 + 15, (cell / 15) * 30 + 15));
+        QTest::mouseClick(editor->CmdBuild, Qt::LeftButton);
+        QTest::mouseClick(editor->CmdApply, Qt::LeftButton);
+        QTest::mouseClick(editor->Command1, Qt::LeftButton);
+    });
+    levelDef->trigger();
+    ElmLevelEditor* editor = w->levelEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->isVisible());
+    const ElementLevelFile::ReadResult active =
+        ElementLevelFile::Read(ElementLevelFile::ActivePath(f.dir.path()));
+    ASSERT_EQ(active.status, ElementLevelFile::ReadStatus::Ok);
+    EXPECT_EQ(active.set.counts.first(), "35");
+    for (int i = 0; i < 35; ++i)
+        if (RecordField(active.set.records.at(i), 1) == "U")
+            uRow = i;
+    ASSERT_GE(uRow, 0);
+
+    f.ts.random.push((uRow + 0.5) / 35);
+    f.ts.random.push(0.75);
+    AnswerNextDialog([](FrmElmInput&) {});
+    w->StartTest();
+    EXPECT_EQ(w->exercise().current().element.symbol, "U");
+    // The editor is the same window next time.
+    WhenModal("ElmLevelEditor",
+              [](QWidget* modal) { qobject_cast<ElmLevelEditor*>(modal)->Command1->click(); });
+    levelDef->trigger();
+    EXPECT_EQ(w->levelEditor(), editor);
 }
