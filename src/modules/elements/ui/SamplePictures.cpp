@@ -56,7 +56,7 @@ Sample SampleOf(int index) {
     case 5:
         return {Kind::Hopper, QColor(0xb8, 0xb8, 0xc4), {}}; // bismuth
     case 6:
-        return {Kind::LiquidFlask, QColor(0x6e, 0x14, 0x08), QColor(0xc8, 0x55, 0x1e)}; // bromine
+        return {Kind::LiquidFlask, QColor(0x6e, 0x14, 0x08), QColor(0xb8, 0x40, 0x10)}; // bromine
     case 7:
         return {Kind::Lumps, QColor(0x2f, 0x2f, 0x33), {}}; // carbon
     case 8:
@@ -272,15 +272,22 @@ void DrawPowder(QPainter& p, const QColor& c) {
     p.setPen(QPen(c.darker(150), 0.8));
     p.setBrush(g);
     p.drawPath(heap);
-    // Grain.
+    // Grain, spread evenly (a low-discrepancy sequence looks natural, not striped).
+    auto halton = [](int i, int base) {
+        qreal f = 1, r = 0;
+        for (; i > 0; i /= base) {
+            f /= base;
+            r += f * (i % base);
+        }
+        return r;
+    };
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 70; ++i) {
-        const qreal x = 30 + std::fmod(i * 37.3, 60.0);
-        const qreal y = 58 + std::fmod(i * 23.7, 32.0);
-        if (!heap.contains(QPointF(x, y)))
+    for (int i = 1; i < 240; ++i) {
+        const QPointF grain(22 + 76 * halton(i, 2), 46 + 46 * halton(i, 3));
+        if (!heap.contains(grain))
             continue;
-        p.setBrush(i % 2 ? c.lighter(150) : c.darker(140));
-        p.drawEllipse(QPointF(x, y), 0.9, 0.9);
+        p.setBrush(i % 3 == 0 ? c.lighter(150) : c.darker(135));
+        p.drawEllipse(grain, 0.8, 0.8);
     }
 }
 
@@ -389,8 +396,10 @@ void DrawGasFlask(QPainter& p, const QColor& c) {
 }
 
 void DrawLiquidFlask(QPainter& p, const QColor& liquid, const QColor& vapour) {
-    QColor v = vapour;
-    v.setAlpha(110);
+    // The vapour is densest just above the liquid.
+    QLinearGradient v(0, 24, 0, 80);
+    v.setColorAt(0, QColor(vapour.red(), vapour.green(), vapour.blue(), 70));
+    v.setColorAt(1, QColor(vapour.red(), vapour.green(), vapour.blue(), 230));
     DrawFlask(p, v, 24);
     const QPainterPath flask = Flask();
     p.save();
