@@ -398,3 +398,22 @@ TEST(FrmElm, LevelsAppliedInTheEditorAreDrawnFromNextTime) {
     levelDef->trigger();
     EXPECT_EQ(w->levelEditor(), editor);
 }
+
+TEST(FrmElm, HandMadeRecordsOutOfRangeDoNotBreakTheExercise) {
+    WindowFixture f(2, 3, 1);
+    ElementLevelSet set = ElementLevelSet::BuiltIn();
+    set.records[0] = "Xy,0,0,Xa,xb,xc,7,5,9,IX,4,77,";
+    set.records[1] = "garbage";
+    ASSERT_TRUE(ElementLevelFile::Write(ElementLevelFile::ActivePath(f.dir.path()), set));
+    for (double first : {0.0, 0.01}) {
+        auto w = f.Window();
+        f.ts.random.push(first);
+        f.ts.random.push(0.75);
+        AnswerNextDialog([](FrmElmInput&) {});
+        w->StartTest();
+        if (first == 0.0) { // picture 77 does not exist
+            EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
+        }
+        EXPECT_GT(f.state.ErrorCount, 0);
+    }
+}

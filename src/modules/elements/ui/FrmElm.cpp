@@ -169,12 +169,12 @@ void FrmElm::ShowSolution() {
     LblGrp->setText(s.groupLine);
     LblRad->setText(s.radioactivityLine);
 
-    if (s.pictureEntry <= 0) {
+    const QImage sample = SamplePictures::Picture(s.pictureEntry, devicePixelRatioF());
+    if (sample.isNull()) {
         ImgElem->clear();
         Frame1->hide();
     } else {
-        const qreal scale = devicePixelRatioF();
-        ImgElem->setPixmap(QPixmap::fromImage(SamplePictures::Picture(s.pictureEntry, scale)));
+        ImgElem->setPixmap(QPixmap::fromImage(sample));
         Frame1->show();
     }
 

@@ -32,6 +32,13 @@ void Uncheck(QRadioButton* option) {
     option->setAutoExclusive(true);
 }
 
+// Selects option index of the frame; a value a hand-made level file put out
+// of range selects nothing rather than crashing.
+void Select(QRadioButton* const* options, int count, int index) {
+    if (index >= 0 && index < count)
+        options[index]->setChecked(true);
+}
+
 int Selected(QRadioButton* const* options, int count) {
     for (int i = 0; i < count; ++i)
         if (options[i]->isChecked())
@@ -287,10 +294,10 @@ void FrmElmInput::Judge(const ElementJudgedItem& item) {
             TxtA->setText(item.correctionText);
             break;
         case ElementItem::MaterialType:
-            OptMNH[item.correctionOption]->setChecked(true);
+            Select(OptMNH, 4, item.correctionOption);
             break;
         case ElementItem::StateOfMatter:
-            OptAgg[item.correctionOption]->setChecked(true);
+            Select(OptAgg, 3, item.correctionOption);
             break;
         case ElementItem::Period:
             TxtPeriod->setText(item.correctionText);
@@ -307,7 +314,7 @@ void FrmElmInput::Judge(const ElementJudgedItem& item) {
             }
             break;
         case ElementItem::Radioactivity:
-            Optrad[item.correctionOption]->setChecked(true);
+            Select(Optrad, 2, item.correctionOption);
             break;
         }
     }
