@@ -246,7 +246,9 @@ TEST(FrmLanguage, ClosesOnlyThroughALanguageButton) {
     EXPECT_TRUE(dialog.isVisible());
     int chosen = 0;
     QObject::connect(&dialog, &FrmLanguage::languageChosen, [&] { ++chosen; });
-    QTest::mouseClick(dialog.findChild<QToolButton*>(QStringLiteral("CmdBr")), Qt::LeftButton);
+    auto* english = dialog.findChild<QToolButton*>(QStringLiteral("CmdBr"));
+    english->setFocus();
+    QTest::keyClick(english, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(state.LangCode, QStringLiteral("Br"));

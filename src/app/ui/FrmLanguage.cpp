@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QToolButton>
 
 FrmLanguage::FrmLanguage(AppState& state, QWidget* parent)
@@ -65,6 +66,17 @@ void FrmLanguage::Choose(const QString& langCode) {
 }
 
 void FrmLanguage::reject() {}
+
+void FrmLanguage::keyPressEvent(QKeyEvent* event) {
+    // Enter chooses the language whose button has the focus.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QToolButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void FrmLanguage::closeEvent(QCloseEvent* event) {
     if (chosen_)

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QCloseEvent;
+class QKeyEvent;
 class QToolButton;
 
 // The language dialog: three large picture buttons. It has no title-bar
@@ -23,6 +24,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QToolButton* AddButton(const QString& name, const QString& caption, const QString& picture);
