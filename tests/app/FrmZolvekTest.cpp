@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,26 @@ TEST_F(FrmZolvekTest, HoverAndPressColours) {
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Through the window, as the system delivers a real mouse: the entry pressed
+// keeps the mouse until the button is released.
+TEST_F(FrmZolvekTest, ReleasingOutsideTheEntryOpensNothing) {
+    QWindow* handle = window->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const QPoint inside = window->Entry(0)->mapTo(window.get(), Centre(0));
+    const QPoint below = window->Entry(2)->mapTo(window.get(), Centre(2));
+    QTest::mousePress(handle, Qt::LeftButton, {}, inside);
+    EXPECT_EQ(Colour(0), LightRed);
+    QTest::mouseMove(handle, below);
+    EXPECT_EQ(Colour(0), LightBlue); // the pressed entry still follows the mouse
+    EXPECT_EQ(Colour(2), Black);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, below);
+    EXPECT_TRUE(opened.empty());
+
+    QTest::mouseClick(handle, Qt::LeftButton, {}, inside);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].entry, 0);
 }
 
 TEST_F(FrmZolvekTest, ClickOpensTheModuleOfTheCurrentLanguage) {
