@@ -1,5 +1,6 @@
 #include "modules/elements/ElementLevelSet.h"
 
+#include "app/LevelFileName.h"
 #include "app/LineFile.h"
 #include "app/NumberText.h"
 #include "modules/elements/ElementData.h"
@@ -75,18 +76,11 @@ QString ActivePath(const QString& dataFolder) {
 }
 
 QString SaveName(const QString& chosen) {
-    // The rule looks at the file's own name, not at the folder in front of it.
-    const QString name = QFileInfo(chosen).fileName();
-    if (name.size() > 4 && name.endsWith(QLatin1String(".elm")))
-        return chosen;
-    return chosen + QLatin1String(".elm");
+    return LevelFileSaveName(chosen, QStringLiteral(".elm"));
 }
 
 QString ProposedSaveName(const QString& lastChosen) {
-    const QString name = QFileInfo(lastChosen).fileName();
-    if (name.size() >= 5 && name.endsWith(QLatin1String(".elm")))
-        return name;
-    return {};
+    return LevelFileProposedName(lastChosen, QStringLiteral(".elm"));
 }
 
 } // namespace ElementLevelFile

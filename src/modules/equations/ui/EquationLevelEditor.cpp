@@ -1,5 +1,6 @@
 #include "modules/equations/ui/EquationLevelEditor.h"
 
+#include "app/LevelFileName.h"
 #include "app/TextTable.h"
 #include "ui/WindowPlacement.h"
 
@@ -208,15 +209,13 @@ void EquationLevelEditor::LoadClicked() {
 
 void EquationLevelEditor::SaveClicked() {
     // The name last chosen is proposed again when it is a file of this kind.
-    const QString lastName = QFileInfo(lastFileName_).fileName();
-    const bool propose = lastName.size() >= 5 && lastName.endsWith(kind_.extension);
-    const QString start = propose ? QDir(state_.DataFolder).filePath(lastName) : state_.DataFolder;
+    const QString lastName = LevelFileProposedName(lastFileName_, kind_.extension);
+    const QString start =
+        lastName.isEmpty() ? state_.DataFolder : QDir(state_.DataFolder).filePath(lastName);
     QString chosen = services_.host.saveFileName(MainText(state_, 134), kind_.FileFilter(), start);
     if (chosen.isEmpty())
         return;
-    const QString name = QFileInfo(chosen).fileName();
-    if (!(name.size() > 4 && name.endsWith(kind_.extension)))
-        chosen += kind_.extension;
+    chosen = LevelFileSaveName(chosen, kind_.extension);
     lastFileName_ = chosen;
     SaveData(chosen);
 }
