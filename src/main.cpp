@@ -17,7 +17,6 @@
 // Each exercise window is registered here; an entry without one stays disabled.
 // Entries: 0 elements, 1 formulas, 2 balancing, 3 setting up equations,
 // 4 atomic structure, 5 ions, 6 reaction types, 7 equation checker.
-// Example: catalog.Register(0, OpenWindow<FrmElm>);
 namespace {
 
 template <typename Window>
@@ -27,6 +26,7 @@ std::unique_ptr<QDialog> OpenWindow(AppState& state, Services& services, QWidget
 
 void RegisterModules(ModuleCatalog& catalog) {
     catalog.Register(0, OpenWindow<FrmElm>);
+    catalog.Register(2, OpenWindow<FrmErn>);
     // The checker keeps its text and equation from one opening to the next.
     auto checker = std::make_shared<CheckerMemory>();
     catalog.Register(ModuleCatalog::CheckerEntry,
@@ -35,8 +35,6 @@ void RegisterModules(ModuleCatalog& catalog) {
                          return std::make_unique<FrmInputEquation>(state, services, *checker,
                                                                    parent);
                      });
-    catalog.Register(2, OpenWindow<FrmErn>);
-    (void)catalog;
 }
 
 } // namespace
