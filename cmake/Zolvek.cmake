@@ -1,3 +1,21 @@
+# zolvek_moc_follows_headers(<target> <headers...>): the Qt code generator of a
+# target re-scans when a header joins or leaves the folder. Sources are globbed,
+# and the generator's own step would otherwise not notice a new QObject header
+# in an existing build folder (its output stamp only depends on files it
+# already knows).
+function(zolvek_moc_follows_headers target)
+  string(REPLACE ";" "\n" listing "${ARGN}")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers.txt)
+  set(previous "")
+  if(EXISTS ${stamp})
+    file(READ ${stamp} previous)
+  endif()
+  if(NOT previous STREQUAL "${listing}")
+    file(WRITE ${stamp} "${listing}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # zolvek_subsystem(<name> [CORE_DEPS ...] [UI_DEPS ...])
 #
 # Builds the subsystem of the current source folder as two static libraries:
@@ -11,6 +29,7 @@ function(zolvek_subsystem name)
   file(GLOB core_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(core_sources)
     add_library(core_${name} STATIC ${core_sources} ${core_headers})
+    zolvek_moc_follows_headers(core_${name} ${core_headers})
     target_include_directories(core_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(core_${name} PUBLIC Qt6::Core ${ARG_CORE_DEPS})
     set(ZOLVEK_CORE_LIBS ${ZOLVEK_CORE_LIBS} core_${name} CACHE INTERNAL "")
@@ -24,6 +43,7 @@ function(zolvek_subsystem name)
   file(GLOB ui_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
   if(ui_sources)
     add_library(ui_${name} STATIC ${ui_sources} ${ui_headers})
+    zolvek_moc_follows_headers(ui_${name} ${ui_headers})
     target_include_directories(ui_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     set(own_core "")
     if(TARGET core_${name})
