@@ -109,6 +109,21 @@ TEST_F(FrmZolvekTest, HoverAndPressColours) {
     }
 }
 
+// The picture beside the table of contents is part of the window outside the
+// entries: moving onto it leaves no entry lit.
+TEST_F(FrmZolvekTest, MovingOntoThePictureBesideTheEntriesResetsThem) {
+    QWindow* handle = window->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    auto* emblem = window->findChild<QLabel*>(QStringLiteral("Emblem"));
+    ASSERT_NE(emblem, nullptr);
+    EXPECT_LT(emblem->geometry().right(), window->findChild<QGroupBox*>()->geometry().left());
+    QTest::mouseMove(handle, window->Entry(0)->mapTo(window.get(), Centre(0)));
+    ASSERT_EQ(Colour(0), LightBlue);
+    QTest::mouseMove(handle, emblem->mapTo(window.get(), emblem->rect().center()));
+    EXPECT_EQ(Colour(0), Black);
+    EXPECT_FALSE(Bold(0));
+}
+
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +32,9 @@ constexpr std::array<int, 8> ScreenOrder = {0, 1, 7, 2, 3, 6, 4, 5};
 const QColor Black(0, 0, 0);
 const QColor LightBlue(0, 0, 255);
 const QColor LightRed(255, 0, 0);
+
+// Side of the program's picture beside the table of contents, in pixels.
+constexpr int EmblemSize = 72;
 
 // The client area draws a sunken line under the menu bar: button shadow, then
 // white one pixel below.
@@ -125,9 +129,21 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
     for (int i = 0; i < ModuleCatalog::EntryCount; ++i)
         SetLook(i, Look::Normal);
 
-    auto* outer = new QVBoxLayout(area);
-    outer->setContentsMargins(20, 16, 20, 20);
-    outer->addWidget(fraTdM_);
+    // The program's flask beside the list gives the window a face; it takes
+    // no part in the mouse feedback, so moving over it counts as moving over
+    // the window outside the entries.
+    auto* emblem = new QLabel(area);
+    emblem->setObjectName(QStringLiteral("Emblem"));
+    emblem->setAttribute(Qt::WA_TransparentForMouseEvents);
+    emblem->setPixmap(QIcon(QStringLiteral(":/pictures/icon/zolvek.svg"))
+                          .pixmap(QSize(EmblemSize, EmblemSize), devicePixelRatioF()));
+    emblem->setFixedSize(EmblemSize, EmblemSize);
+
+    auto* outer = new QHBoxLayout(area);
+    outer->setContentsMargins(20, 20, 20, 20);
+    outer->setSpacing(18);
+    outer->addWidget(emblem, 0, Qt::AlignTop);
+    outer->addWidget(fraTdM_, 1);
 
     LocaliseMainMenu();
     CentreOnScreen(*this);
