@@ -109,9 +109,9 @@ TEST_F(FrmZolvekTest, HoverAndPressColours) {
     }
 }
 
-// The picture beside the table of contents is part of the window outside the
-// entries: moving onto it leaves no entry lit.
-TEST_F(FrmZolvekTest, MovingOntoThePictureBesideTheEntriesResetsThem) {
+// The picture beside the table of contents and an entry without its module
+// count as the window outside the entries: moving onto them leaves no entry lit.
+TEST_F(FrmZolvekTest, MovingOntoThePictureOrAMissingModuleResetsTheEntries) {
     QWindow* handle = window->windowHandle();
     ASSERT_NE(handle, nullptr);
     auto* emblem = window->findChild<QLabel*>(QStringLiteral("Emblem"));
@@ -120,6 +120,13 @@ TEST_F(FrmZolvekTest, MovingOntoThePictureBesideTheEntriesResetsThem) {
     QTest::mouseMove(handle, window->Entry(0)->mapTo(window.get(), Centre(0)));
     ASSERT_EQ(Colour(0), LightBlue);
     QTest::mouseMove(handle, emblem->mapTo(window.get(), emblem->rect().center()));
+    EXPECT_EQ(Colour(0), Black);
+    EXPECT_FALSE(Bold(0));
+    // Straight from an entry onto one whose module is missing.
+    ASSERT_FALSE(window->Entry(1)->isEnabled());
+    QTest::mouseMove(handle, window->Entry(0)->mapTo(window.get(), Centre(0)));
+    ASSERT_EQ(Colour(0), LightBlue);
+    QTest::mouseMove(handle, window->Entry(1)->mapTo(window.get(), Centre(1)));
     EXPECT_EQ(Colour(0), Black);
     EXPECT_FALSE(Bold(0));
 }

@@ -227,8 +227,13 @@ bool FrmZolvek::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     QLabel* label = lblchx_[static_cast<std::size_t>(i)];
-    if (!label->isEnabled())
+    if (!label->isEnabled()) {
+        // An entry without its module is no place to point at: like the
+        // window around it, it leaves every entry unlit.
+        if (type == QEvent::MouseMove)
+            ResetAll();
         return true;
+    }
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (type) {
     case QEvent::MouseMove:
