@@ -184,12 +184,14 @@ TEST_F(CheckerFixture, RejectionsShowTheirMessageAndKeepTheText) {
     Type(*window, QStringLiteral("H2+Cl2->HCl+O2"));
     Click(window.get(), "CmdOk");
     EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("H2 + Cl2 -> HCl + O2"));
-    // Five products can be balanced but not shown in the coefficient dialog.
+    // Five products can be balanced but not shown in the coefficient dialog:
+    // refused before any search, so the maximum question never comes.
     Type(*window, QStringLiteral("C3H8 -> C + H2 + CH4 + C2H6 + C2H4"));
     {
         ModalScript iterate(
             {{QStringLiteral("FrmIterate"), [](QWidget* d) { Click(d, "OKButton"); }}});
         Click(window.get(), "CmdOk");
+        EXPECT_TRUE(iterate.seen.isEmpty());
     }
     EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("C3H8 -> C + H2 + CH4 + C2H6 + C2H4"));
     EXPECT_EQ(PlainMessages(),

@@ -206,21 +206,24 @@ void FrmInputEquation::CheckEquation() {
     if (result.end != CheckerResult::End::Ready)
         return;
 
-    Hooks hooks(*this);
-    solved_ = solver_.Solve(memory_.equation, state_, services_.host, hooks);
-    SetBoxText(checker_.WriteParsedEquation());
-
     // The coefficient dialog has room for four formulas on each side and
-    // seven element lines.
+    // seven element lines; refuse a larger equation before any search starts,
+    // so nobody answers the maximum question or waits for nothing.
     const ParsedEquation& eq = memory_.equation;
     if (eq.ProductCount > 4) {
+        SetBoxText(checker_.WriteParsedEquation());
         ShowMessages({EquationText(state_, 29)});
         return;
     }
     if (eq.ReactantCount > 4 || eq.ReactantElementLast > 6) {
+        SetBoxText(checker_.WriteParsedEquation());
         ShowMessages({checker_.UnknownErrorsMessage()});
         return;
     }
+
+    Hooks hooks(*this);
+    solved_ = solver_.Solve(memory_.equation, state_, services_.host, hooks);
+    SetBoxText(checker_.WriteParsedEquation());
     ShowCoefficientDialog(solved_);
     SetBoxText(checker_.WriteTrialEquation());
 }
