@@ -121,6 +121,18 @@ TEST_F(FrmErnInputTest, RightButtonAndKeyboardAfterItJudgeSilentlyButCorrect) {
     EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(FrmErnInputTest, AnyButtonOtherThanTheRightJudgesWithCorrections) {
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+        t.host.rtfMessages.clear();
+        Open("2 H2 + O2 -> 2 H2O");
+        QTest::mouseClick(dialog->CmdOk(), button);
+        EXPECT_TRUE(dialog->showCorrections()) << button;
+        EXPECT_EQ(t.host.rtfMessages.size(), 2u) << button; // H2 and H2O
+        EXPECT_EQ(dialog->markedBoxes(), QList<int>({0, 2})) << button;
+        EXPECT_FALSE(dialog->isVisible()) << button;
+    }
+}
+
 TEST_F(FrmErnInputTest, SkipErrorsHidesMessagesButNotMarks) {
     Open("2 H2 + O2 -> 2 H2O");
     QTest::mousePress(dialog->CmdOk(), Qt::LeftButton); // the mouse sets ShowCorrections

@@ -337,8 +337,8 @@ bool FrmErnInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched == cmdOk_ && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         showCorrections_ = mouse->button() != Qt::RightButton;
-        if (mouse->button() == Qt::RightButton) {
-            // A right click never clicks a button, so it runs OK itself.
+        if (mouse->button() != Qt::LeftButton) {
+            // Only the left button clicks a push button; any other press runs OK itself.
             OkAction();
             return true;
         }
