@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,4 +136,15 @@ TEST_F(FrmErnTest, GasNameMarkerNamesTheGas) {
     EXPECT_TRUE(window->lblFro()->text().contains("hydrogen chloride"))
         << window->lblFro()->text().toStdString();
     EXPECT_EQ(window->rtfEquation()->plainText(), "H2 + Cl2 -> 2 HCl");
+}
+
+TEST_F(FrmErnTest, ABalancedEquationWiderThanItsBoxShowsItsBeginning) {
+    const QString wide = "2 Ca(H2PO4)2 + 3 Ca3(PO4)2 + 2 Mg3(PO4)2 + 3 Ba3(PO4)2 -> "
+                         "2 Ca(H2PO4)2 + 3 Ca3(PO4)2 + 2 Mg3(PO4)2 + 3 Ba3(PO4)2";
+    ASSERT_TRUE(LineFile::WriteLines(dir.filePath("Ldata.ern"),
+                                     {"ErnData", "1", wide, "0", "0", "0", "0"}));
+    Open(2, 1);
+    QScrollBar* scroll = window->rtfEquation()->horizontalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0); // the equation is wider than the box
+    EXPECT_EQ(scroll->value(), 0);
 }

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,8 +79,11 @@ FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent)
     input_ = new FrmErnInput(state, services, this);
     input_->SetEquation(equation_);
     input_->SetStatusWindow(this);
-    connect(input_, &FrmErnInput::EquationBalanced, this,
-            [this](const QString& text) { rtfEquation_->setFormulaText(text); });
+    connect(input_, &FrmErnInput::EquationBalanced, this, [this](const QString& text) {
+        rtfEquation_->setFormulaText(text);
+        // A teacher's equation may be wider than the box: show where it begins.
+        rtfEquation_->moveCursor(QTextCursor::Start);
+    });
 }
 
 FrmErn::~FrmErn() = default;
