@@ -26,7 +26,13 @@ std::unique_ptr<QDialog> OpenWindow(AppState& state, Services& services, QWidget
 
 void RegisterModules(ModuleCatalog& catalog) {
     catalog.Register(0, OpenWindow<FrmElm>);
-    catalog.Register(2, OpenWindow<FrmErn>);
+    // The balancing level editor keeps its set from one module window to the next.
+    auto ernEditor = std::make_shared<LevelEditorMemory>();
+    catalog.Register(2,
+                     [ernEditor](AppState& state, Services& services,
+                                 QWidget* parent) -> std::unique_ptr<QDialog> {
+                         return std::make_unique<FrmErn>(state, services, parent, ernEditor);
+                     });
     // The checker keeps its text and equation from one opening to the next.
     auto checker = std::make_shared<CheckerMemory>();
     catalog.Register(ModuleCatalog::CheckerEntry,

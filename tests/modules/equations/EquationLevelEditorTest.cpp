@@ -146,3 +146,30 @@ TEST_F(LevelEditorTest, LoadReplacesTheSetOrRefusesTheOtherModulesFile) {
     EXPECT_EQ(Label("LblAnzahl3")->text(), "2");
     EXPECT_EQ(Label("LblAnzahl4")->text(), "1");
 }
+
+TEST_F(LevelEditorTest, ASetLeftUnsavedIsShownAgainByTheNextEditor) {
+    // The module window (and with it the editor) is created anew each time
+    // the module opens; the set must survive that, saved or not.
+    state.LangIndex = 2;
+    state.LangCode = "Br";
+    state.DataFolder = dir.path();
+    LevelEditorMemory memory;
+    editor = std::make_unique<EquationLevelEditor>(LevelFileKind::Balancing(), state, t.services,
+                                                   nullptr, &memory);
+    editor->show();
+    Select({0, 1, 2});
+    editor->findChild<QAction*>("mnulevel4")->trigger();
+    Button("Command1")->click();
+    editor.reset();
+
+    editor = std::make_unique<EquationLevelEditor>(LevelFileKind::Balancing(), state, t.services,
+                                                   nullptr, &memory);
+    EXPECT_EQ(editor->levelSet().count(0), 110);
+    EXPECT_EQ(editor->levelSet().count(4), 3);
+    EXPECT_EQ(Label("LblAnzahl4")->text(), "3");
+    EXPECT_FALSE(QFile::exists(dir.filePath("Ldata.ern")));
+
+    // Without a memory the editor starts from the built-in set.
+    editor = std::make_unique<EquationLevelEditor>(LevelFileKind::Balancing(), state, t.services);
+    EXPECT_EQ(editor->levelSet().count(4), 0);
+}

@@ -29,8 +29,9 @@ QString MessageTitle() {
 } // namespace
 
 EquationLevelEditor::EquationLevelEditor(const LevelFileKind& kind, AppState& state,
-                                         Services& services, QWidget* parent)
-    : QDialog(parent), kind_(kind), state_(state), services_(services) {
+                                         Services& services, QWidget* parent,
+                                         LevelEditorMemory* memory)
+    : QDialog(parent), kind_(kind), state_(state), services_(services), memory_(memory) {
     setObjectName(kind_.editorName);
     setModal(true);
 
@@ -104,7 +105,13 @@ EquationLevelEditor::EquationLevelEditor(const LevelFileKind& kind, AppState& st
     connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
 
     ApplyCaptions();
-    Init();
+    if (memory_ != nullptr && memory_->set.has_value()) {
+        set_ = *memory_->set;
+        lastFileName_ = memory_->lastFileName;
+        FillList();
+    } else {
+        Init();
+    }
 }
 
 void EquationLevelEditor::ApplyCaptions() {
@@ -229,6 +236,14 @@ void EquationLevelEditor::DefaultClicked() {
 
 void EquationLevelEditor::ApplyClicked() {
     SaveData(ActiveFilePath());
+}
+
+void EquationLevelEditor::hideEvent(QHideEvent* event) {
+    if (memory_ != nullptr) {
+        memory_->set = set_;
+        memory_->lastFileName = lastFileName_;
+    }
+    QDialog::hideEvent(event);
 }
 
 void EquationLevelEditor::showEvent(QShowEvent* event) {

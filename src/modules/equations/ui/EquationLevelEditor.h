@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
+#include "modules/equations/LevelEditorMemory.h"
 #include "modules/equations/LevelFileKind.h"
 #include "modules/equations/LevelSet.h"
 
@@ -25,8 +26,10 @@ class QPushButton;
 class EquationLevelEditor : public QDialog {
     Q_OBJECT
 public:
+    // memory: where the shown set is kept between module windows; without one
+    // the editor starts from the built-in set.
     EquationLevelEditor(const LevelFileKind& kind, AppState& state, Services& services,
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, LevelEditorMemory* memory = nullptr);
 
     // Captions in the current language, the window title included (the
     // module's level menu calls this before showing the editor).
@@ -64,6 +67,7 @@ private:
     LevelSet set_;
     QString lastFileName_; // the name last chosen in a file dialog
     bool placed_ = false;
+    LevelEditorMemory* memory_ = nullptr;
 
     QListWidget* lstAll_ = nullptr;
     QGroupBox* frmLevel_ = nullptr;
@@ -79,4 +83,5 @@ private:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };

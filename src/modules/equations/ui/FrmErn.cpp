@@ -29,12 +29,15 @@ bool FitsTheDialog(const ParsedEquation& eq) {
 
 } // namespace
 
-FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent)
+FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent,
+               std::shared_ptr<LevelEditorMemory> editorMemory)
     : ModuleWindow(
           state, services,
           {QStringLiteral("FrmErn"), 63, 117, QStringLiteral("balancing"), /*hasLevelDef=*/true},
           parent),
-      lists_(LevelFileKind::Balancing()) {
+      lists_(LevelFileKind::Balancing()),
+      editorMemory_(editorMemory ? std::move(editorMemory)
+                                 : std::make_shared<LevelEditorMemory>()) {
     auto* layout = new QVBoxLayout(contentArea());
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -136,7 +139,8 @@ void FrmErn::DrawBalancingExercise() {
 
 void FrmErn::LevelDefClicked() {
     if (editor_ == nullptr)
-        editor_ = new EquationLevelEditor(LevelFileKind::Balancing(), state(), services(), this);
+        editor_ = new EquationLevelEditor(LevelFileKind::Balancing(), state(), services(), this,
+                                          editorMemory_.get());
     editor_->ApplyCaptions();
     editor_->exec();
 }

@@ -2,7 +2,10 @@
 
 #include "chem/ParsedEquation.h"
 #include "modules/equations/ActiveLevelLists.h"
+#include "modules/equations/LevelEditorMemory.h"
 #include "ui/ModuleWindow.h"
+
+#include <memory>
 
 class EquationLevelEditor;
 class FrmErnInput;
@@ -16,7 +19,10 @@ class RichTextBox;
 class FrmErn : public ModuleWindow {
     Q_OBJECT
 public:
-    FrmErn(AppState& state, Services& services, QWidget* parent = nullptr);
+    // editorMemory: the level editor's set, kept by the application between
+    // module windows; without one it lives as long as this window.
+    FrmErn(AppState& state, Services& services, QWidget* parent = nullptr,
+           std::shared_ptr<LevelEditorMemory> editorMemory = nullptr);
     ~FrmErn() override;
 
     // One exercise: the level lists reloaded, an equation drawn and
@@ -40,6 +46,7 @@ private:
     ParsedEquation equation_;
     FrmErnInput* input_ = nullptr;          // created once, kept
     EquationLevelEditor* editor_ = nullptr; // created on first use, kept
+    std::shared_ptr<LevelEditorMemory> editorMemory_;
     QGroupBox* frame2_ = nullptr;
     QLabel* lblFro_ = nullptr;
     QGroupBox* frame1_ = nullptr;
