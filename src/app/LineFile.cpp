@@ -39,6 +39,10 @@ char EncodeChar(QChar c) {
 
 } // namespace
 
+bool IsEncodable(QChar c) {
+    return c == QLatin1Char('?') || EncodeChar(c) != '?';
+}
+
 std::optional<QStringList> ReadLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -19,6 +19,9 @@ std::optional<QStringList> ReadLines(const QString& path);
 // cannot hold are written as "?". Returns false on failure.
 bool WriteLines(const QString& path, const QStringList& lines);
 
+// True when Windows-1252 holds the character, so a line file keeps it.
+bool IsEncodable(QChar c);
+
 // One item of a line as the readers take it: leading blanks skipped, the text
 // up to the first comma, a value in double quotes without them.
 QString Item(const QString& line);

@@ -1,5 +1,6 @@
 #include "app/TestCycle.h"
 
+#include "app/LineFile.h"
 #include "app/NumberText.h"
 #include "app/TextTable.h"
 
@@ -56,7 +57,7 @@ int ExerciseTotalFromText(const QString& text) {
 }
 
 bool IsPlayerNameCharacter(QChar c) {
-    return c != QLatin1Char(',') && c != QLatin1Char('"');
+    return c != QLatin1Char(',') && c != QLatin1Char('"') && LineFile::IsEncodable(c);
 }
 
 QString PlayerNameFromText(const QString& text) {

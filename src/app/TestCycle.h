@@ -42,8 +42,9 @@ inline constexpr int ExerciseTotalMaxLength = 2;
 // test must end and leave its score line.
 int ExerciseTotalFromText(const QString& text);
 
-// Characters a player name may not hold: the Options file reads an item up
-// to the first comma, and double quotes enclose a value.
+// Characters a player name may hold: not the comma (the Options file reads
+// an item up to the first comma), not the double quote (it encloses a value),
+// and nothing Windows-1252 cannot store, so the name comes back as typed.
 bool IsPlayerNameCharacter(QChar c);
 
 // The name the level dialog stores: "Nobody" for an empty entry.

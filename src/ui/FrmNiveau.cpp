@@ -12,8 +12,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <QValidator>
+
+namespace {
+
+class PlayerNameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (const QChar c : input)
+            if (!TestCycle::IsPlayerNameCharacter(c))
+                return Invalid;
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 FrmNiveau::FrmNiveau(const AppState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -26,10 +41,9 @@ FrmNiveau::FrmNiveau(const AppState& state, QWidget* parent)
     txtNomJoueur_ = new QLineEdit(this);
     txtNomJoueur_->setObjectName(QStringLiteral("TxtNomJoueur"));
     txtNomJoueur_->setMaxLength(TestCycle::PlayerNameMaxLength);
-    // Commas and double quotes would break the Options file when it is read
-    // back, so they cannot be typed or pasted.
-    txtNomJoueur_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^,\"]*")), txtNomJoueur_));
+    // Commas, double quotes and characters the Options file cannot store
+    // would not come back as typed, so they cannot be typed or pasted.
+    txtNomJoueur_->setValidator(new PlayerNameValidator(txtNomJoueur_));
     txtNomJoueur_->setText(state.PlayerName.left(TestCycle::PlayerNameMaxLength));
     lblNomJoueur->setBuddy(txtNomJoueur_);
     txtNomJoueur_->setAccessibleName(MainText(state, 11));

@@ -61,4 +61,9 @@ TEST(TestCycle, PlayerNameFromText) {
     EXPECT_EQ(TestCycle::PlayerNameFromText("Ann, \"B\""), "Ann B");
     EXPECT_EQ(TestCycle::PlayerNameFromText(",\""), "Nobody");
     EXPECT_EQ(TestCycle::PlayerNameFromText("Abcdefghijklmnopq"), "Abcdefghijklmn");
+    // Only what the Options file can store: Windows-1252 letters stay,
+    // others (which would come back as "?") do not.
+    EXPECT_EQ(TestCycle::PlayerNameFromText(QString::fromUtf8("Zoë Œ€?")),
+              QString::fromUtf8("Zoë Œ€?"));
+    EXPECT_EQ(TestCycle::PlayerNameFromText(QString::fromUtf8("Łucja😀")), "ucja");
 }

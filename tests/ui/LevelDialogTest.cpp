@@ -36,7 +36,9 @@ void FillAndAccept(AppState& state, const Entry& e) {
         auto* name = Child<QLineEdit>(d, QStringLiteral("TxtNomJoueur"));
         auto* number = Child<QLineEdit>(d, QStringLiteral("TxtNbexo"));
         name->clear();
-        QTest::keyClicks(name, QString::fromUtf8(e.name));
+        // Typed as text, so letters outside the keyboard map arrive too.
+        for (const QChar c : QString::fromUtf8(e.name))
+            QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
         number->clear();
         QTest::keyClicks(number, QString::fromUtf8(e.number));
         Child<QRadioButton>(d, QString::fromLatin1(e.option))->click();
@@ -73,6 +75,8 @@ TEST(LevelDialog, OkStoresTheEntriesWithMends) {
         {"Tom", "ab", "OptDur", "Tom", 1, 2},  // not a number: one
         {"Abcdefghijklmnopq", "123", "OptDur", "Abcdefghijklmn", 12, 2}, // box limits 14 and 2
         {"Jo,\"e", "5", "OptFacile", "Joe", 5, 0}, // comma and quote cannot be typed
+        // Letters the Options file cannot store cannot be typed either.
+        {"Łucja Zoë", "5", "OptFacile", QString::fromUtf8("ucja Zoë"), 5, 0},
     };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.name);
