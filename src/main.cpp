@@ -19,14 +19,14 @@
 // 4 atomic structure, 5 ions, 6 reaction types, 7 equation checker.
 namespace {
 
-template <typename Window>
-std::unique_ptr<QDialog> OpenWindow(AppState& state, Services& services, QWidget* parent) {
-    return std::make_unique<Window>(state, services, parent);
-}
-
 void RegisterModules(ModuleCatalog& catalog) {
-    catalog.Register(0, OpenWindow<FrmElm>);
-    // The balancing level editor keeps its set from one module window to the next.
+    // The level editors keep what they show from one module window to the next.
+    auto elmEditor = std::make_shared<ElementEditorMemory>();
+    catalog.Register(0,
+                     [elmEditor](AppState& state, Services& services,
+                                 QWidget* parent) -> std::unique_ptr<QDialog> {
+                         return std::make_unique<FrmElm>(state, services, parent, elmEditor);
+                     });
     auto ernEditor = std::make_shared<LevelEditorMemory>();
     catalog.Register(2,
                      [ernEditor](AppState& state, Services& services,

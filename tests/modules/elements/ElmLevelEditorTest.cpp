@@ -189,3 +189,30 @@ TEST(ElmLevelEditor, OkOnlyHides) {
     f.editor.show();
     EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
 }
+
+TEST(ElmLevelEditor, TheGridLeftIsShownAgainByTheNextEditor) {
+    // The module window (and with it the editor) is created anew each time
+    // the module opens; the grid must survive that, built and saved or not.
+    ElementEditorMemory memory;
+    QTemporaryDir dir;
+    AppState state;
+    state.LangIndex = 2;
+    state.LangCode = "Br";
+    state.DataFolder = dir.path();
+    TestServices ts;
+    ElementLevelSet lists;
+    auto editor = std::make_unique<ElmLevelEditor>(state, ts.services, lists, nullptr, &memory);
+    editor->show();
+    editor->ClickCell(ElementLevelGrid::CellOf("Fe"));
+    QTest::mouseClick(editor->Command1, Qt::LeftButton);
+    editor.reset();
+
+    editor = std::make_unique<ElmLevelEditor>(state, ts.services, lists, nullptr, &memory);
+    EXPECT_EQ(editor->grid().Count(0), 33);
+    EXPECT_EQ(editor->LblAnzahl[0]->text(), "33");
+    EXPECT_FALSE(QFile::exists(dir.filePath("DefaultBuildData.elm")));
+
+    // Without a memory the editor starts from the built-in set.
+    editor = std::make_unique<ElmLevelEditor>(state, ts.services, lists);
+    EXPECT_EQ(editor->grid().Count(0), 34);
+}

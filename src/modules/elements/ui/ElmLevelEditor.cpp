@@ -32,10 +32,10 @@ QPushButton* NamedButton(const char* name, QWidget* parent) {
 } // namespace
 
 ElmLevelEditor::ElmLevelEditor(AppState& state, Services& services, ElementLevelSet& lists,
-                               QWidget* parent)
+                               QWidget* parent, ElementEditorMemory* memory)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      state_(state), services_(services), lists_(lists) {
+      state_(state), services_(services), lists_(lists), memory_(memory) {
     setObjectName(QStringLiteral("ElmLevelEditor"));
     setModal(true);
 
@@ -96,6 +96,21 @@ ElmLevelEditor::ElmLevelEditor(AppState& state, Services& services, ElementLevel
 
     ApplyTexts();
     Init();
+    if (memory_ != nullptr && memory_->grid.has_value()) {
+        grid_ = *memory_->grid;
+        lastChosen_ = memory_->lastChosen;
+        ColourLevels();
+        ShowGridCounts();
+        PBoxElmts->update();
+    }
+}
+
+void ElmLevelEditor::hideEvent(QHideEvent* event) {
+    if (memory_ != nullptr) {
+        memory_->grid = grid_;
+        memory_->lastChosen = lastChosen_;
+    }
+    QDialog::hideEvent(event);
 }
 
 void ElmLevelEditor::ApplyTexts() {

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
+#include "modules/elements/ElementEditorMemory.h"
 #include "modules/elements/ElementLevelGrid.h"
 #include "modules/elements/ElementLevelSet.h"
 
@@ -20,9 +21,11 @@ class ElmLevelEditor : public QDialog {
     Q_OBJECT
 public:
     // lists: the level set being edited, shared with the exercise, which
-    // reloads the active set into it before every exercise.
+    // reloads the active set into it before every exercise. memory: where the
+    // grid is kept between module windows; without one the editor starts from
+    // the built-in set.
     ElmLevelEditor(AppState& state, Services& services, ElementLevelSet& lists,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, ElementEditorMemory* memory = nullptr);
 
     // Captions from the application text table.
     void ApplyTexts();
@@ -55,6 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -73,4 +77,5 @@ private:
     ElementLevelGrid grid_;
     QString lastChosen_;
     bool placed_ = false;
+    ElementEditorMemory* memory_ = nullptr;
 };

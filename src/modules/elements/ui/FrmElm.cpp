@@ -36,12 +36,15 @@ QGroupBox* NamedFrame(const char* name, QWidget* parent) {
 
 } // namespace
 
-FrmElm::FrmElm(AppState& state, Services& services, QWidget* parent)
+FrmElm::FrmElm(AppState& state, Services& services, QWidget* parent,
+               std::shared_ptr<ElementEditorMemory> editorMemory)
     : ModuleWindow(state, services,
                    {QStringLiteral("FrmElm"), 60, 122, QStringLiteral("elements"), true,
                     QStringLiteral("MnuHelp")},
                    parent),
-      exercise_(state, services, active_) {
+      exercise_(state, services, active_),
+      editorMemory_(editorMemory ? std::move(editorMemory)
+                                 : std::make_shared<ElementEditorMemory>()) {
     QWidget* area = contentArea();
 
     FraFro = NamedFrame("FraFro", area);
@@ -193,7 +196,7 @@ void FrmElm::ShowSolution() {
 
 void FrmElm::LevelDefClicked() {
     if (editor_ == nullptr)
-        editor_ = new ElmLevelEditor(state(), services(), active_, this);
+        editor_ = new ElmLevelEditor(state(), services(), active_, this, editorMemory_.get());
     editor_->ApplyTexts();
     editor_->exec();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "modules/elements/ElementEditorMemory.h"
 #include "modules/elements/ElementExercise.h"
 #include "modules/elements/ElementLevelSet.h"
 #include "ui/ModuleWindow.h"
+
+#include <memory>
 
 class ElmLevelEditor;
 class QGroupBox;
@@ -14,7 +17,10 @@ class QLabel;
 class FrmElm : public ModuleWindow {
     Q_OBJECT
 public:
-    FrmElm(AppState& state, Services& services, QWidget* parent = nullptr);
+    // editorMemory: the level editor's grid, kept by the application between
+    // module windows; without one it lives as long as this window.
+    FrmElm(AppState& state, Services& services, QWidget* parent = nullptr,
+           std::shared_ptr<ElementEditorMemory> editorMemory = nullptr);
     ~FrmElm() override;
 
     const ElementExercise& exercise() const { return exercise_; }
@@ -52,5 +58,6 @@ private:
     ElementLevelSet active_; // the editor's LstBuildLevel / LstBuildAll
     ElementExercise exercise_;
     ElmLevelEditor* editor_ = nullptr; // a child: stays loaded with the window
+    std::shared_ptr<ElementEditorMemory> editorMemory_;
     QImage location_;
 };
