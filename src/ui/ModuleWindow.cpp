@@ -1,5 +1,7 @@
 #include "ui/ModuleWindow.h"
 
+#include "ui/AnswerDialog.h"
+
 #include "app/DataFiles.h"
 #include "app/ScoreLine.h"
 #include "app/TestCycle.h"
@@ -143,6 +145,11 @@ QGroupBox* ModuleWindow::ReleaseFraResult() {
 
 void ModuleWindow::setStore(Store store) {
     store_ = std::move(store);
+}
+
+void ModuleWindow::WatchAnswerDialog(AnswerDialog* dialog) {
+    connect(dialog, &AnswerDialog::CountsChanged, this, [this] { ShowSessionStatus(); });
+    connect(dialog, &AnswerDialog::Judged, this, [this] { repaint(); });
 }
 
 void ModuleWindow::ShowSessionStatus() {

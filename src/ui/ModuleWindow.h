@@ -59,6 +59,7 @@
 
 #include <functional>
 
+class AnswerDialog;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -109,6 +110,10 @@ public:
 
     void ShowSessionStatus();
     void AddScoreLine();
+
+    // The status labels follow every item the dialog counts, and the window
+    // redraws once the dialog has judged.
+    void WatchAnswerDialog(AnswerDialog* dialog);
 
     AppState& state() const { return state_; }
     Services& services() const { return services_; }

@@ -1,6 +1,6 @@
 #include "chem/ui/FrmInputEquation.h"
 #include "chem/ui/FrmIterate.h"
-#include "modules/equations/ui/FrmErnInput.h"
+#include "chem/ui/FrmErnInput.h"
 #include "support/TestServices.h"
 #include "ui/RichTextBox.h"
 

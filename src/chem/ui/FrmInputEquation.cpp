@@ -3,7 +3,7 @@
 #include "app/TextTable.h"
 #include "chem/EquationCheckerDiagnosis.h"
 #include "chem/ui/FrmIterate.h"
-#include "modules/equations/ui/FrmErnInput.h"
+#include "chem/ui/FrmErnInput.h"
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
 

@@ -6,7 +6,7 @@
 #include "chem/ParsedEquation.h"
 #include "chem/Solver.h"
 #include "chem/ui/FrmIterate.h"
-#include "modules/equations/ui/FrmErnInput.h"
+#include "chem/ui/FrmErnInput.h"
 
 #include <QDialog>
 #include <QPointer>

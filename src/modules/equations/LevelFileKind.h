@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/equations/EquationData.h"
+#include "chem/EquationData.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "modules/equations/ui/FrmErn.h"
 #include "app/LineFile.h"
-#include "modules/equations/ui/FrmErnInput.h"
+#include "chem/ui/FrmErnInput.h"
 #include "ui/RichTextBox.h"
 
 #include "support/TestServices.h"

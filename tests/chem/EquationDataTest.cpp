@@ -1,4 +1,4 @@
-#include "modules/equations/EquationData.h"
+#include "chem/EquationData.h"
 #include "app/BuiltInData.h"
 
 #include <gtest/gtest.h>

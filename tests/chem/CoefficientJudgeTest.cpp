@@ -1,5 +1,5 @@
-#include "modules/equations/CoefficientJudge.h"
-#include "modules/equations/CoefficientLayout.h"
+#include "chem/CoefficientJudge.h"
+#include "chem/CoefficientLayout.h"
 
 #include <gtest/gtest.h>
 

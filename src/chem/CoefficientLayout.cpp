@@ -1,4 +1,4 @@
-#include "modules/equations/CoefficientLayout.h"
+#include "chem/CoefficientLayout.h"
 
 #include "app/NumberText.h"
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "modules/equations/CoefficientJudge.h"
+#include "chem/CoefficientJudge.h"
 
 #include "app/NumberText.h"
-#include "modules/equations/EquationData.h"
+#include "chem/EquationData.h"
 
 namespace CoefficientJudge {
 

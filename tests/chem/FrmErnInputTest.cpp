@@ -1,4 +1,4 @@
-#include "modules/equations/ui/FrmErnInput.h"
+#include "chem/ui/FrmErnInput.h"
 #include "chem/EquationParser.h"
 #include "ui/FormUnits.h"
 

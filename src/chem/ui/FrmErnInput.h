@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/Services.h"
 #include "chem/ParsedEquation.h"
-#include "modules/equations/CoefficientLayout.h"
+#include "chem/CoefficientLayout.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "modules/equations/ui/FrmErnInput.h"
+#include "chem/ui/FrmErnInput.h"
 
 #include "app/TextTable.h"
 #include "chem/EquationParser.h"
-#include "modules/equations/CoefficientJudge.h"
-#include "modules/equations/EquationData.h"
+#include "chem/CoefficientJudge.h"
+#include "chem/EquationData.h"
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
 #include "ui/SessionStatus.h"

@@ -1,0 +1,31 @@
+#include "app/JudgedItem.h"
+
+void CountJudgedItem(AppState& state, const JudgedItem& item) {
+    if (item.right)
+        state.CorrectCount += item.rightWeight;
+    else
+        state.ErrorCount += item.wrongWeight;
+}
+
+JudgedItem RightItem(int field, int weight) {
+    JudgedItem item;
+    item.field = field;
+    item.right = true;
+    item.rightWeight = weight;
+    item.wrongWeight = weight;
+    item.applyCorrection = false;
+    return item;
+}
+
+JudgedItem WrongItem(int field, const QString& message, const QString& title,
+                     const QString& correctionText, int weight) {
+    JudgedItem item;
+    item.field = field;
+    item.right = false;
+    item.rightWeight = weight;
+    item.wrongWeight = weight;
+    item.message = message;
+    item.title = title;
+    item.correctionText = correctionText;
+    return item;
+}
