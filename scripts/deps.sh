@@ -7,6 +7,7 @@ ZOLVEK_PACKAGES=(
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  qt6-translations-l10n
 )
 
 zolvek_install_deps() {

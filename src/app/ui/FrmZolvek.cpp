@@ -5,10 +5,12 @@
 #include "app/ui/FrmLanguage.h"
 #include "app/ui/ModuleCatalog.h"
 #include "ui/FrmApropos.h"
+#include "ui/QtTranslations.h"
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -150,6 +152,8 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
 }
 
 void FrmZolvek::LocaliseMainMenu() {
+    if (QCoreApplication::instance() != nullptr)
+        ApplyQtTranslations(*QCoreApplication::instance(), state_.LangCode);
     mnuFile_->setTitle(MainText(state_, 31));
     mnuHelp_->setTitle(MainText(state_, 37));
     mnuHelpfiles_->setText(MainText(state_, 38));
