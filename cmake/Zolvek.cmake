@@ -1,66 +1,53 @@
-# zolvek_moc_follows_headers(<target> <headers...>): the Qt code generator of a
-# target re-scans when a header joins or leaves the folder. Sources are globbed,
-# and the generator's own step would otherwise not notice a new QObject header
-# in an existing build folder (its output stamp only depends on files it
-# already knows).
-function(zolvek_moc_follows_headers target)
-  string(REPLACE ";" "\n" listing "${ARGN}")
-  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers.txt)
-  set(previous "")
-  if(EXISTS ${stamp})
-    file(READ ${stamp} previous)
-  endif()
-  if(NOT previous STREQUAL "${listing}")
-    file(WRITE ${stamp} "${listing}")
-    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-  endif()
-endfunction()
+# The repository root, wherever this file is included from (the main build
+# or the fuzz project).
+get_filename_component(ZOLVEK_ROOT_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+set(ZOLVEK_SOURCE_ROOT ${ZOLVEK_ROOT_DIR}/src)
 
-# zolvek_subsystem(<name> [CORE_DEPS ...] [UI_DEPS ...])
+# zolvek_subsystem(<name> [CORE <files...>] [UI <files...>]
+#                  [CORE_DEPS <targets...>] [UI_DEPS <targets...>])
 #
-# Builds the subsystem of the current source folder as two static libraries:
-#   core_<name>  every *.cpp directly in the folder; links QtCore only
-#   ui_<name>    every *.cpp in its ui/ subfolder (if any); links core_<name>
-#                and the widget layer
-# Sources are globbed, so a new file only needs a re-run of the build.
+# Builds one subsystem folder as two static libraries:
+#   core_<name>  the CORE files (the folder itself); links QtCore only
+#   ui_<name>    the UI files (its ui/ subfolder); links core_<name> and the
+#                widget layer
+# Every source and header is named in the folder's CMakeLists.txt, so a file
+# that is not listed is not built and a listed file that is missing stops the
+# configure step. A subsystem without core files still gets an interface
+# core_<name>, so its dependants keep linking.
+#
+# With ZOLVEK_CORE_ONLY set (the fuzz project) only the core halves are made.
 function(zolvek_subsystem name)
-  cmake_parse_arguments(ARG "" "" "CORE_DEPS;UI_DEPS" ${ARGN})
-  file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB core_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(core_sources)
-    add_library(core_${name} STATIC ${core_sources} ${core_headers})
-    zolvek_moc_follows_headers(core_${name} ${core_headers})
-    target_include_directories(core_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  cmake_parse_arguments(ARG "" "" "CORE;UI;CORE_DEPS;UI_DEPS" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "zolvek_subsystem(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  if(ARG_CORE)
+    add_library(core_${name} STATIC ${ARG_CORE})
+    target_include_directories(core_${name} PUBLIC ${ZOLVEK_SOURCE_ROOT})
     target_link_libraries(core_${name} PUBLIC Qt6::Core ${ARG_CORE_DEPS})
-    set(ZOLVEK_CORE_LIBS ${ZOLVEK_CORE_LIBS} core_${name} CACHE INTERNAL "")
+    set_property(GLOBAL APPEND PROPERTY ZOLVEK_CORE_LIBS core_${name})
   else()
-    # Nothing built yet: an empty target keeps the dependants linking.
     add_library(core_${name} INTERFACE)
-    target_include_directories(core_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(core_${name} INTERFACE ${ZOLVEK_SOURCE_ROOT})
     target_link_libraries(core_${name} INTERFACE Qt6::Core ${ARG_CORE_DEPS})
   endif()
-  file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
-  file(GLOB ui_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
-  if(ui_sources)
-    add_library(ui_${name} STATIC ${ui_sources} ${ui_headers})
-    zolvek_moc_follows_headers(ui_${name} ${ui_headers})
-    target_include_directories(ui_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    set(own_core "")
-    if(TARGET core_${name})
-      set(own_core core_${name})
-    endif()
-    target_link_libraries(ui_${name} PUBLIC ${own_core} ${ARG_UI_DEPS}
+  if(ARG_UI AND NOT ZOLVEK_CORE_ONLY)
+    add_library(ui_${name} STATIC ${ARG_UI})
+    target_include_directories(ui_${name} PUBLIC ${ZOLVEK_SOURCE_ROOT})
+    target_link_libraries(ui_${name} PUBLIC core_${name} ${ARG_UI_DEPS}
                           Qt6::Widgets Qt6::Svg Qt6::Concurrent)
-    set(ZOLVEK_UI_LIBS ${ZOLVEK_UI_LIBS} ui_${name} CACHE INTERNAL "")
+    set_property(GLOBAL APPEND PROPERTY ZOLVEK_UI_LIBS ui_${name})
   endif()
 endfunction()
 
-# zolvek_resources(<target> <prefix> <folder>): every file below <folder>
-# compiled into <target> under the resource path :/<prefix>/...
+# zolvek_resources(<target> <prefix> <folder> <files...>): the named files
+# below <folder> compiled into <target> under :/<prefix>/<file>.
 function(zolvek_resources target prefix folder)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*)
-  if(files)
-    list(TRANSFORM files PREPEND ${folder}/ OUTPUT_VARIABLE abs_files)
-    qt_add_resources(${target} ${target}_${prefix} PREFIX /${prefix} BASE ${folder} FILES ${abs_files})
-  endif()
+  list(TRANSFORM ARGN PREPEND ${folder}/ OUTPUT_VARIABLE files)
+  foreach(file IN LISTS files)
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "zolvek_resources(${target}): no file ${file}")
+    endif()
+  endforeach()
+  qt_add_resources(${target} ${target}_${prefix} PREFIX /${prefix} BASE ${folder} FILES ${files})
 endfunction()
