@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // The red frames, drawn above every control of the dialog.
@@ -96,14 +98,22 @@ void AnswerDialog::ClearMarks() {
 }
 
 void AnswerDialog::AddMark(const QRect& area) {
-    if (area.isNull())
+    AddMarks({area});
+}
+
+void AnswerDialog::AddMarks(const QList<QRect>& areas) {
+    if (std::all_of(areas.begin(), areas.end(), [](const QRect& r) { return r.isNull(); }))
         return;
     if (!keepMarks_)
         marks_.clear();
-    const QRect frame(QPoint(area.left() - 3, area.top() - 3),
-                      QPoint(area.right() + 2, area.bottom() + 2));
-    if (!marks_.contains(frame))
-        marks_.append(frame);
+    for (const QRect& area : areas) {
+        if (area.isNull())
+            continue;
+        const QRect frame(QPoint(area.left() - 3, area.top() - 3),
+                          QPoint(area.right() + 2, area.bottom() + 2));
+        if (!marks_.contains(frame))
+            marks_.append(frame);
+    }
     overlay_->raise();
     overlay_->update();
 }
@@ -128,7 +138,7 @@ void AnswerDialog::WalkItem(const JudgedItem& item) {
     CountJudgedItem(state_, item);
     if (!item.right && showCorrections_) {
         if (item.marked)
-            AddMark(FieldArea(item.field));
+            AddMarks(FieldAreas(item.field));
         if (!item.message.isEmpty()) {
             const int top = item.messageAtScreenMiddle ? ScreenMiddle()
                                                        : MessageTopBelow(MessageAnchor(item.field));

@@ -50,6 +50,9 @@ signals:
 protected:
     // The area of a field in dialog coordinates; the red frame goes around it.
     virtual QRect FieldArea(int field) const = 0;
+    // A field shown in several places (one answer drawn into several
+    // pictures) gets a red frame around each of them; by default its area.
+    virtual QList<QRect> FieldAreas(int field) const { return {FieldArea(field)}; }
     // Where the message of a field is placed below: by default its area.
     virtual QRect MessageAnchor(int field) const { return FieldArea(field); }
     // Puts the correction of a wrong item into its field.
@@ -78,6 +81,8 @@ protected:
     void SetKeepEarlierMarks(bool keep) { keepMarks_ = keep; }
     void ClearMarks();
     void AddMark(const QRect& fieldArea);
+    // The frames of one item: together they replace the earlier frames.
+    void AddMarks(const QList<QRect>& fieldAreas);
 
     // Shows a message through the host unless SkipErrors is set; top in
     // screen pixels.

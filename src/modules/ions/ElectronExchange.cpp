@@ -1,0 +1,252 @@
+#include "modules/ions/ElectronExchange.h"
+
+#include "app/TextTable.h"
+#include "chem/LanguageHelpers.h"
+#include "modules/ions/IonData.h"
+#include "modules/ions/IonLookups.h"
+#include "modules/ions/IonicFormula.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+QString R(const AppState& state, int row) {
+    static const TextTable texts(QStringLiteral("FrmSelData"), QStringLiteral("Rtext"));
+    return texts.text(state, row);
+}
+
+QString Num(int n) {
+    return QString::number(n);
+}
+
+bool NameMatches(const QString& typed, const QString& name) {
+    return typed == CapitalizeFirst(name) || typed == name;
+}
+
+bool NobleGasMatches(const QString& typed, const QString& name, const QString& symbol) {
+    return NameMatches(typed, name) || typed == symbol;
+}
+
+QString IonNameOf(const AppState& state, const QString& ion) {
+    return IonData::Get().ions().at(IonIndex(ion)).name(state.LangIndex);
+}
+
+// "2+" for two, "+" for one; the accepted forms also allow "1+".
+QString ChargeText(int n, QChar sign) {
+    return n == 1 ? QString(sign) : Num(n) + sign;
+}
+
+bool ChargeMatches(const QString& typed, int n, QChar sign) {
+    return typed == Num(n) + sign || (n == 1 && typed == QString(sign));
+}
+
+// Blanks as wide as the symbol push a charge label to the symbol's upper right.
+QString ChargeLabel(const QString& symbol, const QString& charge) {
+    return QString(symbol.size(), u' ') + charge;
+}
+
+// The walk of FrmSelInt: each item is judged on the entry and, when wrong,
+// its correction goes into the answer the later items see.
+class Walk {
+public:
+    Walk(const AppState& state, ExchangeVerdict& verdict) : state_(state), verdict_(verdict) {}
+
+    void Item(ExchangeField field, bool right, const QString& message, int titleRow,
+              const QString& correction) {
+        const int f = static_cast<int>(field);
+        verdict_.items.push_back(right ? RightItem(f)
+                                       : WrongItem(f, message, R(state_, titleRow), correction));
+    }
+
+private:
+    const AppState& state_;
+    ExchangeVerdict& verdict_;
+};
+
+} // namespace
+
+ExchangeFactors HalfEquationFactors(int m, int q) {
+    const int a = 8 - q;
+    if (m <= 0 || a <= 0 || a == m)
+        return {};
+    const int g = std::gcd(m, a);
+    return {a / g, m / g};
+}
+
+JudgedItems CheckExchangeSymbols(const AppState& state, const ExchangeTask& task,
+                                 const SymbolAnswer& answer) {
+    JudgedItems items;
+    const QString title = R(state, 47);
+    auto judge = [&](SymbolField field, bool right, const QString& symbol, int row) {
+        const int f = static_cast<int>(field);
+        items.push_back(right ? RightItem(f)
+                              : WrongItem(f, R(state, row) + symbol + "!", title, symbol));
+    };
+    judge(SymbolField::TxtM, answer.metal == task.metal, task.metal, 115);
+    judge(SymbolField::TxtNM, answer.nonMetal == task.nonMetal, task.nonMetal, 116);
+    return items;
+}
+
+ExchangeVerdict CheckElectronExchange(const AppState& state, const ExchangeTask& task,
+                                      const ExchangeAnswer& answer) {
+    const int m = task.metalOuter;
+    const int q = task.nonMetalOuter;
+    const int a = task.accepted();
+    const ExchangeFactors f = HalfEquationFactors(m, q);
+    const bool french = state.LangIndex == 1;
+    const bool german = state.LangIndex == 0;
+    auto ps = [&](int n) { return PluralSuffix(state, n); };
+    auto externe = [&](int n) { return french ? " externe" + ps(n) : QString(); };
+    const QString ab = german ? QStringLiteral(" ab") : QString();
+    const QString auf = german ? QStringLiteral(" auf") : QString();
+    const QString deMetal = FrenchDe(state, task.metalName);
+    const QString deNonMetal = FrenchDe(state, task.nonMetalAtomName);
+    const QString cn = IonNameOf(state, task.metalIon);
+    const QString an = IonNameOf(state, task.nonMetalIon);
+
+    ExchangeVerdict verdict;
+    verdict.corrected = answer;
+    ExchangeAnswer& c = verdict.corrected;
+    Walk walk(state, verdict);
+    auto factor = [](const QString& box, int expected) {
+        return BoxValue(box) == FactorValue(expected);
+    };
+
+    // The metal's half-equation.
+    bool right = 8 - answer.metalAtomBar == m;
+    walk.Item(ExchangeField::VScroll1, right,
+              R(state, 136) + deMetal + R(state, 135) + Num(m) + R(state, 78) + ps(m) + externe(m) +
+                  "!",
+              119, Num(8 - m));
+    if (!right)
+        c.metalAtomBar = 8 - m;
+    right = BoxValue(answer.released) == -m;
+    walk.Item(ExchangeField::Txtpluse, right,
+              R(state, 136) + deMetal + R(state, 137) + Num(m) + R(state, 53) + ps(m) + ab + "!",
+              119, "- " + Num(m));
+    if (!right)
+        c.released = "- " + Num(m);
+    right = answer.cationBar == 8;
+    walk.Item(ExchangeField::VScroll3, right, R(state, 117) + deMetal + R(state, 118), 119, Num(8));
+    if (!right)
+        c.cationBar = 8;
+    right = ChargeMatches(answer.cationCharge, m, u'+');
+    walk.Item(ExchangeField::TxtLadM, right, R(state, 139) + deMetal + R(state, 120) + Num(m) + "!",
+              119, ChargeText(m, u'+'));
+    if (!right)
+        c.cationCharge = ChargeText(m, u'+');
+    right = factor(answer.metalFactor, f.metal);
+    walk.Item(ExchangeField::TxtMfact, right, R(state, 121) + Num(f.metal) + R(state, 122) + "!",
+              119, FactorText(f.metal));
+    if (!right)
+        c.metalFactor = FactorText(f.metal);
+    right = NameMatches(answer.cationName, cn);
+    walk.Item(ExchangeField::TxtKatnom, right, R(state, 123) + cn + "!", 119, CapitalizeFirst(cn));
+    if (!right)
+        c.cationName = CapitalizeFirst(cn);
+    right = NobleGasMatches(answer.cationNobleGas, task.metalNobleName, task.metalNobleSymbol);
+    walk.Item(ExchangeField::TxtEKkat, right, R(state, 124) + task.metalNobleName + "!", 119,
+              CapitalizeFirst(task.metalNobleName));
+    if (!right)
+        c.cationNobleGas = CapitalizeFirst(task.metalNobleName);
+
+    // The non-metal's half-equation.
+    right = 8 - answer.nonMetalAtomBar == q;
+    walk.Item(ExchangeField::VScroll2, right,
+              R(state, 136) + deNonMetal + R(state, 135) + Num(q) + R(state, 78) + ps(q) +
+                  externe(q) + "!",
+              126, Num(8 - q));
+    if (!right)
+        c.nonMetalAtomBar = 8 - q;
+    right = BoxValue(answer.accepted) == a;
+    walk.Item(ExchangeField::Txtminuse, right,
+              R(state, 136) + deNonMetal + R(state, 142) + Num(a) + R(state, 53) + ps(a) + auf +
+                  "!",
+              126, "+ " + Num(a));
+    if (!right)
+        c.accepted = "+ " + Num(a);
+    right = answer.anionBar == 0;
+    walk.Item(ExchangeField::VScroll4, right,
+              R(state, 139) + deNonMetal + R(state, 143) + R(state, 80), 126, Num(0));
+    if (!right)
+        c.anionBar = 0;
+    right = ChargeMatches(answer.anionCharge, a, u'-');
+    walk.Item(ExchangeField::TxtLadNM, right,
+              R(state, 139) + deNonMetal + R(state, 144) + Num(a) + "!", 126, ChargeText(a, u'-'));
+    if (!right)
+        c.anionCharge = ChargeText(a, u'-');
+    right = factor(answer.nonMetalFactor, f.nonMetal);
+    walk.Item(ExchangeField::TxtNMfact, right,
+              R(state, 125) + Num(f.nonMetal) + R(state, 122) + "!", 126, FactorText(f.nonMetal));
+    if (!right)
+        c.nonMetalFactor = FactorText(f.nonMetal);
+    right = NameMatches(answer.anionName, an);
+    walk.Item(ExchangeField::TxtAninom, right, R(state, 127) + an + "!", 126, CapitalizeFirst(an));
+    if (!right)
+        c.anionName = CapitalizeFirst(an);
+    right = NobleGasMatches(answer.anionNobleGas, task.nonMetalNobleName, task.nonMetalNobleSymbol);
+    walk.Item(ExchangeField::TxtEkani, right, R(state, 128) + task.nonMetalNobleName + "!", 126,
+              CapitalizeFirst(task.nonMetalNobleName));
+    if (!right)
+        c.anionNobleGas = CapitalizeFirst(task.nonMetalNobleName);
+
+    // The global equation: fM metal atoms + fN non-metal atoms -> fM cations
+    // + fN anions.
+    static constexpr ExchangeField Coefficients[4] = {ExchangeField::TxtK1, ExchangeField::Txtk2,
+                                                      ExchangeField::Txtk3, ExchangeField::Txtk4};
+    static constexpr int Rows[4] = {106, 109, 103, 105};
+    for (int i = 0; i < 4; ++i) {
+        const int expected = i % 2 == 0 ? f.metal : f.nonMetal;
+        right = factor(answer.coefficients.at(i), expected);
+        walk.Item(Coefficients[i], right, R(state, Rows[i]) + Num(expected) + "!", 129,
+                  FactorText(expected));
+        if (!right)
+            c.coefficients.at(i) = FactorText(expected);
+    }
+
+    verdict.ionicFormula =
+        BuildIonicFormula(task.metal, c.cationCharge, task.nonMetal, c.anionCharge);
+    right = answer.ionicFormula == verdict.ionicFormula;
+    walk.Item(ExchangeField::RtfFeinheit, right, R(state, 130) + verdict.ionicFormula + "!", 129,
+              verdict.ionicFormula);
+    if (!right)
+        c.ionicFormula = verdict.ionicFormula;
+    return verdict;
+}
+
+InterpretationSolution ExchangeSolution(const AppState& state, const ExchangeTask& task,
+                                        const ExchangeVerdict& verdict) {
+    const ExchangeAnswer& c = verdict.corrected;
+    const int m = task.metalOuter;
+    const int a = task.accepted();
+    const ExchangeFactors f = HalfEquationFactors(m, task.nonMetalOuter);
+    const bool german = state.LangIndex == 0;
+    auto ps = [&](int n) { return PluralSuffix(state, n); };
+
+    InterpretationSolution s;
+    s.ionicFormula = verdict.ionicFormula;
+    s.metalArrow =
+        std::abs(BoxValue(c.released)) <= 1 ? QStringLiteral("  - é ->") : c.released + " é ->";
+    s.nonMetalArrow =
+        std::abs(BoxValue(c.accepted)) <= 1 ? QStringLiteral("  + é ->") : c.accepted + " é ->";
+    s.cationChargeLabel = ChargeLabel(task.metal, c.cationCharge);
+    s.anionChargeLabel = ChargeLabel(task.nonMetal, c.anionCharge);
+    for (int i = 0; i < 4; ++i)
+        s.coefficients.at(i) =
+            BoxValue(c.coefficients.at(i)) > 1 ? c.coefficients.at(i) : QString();
+    s.metalFactorShown = f.metal != 1;
+    s.metalFactor = s.metalFactorShown ? "•" + Num(f.metal) : QString();
+    s.nonMetalFactorShown = f.nonMetal != 1;
+    s.nonMetalFactor = s.nonMetalFactorShown ? "•" + Num(f.nonMetal) : QString();
+    s.metalComments = {R(state, 145) + FrenchDe(state, task.metalName) + R(state, 146) + Num(m) +
+                           R(state, 53) + ps(m) + (german ? " ab" : ""),
+                       R(state, 147) + task.metalName + R(state, 148),
+                       R(state, 149) + task.metalNobleName};
+    s.nonMetalComments = {R(state, 145) + FrenchDe(state, task.nonMetalAtomName) + R(state, 150) +
+                              Num(a) + R(state, 53) + ps(a) + (german ? " auf" : ""),
+                          R(state, 151) + task.nonMetalIonName + R(state, 152),
+                          R(state, 153) + task.nonMetalNobleName};
+    s.latticeComments = {R(state, 154), R(state, 155), R(state, 133), R(state, 19)};
+    return s;
+}

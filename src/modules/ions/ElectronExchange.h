@@ -1,0 +1,137 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/JudgedItem.h"
+
+#include <QString>
+
+#include <array>
+
+// The electronic interpretation of a salt's formation (second step of level
+// hard): which atom releases and which accepts electrons, the two
+// half-equations with Lewis symbols, the global equation and the ionic
+// formula, and the worked solution of the frame Fra5.
+
+// What the questions need of the drawn formation equation.
+struct ExchangeTask {
+    QString metal;            // M, "Al"
+    QString nonMetal;         // X, the non-metal's atom: "O"
+    int metalOuter = 0;       // m
+    int nonMetalOuter = 0;    // q
+    QString metalName;        // the metal's name
+    QString nonMetalAtomName; // the name of the non-metal's atom
+    QString nonMetalIonName;  // the name of its ion without the word for ion: "oxide"
+    QString metalIon;         // "Al3+"
+    QString nonMetalIon;      // "O2-"
+    QString metalNobleSymbol; // "Ne"
+    QString metalNobleName;   // "neon"
+    QString nonMetalNobleSymbol;
+    QString nonMetalNobleName;
+
+    // Electrons one non-metal atom accepts.
+    int accepted() const { return 8 - nonMetalOuter; }
+};
+
+// By how much the metal and the non-metal half-equations are multiplied so
+// that as many electrons are released as accepted.
+struct ExchangeFactors {
+    int metal = 1;    // fM
+    int nonMetal = 1; // fN
+    bool operator==(const ExchangeFactors&) const = default;
+};
+
+// m outer electrons of the metal atom, q of the non-metal atom: the smallest
+// factors with fM * m = fN * (8 - q); 1 and 1 where no exchange is possible.
+ExchangeFactors HalfEquationFactors(int m, int q);
+
+// The boxes of FrmSelInt1.
+enum class SymbolField { TxtM, TxtNM };
+
+struct SymbolAnswer {
+    QString metal;    // TxtM
+    QString nonMetal; // TxtNM
+};
+
+// The two items of FrmSelInt1.
+JudgedItems CheckExchangeSymbols(const AppState& state, const ExchangeTask& task,
+                                 const SymbolAnswer& answer);
+
+// The answers of FrmSelInt, in the order they are judged. The scroll-bar
+// items name the bar; the Lewis count of a bar is 8 minus its value.
+enum class ExchangeField {
+    VScroll1, // metal atom
+    Txtpluse,
+    VScroll3, // cation
+    TxtLadM,
+    TxtMfact,
+    TxtKatnom,
+    TxtEKkat,
+    VScroll2, // non-metal atom
+    Txtminuse,
+    VScroll4, // anion
+    TxtLadNM,
+    TxtNMfact,
+    TxtAninom,
+    TxtEkani,
+    TxtK1,
+    Txtk2,
+    Txtk3,
+    Txtk4,
+    RtfFeinheit
+};
+
+// What the pupil entered in FrmSelInt. Scroll-bar values run 0 to 8; 8 is an
+// atom without electrons.
+struct ExchangeAnswer {
+    int metalAtomBar = 8;                // VScroll1
+    QString released;                    // Txtpluse, "- 1"
+    int cationBar = 8;                   // VScroll3
+    QString cationCharge;                // TxtLadM
+    QString metalFactor;                 // TxtMfact
+    QString cationName;                  // TxtKatnom
+    QString cationNobleGas;              // TxtEKkat
+    int nonMetalAtomBar = 8;             // VScroll2
+    QString accepted;                    // Txtminuse, "+ 1"
+    int anionBar = 8;                    // VScroll4
+    QString anionCharge;                 // TxtLadNM
+    QString nonMetalFactor;              // TxtNMfact
+    QString anionName;                   // TxtAninom
+    QString anionNobleGas;               // TxtEkani
+    std::array<QString, 4> coefficients; // TxtK1, Txtk2, Txtk3, Txtk4
+    QString ionicFormula;                // RtfFeinheit
+};
+
+struct ExchangeVerdict {
+    JudgedItems items;
+    // The answer as the dialog shows it once every wrong item is corrected.
+    ExchangeAnswer corrected;
+    // The ionic formula item 19 expects: built from the charges as they
+    // stand after their own items, so an accepted "1+" stays "1+".
+    QString ionicFormula;
+};
+
+// The nineteen items of FrmSelInt in order. A scroll-bar correction is the
+// bar's value as text; a factor or coefficient of one is corrected to the
+// empty box.
+ExchangeVerdict CheckElectronExchange(const AppState& state, const ExchangeTask& task,
+                                      const ExchangeAnswer& answer);
+
+// The worked solution of the frame Fra5, from the corrected answer.
+struct InterpretationSolution {
+    QString ionicFormula;      // RtfFheitM
+    QString metalArrow;        // Lbltgl1: "  - é ->" or "- 2 é ->"
+    QString nonMetalArrow;     // Lbltgl2
+    QString cationChargeLabel; // LbltGl1L(0), LbltGl1L(1): blanks for the symbol, then the charge
+    QString anionChargeLabel;  // LbltGl2L(0), LbltGl2L(1)
+    std::array<QString, 4> coefficients; // LblK1, LblK2, LblK3, LbLk4; empty for one
+    bool metalFactorShown = false;       // LblMfact and Line1
+    QString metalFactor;                 // "•2"
+    bool nonMetalFactorShown = false;    // LblNMfact and Line2
+    QString nonMetalFactor;
+    std::array<QString, 3> metalComments;    // LblMCom, LblMCom1, LblMCom2
+    std::array<QString, 3> nonMetalComments; // LBlNMCom, LblNMCom1, LblNMcom2
+    std::array<QString, 4> latticeComments;  // Lblgitter .. Lblgitter3
+};
+
+InterpretationSolution ExchangeSolution(const AppState& state, const ExchangeTask& task,
+                                        const ExchangeVerdict& verdict);

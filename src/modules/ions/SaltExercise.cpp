@@ -1,0 +1,120 @@
+#include "modules/ions/SaltExercise.h"
+
+#include "app/TextTable.h"
+#include "chem/LanguageHelpers.h"
+#include "modules/ions/IonData.h"
+#include "modules/ions/IonLookups.h"
+#include "modules/ions/IonicFormula.h"
+
+namespace {
+
+QString R(const AppState& state, int row) {
+    static const TextTable texts(QStringLiteral("FrmSelData"), QStringLiteral("Rtext"));
+    return texts.text(state, row);
+}
+
+JudgedItem Judge(int field, bool right, const QString& message, const QString& title,
+                 const QString& correction, int weight = 1) {
+    return right ? RightItem(field, weight) : WrongItem(field, message, title, correction, weight);
+}
+
+bool NameMatches(const QString& typed, const QString& name) {
+    return typed == CapitalizeFirst(name) || typed == name;
+}
+
+const Ion& IonAt(int row) {
+    const QVector<Ion>& ions = IonData::Get().ions();
+    return ions.at(row >= 0 && row < ions.size() ? row : 0);
+}
+
+} // namespace
+
+SaltTask SaltTask::OfRow(int saltRow, int langIndex) {
+    const Salt& salt = IonData::Get().salts().at(saltRow);
+    return SaltTask{salt.formula, salt.name(langIndex), IonIndex(salt.cation),
+                    IonIndex(salt.anion)};
+}
+
+JudgedItems CheckSaltIons(const AppState& state, const SaltTask& task, const SaltAnswer& answer) {
+    const Ion& cation = IonAt(task.cationRow);
+    const Ion& anion = IonAt(task.anionRow);
+    const QString cs = cation.text();
+    const QString as = anion.text();
+    const QString cn = cation.name(state.LangIndex);
+    const QString an = anion.name(state.LangIndex);
+    const QString f = BuildIonicFormula(cation.symbol, cation.charge, anion.symbol, anion.charge);
+    const IonCounts n = IonicCounts(cation.charge, anion.charge);
+    auto field = [](SaltField s) { return static_cast<int>(s); };
+
+    JudgedItems items;
+    items.push_back(
+        Judge(field(SaltField::RtfNom), answer.formula == task.formula,
+              R(state, 87) + FrenchDu(state, task.name) + R(state, 37) + task.formula + "!",
+              R(state, 88), task.formula));
+    items.push_back(Judge(field(SaltField::RtfSka), answer.cation == cs, R(state, 89) + cs + "!",
+                          R(state, 90), cs, 2));
+    items.push_back(Judge(field(SaltField::TxtNka), NameMatches(answer.cationName, cn),
+                          R(state, 93) + cn + "!", R(state, 94), CapitalizeFirst(cn)));
+    items.push_back(Judge(field(SaltField::RtfSan), answer.anion == as, R(state, 95) + as + "!",
+                          R(state, 96), as, 2));
+    items.push_back(Judge(field(SaltField::TxtNan), NameMatches(answer.anionName, an),
+                          R(state, 99) + an + "!", R(state, 100), CapitalizeFirst(an)));
+    items.push_back(Judge(field(SaltField::RtfIonF), answer.ionicFormula == f,
+                          R(state, 101) + f + "!", R(state, 102), f));
+    items.push_back(Judge(
+        field(SaltField::TxtKoeff1), BoxValue(answer.cationCoeff) == FactorValue(n.cations),
+        R(state, 103) + QString::number(n.cations) + "!", R(state, 104), FactorText(n.cations)));
+    items.push_back(Judge(
+        field(SaltField::TxtKoeff2), BoxValue(answer.anionCoeff) == FactorValue(n.anions),
+        R(state, 105) + QString::number(n.anions) + "!", R(state, 104), FactorText(n.anions)));
+    return items;
+}
+
+SaltSolution SaltIonsSolution(const AppState& state, const SaltTask& task) {
+    const Ion& cation = IonAt(task.cationRow);
+    const Ion& anion = IonAt(task.anionRow);
+    const IonCounts n = IonicCounts(cation.charge, anion.charge);
+    SaltSolution s;
+    s.saltName = CapitalizeFirst(task.name);
+    s.formula = task.formula;
+    s.cation = cation.text();
+    s.cationName = CapitalizeFirst(cation.name(state.LangIndex));
+    s.anion = anion.text();
+    s.anionName = CapitalizeFirst(anion.name(state.LangIndex));
+    s.ionicFormula = BuildIonicFormula(cation.symbol, cation.charge, anion.symbol, anion.charge);
+    QString t = s.ionicFormula + " --> ";
+    if (n.cations > 1)
+        t += QString::number(n.cations) + " ";
+    t += s.cation + " + ";
+    if (n.anions > 1)
+        t += QString::number(n.anions) + " ";
+    t += s.anion;
+    s.dissociation = t;
+    return s;
+}
+
+JudgedItems CheckFormationEquation(const AppState& state, const FormationEquation& equation,
+                                   const FormationAnswer& answer) {
+    // Coefficient message, formula message, title: metal, non-metal, salt.
+    static constexpr int Rows[3][3] = {{106, 108, 107}, {109, 111, 110}, {112, 114, 113}};
+    JudgedItems items;
+    for (int i = 0; i < 3; ++i) {
+        const int k = equation.coefficients.at(i);
+        const QString& f = equation.formulas.at(i);
+        const QString title = R(state, Rows[i][2]);
+        items.push_back(Judge(2 * i, BoxValue(answer.coefficients.at(i)) == FactorValue(k),
+                              R(state, Rows[i][0]) + QString::number(k) + "!", title,
+                              FactorText(k)));
+        items.push_back(
+            Judge(2 * i + 1, answer.formulas.at(i) == f, R(state, Rows[i][1]) + f + "!", title, f));
+    }
+    return items;
+}
+
+QString FormationEquationText(const FormationEquation& equation) {
+    auto term = [&](int i) {
+        const int k = equation.coefficients.at(i);
+        return (k > 1 ? QString::number(k) + " " : QString()) + equation.formulas.at(i);
+    };
+    return term(0) + " + " + term(1) + " -> " + term(2);
+}

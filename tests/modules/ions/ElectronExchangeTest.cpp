@@ -1,0 +1,380 @@
+#include "modules/ions/ElectronExchange.h"
+
+#include "IonTestTasks.h"
+#include "modules/ions/IonicFormula.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString EquationOf(const QString& salt) {
+    for (const QString& e : IonData::Get().formationEquations()) {
+        if (e.endsWith(" " + salt) || e.endsWith("> " + salt))
+            return e;
+    }
+    return {};
+}
+
+ExchangeTask TaskOf(const QString& salt, int lang) {
+    return ExchangeTaskOf(EquationOf(salt), lang);
+}
+
+// The answer of a pupil who knows everything.
+ExchangeAnswer RightExchangeAnswer(const ExchangeTask& t, int lang) {
+    const ExchangeFactors f = HalfEquationFactors(t.metalOuter, t.nonMetalOuter);
+    const auto& ions = IonData::Get().ions();
+    ExchangeAnswer a;
+    a.metalAtomBar = 8 - t.metalOuter;
+    a.released = "- " + QString::number(t.metalOuter);
+    a.cationBar = 8;
+    a.cationCharge = t.metalOuter == 1 ? "+" : QString::number(t.metalOuter) + "+";
+    a.metalFactor = FactorText(f.metal);
+    a.cationName = ions.at(IonIndex(t.metalIon)).name(lang);
+    a.cationNobleGas = t.metalNobleSymbol;
+    a.nonMetalAtomBar = 8 - t.nonMetalOuter;
+    a.accepted = "+ " + QString::number(t.accepted());
+    a.anionBar = 0;
+    a.anionCharge = t.accepted() == 1 ? "-" : QString::number(t.accepted()) + "-";
+    a.nonMetalFactor = FactorText(f.nonMetal);
+    a.anionName = ions.at(IonIndex(t.nonMetalIon)).name(lang);
+    a.anionNobleGas = t.nonMetalNobleName;
+    a.coefficients = {FactorText(f.metal), FactorText(f.nonMetal), FactorText(f.metal),
+                      FactorText(f.nonMetal)};
+    a.ionicFormula = BuildIonicFormula(t.metal, a.cationCharge, t.nonMetal, a.anionCharge);
+    return a;
+}
+
+struct FactorCase {
+    const char* name;
+    int m;
+    int q;
+    int metal;
+    int nonMetal;
+};
+
+class FactorCases : public testing::TestWithParam<FactorCase> {};
+
+TEST_P(FactorCases, BalanceReleasedAndAcceptedElectrons) {
+    const FactorCase& c = GetParam();
+    EXPECT_EQ(HalfEquationFactors(c.m, c.q), (ExchangeFactors{c.metal, c.nonMetal}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FactorCases,
+                         testing::Values(FactorCase{"LithiumFluorine", 1, 7, 1, 1},
+                                         FactorCase{"LithiumOxygen", 1, 6, 2, 1},
+                                         FactorCase{"MagnesiumOxygen", 2, 6, 1, 1},
+                                         FactorCase{"MagnesiumChlorine", 2, 7, 1, 2},
+                                         FactorCase{"AluminiumOxygen", 3, 6, 2, 3},
+                                         FactorCase{"AluminiumChlorine", 3, 7, 1, 3},
+                                         FactorCase{"NoElectronsToExchange", 0, 8, 1, 1}),
+                         [](const testing::TestParamInfo<FactorCase>& info) {
+                             return info.param.name;
+                         });
+
+// Number of atoms of the element symbol in a formula without brackets
+// ("Al2O3", "O2", "S").
+int AtomsOf(const QString& formula, const QString& symbol) {
+    int total = 0;
+    for (int i = 0; i < formula.size();) {
+        int j = i + 1;
+        while (j < formula.size() && formula[j].isLower())
+            ++j;
+        const QString element = formula.mid(i, j - i);
+        int k = j;
+        while (k < formula.size() && formula[k].isDigit())
+            ++k;
+        const int n = k > j ? formula.mid(j, k - j).toInt() : 1;
+        if (element == symbol)
+            total += n;
+        i = k;
+    }
+    return total;
+}
+
+TEST(ElectronExchangeTable, EveryFormationEquationGivesOneConsistentAnswer) {
+    int checked = 0;
+    for (const QString& equation : IonData::Get().formationEquations()) {
+        SCOPED_TRACE(equation.toStdString());
+        const FormationEquation e = SplitForTest(equation);
+        const ExchangeTask t = ExchangeTaskOf(equation, 2);
+        ASSERT_GT(t.metalOuter, 0);
+        ASSERT_GT(t.nonMetalOuter, 0);
+        const ExchangeFactors f = HalfEquationFactors(t.metalOuter, t.nonMetalOuter);
+        // As many electrons released as accepted.
+        EXPECT_EQ(f.metal * t.metalOuter, f.nonMetal * t.accepted());
+        // The factors are the ion counts of the ionic formula and of the salt.
+        const IonCounts n =
+            IonicCounts(t.metalIon.mid(t.metal.size()), t.nonMetalIon.mid(t.nonMetal.size()));
+        EXPECT_EQ(n.cations, f.metal);
+        EXPECT_EQ(n.anions, f.nonMetal);
+        EXPECT_EQ(AtomsOf(e.formulas[2], t.metal), f.metal);
+        EXPECT_EQ(AtomsOf(e.formulas[2], t.nonMetal), f.nonMetal);
+        // The equation balances.
+        EXPECT_EQ(e.coefficients[0], e.coefficients[2] * f.metal);
+        EXPECT_EQ(e.coefficients[1] * AtomsOf(e.formulas[1], t.nonMetal),
+                  e.coefficients[2] * f.nonMetal);
+        // The right answer passes in every language, and so does an empty
+        // answer once corrected.
+        for (int lang = 0; lang < 3; ++lang) {
+            const AppState state = IonState(lang, 2);
+            const ExchangeTask task = ExchangeTaskOf(equation, lang);
+            const ExchangeVerdict right =
+                CheckElectronExchange(state, task, RightExchangeAnswer(task, lang));
+            ASSERT_EQ(right.items.size(), 19u);
+            for (const JudgedItem& item : right.items)
+                EXPECT_TRUE(item.right) << lang << " " << item.field;
+            ExchangeAnswer empty;
+            empty.metalAtomBar = empty.nonMetalAtomBar = 8;
+            empty.cationBar = empty.anionBar = 4;
+            const ExchangeVerdict fixed = CheckElectronExchange(
+                state, task, CheckElectronExchange(state, task, empty).corrected);
+            for (const JudgedItem& item : fixed.items)
+                EXPECT_TRUE(item.right) << lang << " " << item.field;
+            for (const JudgedItem& item : CheckExchangeSymbols(state, task, {t.metal, t.nonMetal}))
+                EXPECT_TRUE(item.right);
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 51);
+}
+
+// One box of an otherwise right answer changed.
+struct ExchangeCase {
+    const char* name;
+    const char* salt;
+    ExchangeField field;
+    const char* typed;
+    bool right;
+};
+
+class ExchangeBoxCases : public testing::TestWithParam<ExchangeCase> {};
+
+QString& Box(ExchangeAnswer& a, ExchangeField field) {
+    switch (field) {
+    case ExchangeField::Txtpluse:
+        return a.released;
+    case ExchangeField::TxtLadM:
+        return a.cationCharge;
+    case ExchangeField::TxtMfact:
+        return a.metalFactor;
+    case ExchangeField::TxtKatnom:
+        return a.cationName;
+    case ExchangeField::TxtEKkat:
+        return a.cationNobleGas;
+    case ExchangeField::Txtminuse:
+        return a.accepted;
+    case ExchangeField::TxtLadNM:
+        return a.anionCharge;
+    case ExchangeField::TxtNMfact:
+        return a.nonMetalFactor;
+    case ExchangeField::TxtAninom:
+        return a.anionName;
+    case ExchangeField::TxtEkani:
+        return a.anionNobleGas;
+    case ExchangeField::TxtK1:
+        return a.coefficients[0];
+    case ExchangeField::Txtk2:
+        return a.coefficients[1];
+    case ExchangeField::Txtk3:
+        return a.coefficients[2];
+    case ExchangeField::Txtk4:
+        return a.coefficients[3];
+    default:
+        break;
+    }
+    return a.ionicFormula;
+}
+
+TEST_P(ExchangeBoxCases, JudgesOneBox) {
+    const ExchangeCase& c = GetParam();
+    const AppState state = IonState(2, 2);
+    const ExchangeTask task = TaskOf(c.salt, 2);
+    ExchangeAnswer a = RightExchangeAnswer(task, 2);
+    Box(a, c.field) = QString::fromUtf8(c.typed);
+    const ExchangeVerdict v = CheckElectronExchange(state, task, a);
+    for (const JudgedItem& item : v.items) {
+        SCOPED_TRACE(item.field);
+        // A typed charge changes the expected ionic formula (item 19) only
+        // when it is accepted.
+        if (item.field == static_cast<int>(ExchangeField::RtfFeinheit) &&
+            (c.field == ExchangeField::TxtLadM || c.field == ExchangeField::TxtLadNM))
+            continue;
+        EXPECT_EQ(item.right, item.field == static_cast<int>(c.field) ? c.right : true);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ExchangeBoxCases,
+    testing::Values(
+        ExchangeCase{"CationChargeDigitFirst", "MgCl2", ExchangeField::TxtLadM, "2+", true},
+        ExchangeCase{"CationChargeSignFirst", "MgCl2", ExchangeField::TxtLadM, "+2", false},
+        ExchangeCase{"AnionChargeSignAlone", "MgCl2", ExchangeField::TxtLadNM, "-", true},
+        ExchangeCase{"AnionChargeWithOne", "MgCl2", ExchangeField::TxtLadNM, "1-", true},
+        ExchangeCase{"AnionChargeSignFirst", "MgCl2", ExchangeField::TxtLadNM, "-1", false},
+        ExchangeCase{"AcceptedPlusBlankOne", "MgCl2", ExchangeField::Txtminuse, "+ 1", true},
+        ExchangeCase{"AcceptedOne", "MgCl2", ExchangeField::Txtminuse, "1", true},
+        ExchangeCase{"AcceptedPlusOne", "MgCl2", ExchangeField::Txtminuse, "+1", true},
+        ExchangeCase{"AcceptedNegative", "MgCl2", ExchangeField::Txtminuse, "- 1", false},
+        ExchangeCase{"ReleasedMinusBlankTwo", "MgCl2", ExchangeField::Txtpluse, "- 2", true},
+        ExchangeCase{"ReleasedMinusTwo", "MgCl2", ExchangeField::Txtpluse, "-2", true},
+        ExchangeCase{"ReleasedWithoutSign", "MgCl2", ExchangeField::Txtpluse, "2", false},
+        ExchangeCase{"FactorOneTyped", "LiF", ExchangeField::TxtMfact, "1", false},
+        ExchangeCase{"AluminiumFactor", "Al2O3", ExchangeField::TxtMfact, "2", true},
+        ExchangeCase{"AluminiumFactorMissing", "Al2O3", ExchangeField::TxtNMfact, "", false},
+        ExchangeCase{"NobleGasSymbol", "MgCl2", ExchangeField::TxtEKkat, "Ne", true},
+        ExchangeCase{"NobleGasCapitalised", "MgCl2", ExchangeField::TxtEkani, "Argon", true},
+        ExchangeCase{"NobleGasWrong", "MgCl2", ExchangeField::TxtEkani, "Ne", false},
+        ExchangeCase{"CationNameCapitalised", "LiF", ExchangeField::TxtKatnom, "Lithium ion", true},
+        ExchangeCase{"CoefficientOfAnions", "Al2O3", ExchangeField::Txtk4, "2", false},
+        ExchangeCase{"IonicFormulaWithoutBrackets", "Al2O3", ExchangeField::RtfFeinheit,
+                     "Al3+2O2-3", false}),
+    [](const testing::TestParamInfo<ExchangeCase>& info) { return info.param.name; });
+
+TEST(ElectronExchange, LithiumFluorideWantsEveryFactorBoxEmptyAndHidesTheFactors) {
+    const AppState state = IonState(2, 2);
+    const ExchangeTask task = TaskOf("LiF", 2);
+    const ExchangeAnswer a = RightExchangeAnswer(task, 2);
+    EXPECT_EQ(a.metalFactor, "");
+    EXPECT_EQ(a.coefficients, (std::array<QString, 4>{"", "", "", ""}));
+    const ExchangeVerdict v = CheckElectronExchange(state, task, a);
+    EXPECT_EQ(v.ionicFormula, "Li+F-");
+    const InterpretationSolution s = ExchangeSolution(state, task, v);
+    EXPECT_FALSE(s.metalFactorShown);
+    EXPECT_FALSE(s.nonMetalFactorShown);
+    EXPECT_EQ(s.metalArrow, "  - é ->");
+    EXPECT_EQ(s.nonMetalArrow, "  + é ->");
+    EXPECT_EQ(s.cationChargeLabel, "  +");
+    EXPECT_EQ(s.anionChargeLabel, " -");
+    EXPECT_EQ(s.coefficients, (std::array<QString, 4>{"", "", "", ""}));
+    EXPECT_EQ(s.ionicFormula, "Li+F-");
+    EXPECT_EQ(s.metalComments[0], "• The lithium atom (metal!) releases 1 electron");
+    EXPECT_EQ(s.metalComments[1], "• A lithium ion (cation) is formed");
+    EXPECT_EQ(s.metalComments[2], "• The cation has the electron configuration of helium");
+    EXPECT_EQ(s.nonMetalComments[1], "• An anion, the fluoride ion is formed");
+}
+
+TEST(ElectronExchange, AluminiumOxideWithEveryBoxWrong) {
+    const AppState state = IonState(2, 2);
+    const ExchangeTask task = TaskOf("Al2O3", 2);
+    ExchangeAnswer wrong;
+    wrong.cationBar = 0;
+    wrong.anionBar = 8;
+    const ExchangeVerdict v = CheckElectronExchange(state, task, wrong);
+    struct Expected {
+        ExchangeField field;
+        const char* message;
+        const char* correction;
+    };
+    const std::vector<Expected> expected = {
+        {ExchangeField::VScroll1, "The aluminium atom has 3 outer electrons!", "5"},
+        {ExchangeField::Txtpluse, "The aluminium atom releases 3 electrons!", "- 3"},
+        {ExchangeField::VScroll3, "The aluminium ion has no more outer electrons!", "8"},
+        {ExchangeField::TxtLadM, "The ion of aluminium has a charge of +3!", "3+"},
+        {ExchangeField::TxtMfact, "The first halfequation has to be multiplied by 2!", "2"},
+        {ExchangeField::TxtKatnom, "The name of the cation is aluminium ion!", "Aluminium ion"},
+        {ExchangeField::TxtEKkat,
+         "The cation has the electron configuration of the noble gas neon!", "Neon"},
+        {ExchangeField::VScroll2, "The oxygen atom has 6 outer electrons!", "2"},
+        {ExchangeField::Txtminuse, "The oxygen atom accepts 2 electrons!", "+ 2"},
+        {ExchangeField::VScroll4, "The ion of oxygen has 8 outer electrons!", "0"},
+        {ExchangeField::TxtLadNM, "The ion of oxygen has a charge of -2!", "2-"},
+        {ExchangeField::TxtNMfact, "The second halfequation has to be multiplied by 3!", "3"},
+        {ExchangeField::TxtAninom, "The name of the anion is oxide ion!", "Oxide ion"},
+        {ExchangeField::TxtEkani, "The anion has the electron configuration of neon!", "Neon"},
+        {ExchangeField::TxtK1, "The coefficient of the metal is 2!", "2"},
+        {ExchangeField::Txtk2, "The coefficient of the non-metal is 3!", "3"},
+        {ExchangeField::Txtk3, "The coefficient of the cation is 2!", "2"},
+        {ExchangeField::Txtk4, "The coefficient of the anion is 3!", "3"},
+        {ExchangeField::RtfFeinheit, "The ionic formula of the salt is (Al3+)2(O2-)3!",
+         "(Al3+)2(O2-)3"},
+    };
+    ASSERT_EQ(v.items.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(v.items[i].field, static_cast<int>(expected[i].field));
+        EXPECT_FALSE(v.items[i].right);
+        EXPECT_EQ(v.items[i].message, QString::fromUtf8(expected[i].message));
+        EXPECT_EQ(v.items[i].correctionText, QString::fromUtf8(expected[i].correction));
+        EXPECT_EQ(v.items[i].title, i < 7    ? "Half-equation of the metalatom"
+                                    : i < 14 ? "Half-equation of the non-metalatom"
+                                             : "Global equation");
+    }
+    const InterpretationSolution s = ExchangeSolution(state, task, v);
+    EXPECT_TRUE(s.metalFactorShown);
+    EXPECT_EQ(s.metalFactor, "•2");
+    EXPECT_EQ(s.nonMetalFactor, "•3");
+    EXPECT_EQ(s.metalArrow, "- 3 é ->");
+    EXPECT_EQ(s.nonMetalArrow, "+ 2 é ->");
+    EXPECT_EQ(s.coefficients, (std::array<QString, 4>{"2", "3", "2", "3"}));
+    EXPECT_EQ(s.cationChargeLabel, "  3+");
+    EXPECT_EQ(s.ionicFormula, "(Al3+)2(O2-)3");
+}
+
+TEST(ElectronExchange, TheIonicFormulaUsesTheChargesAsTheyStandAfterTheirItems) {
+    const AppState state = IonState(2, 2);
+    ExchangeTask task = TaskOf("LiF", 2);
+    ExchangeAnswer a = RightExchangeAnswer(task, 2);
+    a.cationCharge = "1+";
+    a.ionicFormula = "Li+F-";
+    ExchangeVerdict v = CheckElectronExchange(state, task, a);
+    EXPECT_EQ(v.ionicFormula, "Li1+F-");
+    EXPECT_FALSE(v.items.back().right);
+    EXPECT_EQ(v.items.back().message, "The ionic formula of the salt is Li1+F-!");
+
+    task = TaskOf("MgCl2", 2);
+    a = RightExchangeAnswer(task, 2);
+    a.cationCharge = "+2";
+    v = CheckElectronExchange(state, task, a);
+    EXPECT_EQ(v.ionicFormula, "Mg2+(Cl-)2");
+    EXPECT_EQ(v.corrected.cationCharge, "2+");
+    EXPECT_TRUE(v.items.back().right);
+}
+
+TEST(ElectronExchange, GermanAbAufAndFrenchExterne) {
+    const AppState german = IonState(0, 2);
+    ExchangeTask task = TaskOf("Li2O", 0);
+    ExchangeVerdict v = CheckElectronExchange(german, task, ExchangeAnswer{});
+    EXPECT_EQ(v.items[1].message, "Das Lithiumatom gibt 1 Elektron ab!");
+    EXPECT_EQ(v.items[7].message, "Das Sauerstoffatom besitzt 6 Außenelektronen!");
+    EXPECT_EQ(v.items[8].message, "Das Sauerstoffatom nimmt 2 Elektronen auf!");
+    EXPECT_EQ(v.items[4].message, "Die erste Teilgleichung muß mit 2 multipliziert werden!");
+    EXPECT_EQ(v.items[3].message, "Das Ion des Lithiumatoms besitzt eine Ladung von +1!");
+    InterpretationSolution s = ExchangeSolution(german, task, v);
+    EXPECT_EQ(s.nonMetalComments[0], "• Das Sauerstoffatom (Nichtmetall!) nimmt 2 Elektronen auf");
+    EXPECT_EQ(s.nonMetalComments[1], "• Es bildet sich ein Oxid-Ion (Anion)");
+
+    const AppState french = IonState(1, 2);
+    task = TaskOf("LiF", 1);
+    ExchangeAnswer wrong;
+    wrong.coefficients = {"5", "5", "5", "5"};
+    v = CheckElectronExchange(french, task, wrong);
+    EXPECT_EQ(v.items[0].message, "L'atome de lithium possède 1 électron externe!");
+    EXPECT_EQ(v.items[7].message, "L'atome de fluor possède 7 électrons externes!");
+    EXPECT_EQ(v.items[17].message, "Le coefficient de l'anion vaut 1!");
+    s = ExchangeSolution(french, task, v);
+    EXPECT_EQ(s.nonMetalComments[1], "• Un ion fluorure (anion) est formé");
+
+    const AppState english = IonState(2, 2);
+    task = TaskOf("MgCl2", 2);
+    wrong.cationBar = 0;
+    v = CheckElectronExchange(english, task, wrong);
+    EXPECT_EQ(v.items[2].message, "The magnesium ion has no more outer electrons!");
+    EXPECT_EQ(v.items[3].message, "The ion of magnesium has a charge of +2!");
+    EXPECT_EQ(v.items[18].message, "The ionic formula of the salt is Mg2+(Cl-)2!");
+}
+
+TEST(ExchangeSymbols, MetalReleasesNonMetalAccepts) {
+    const AppState state = IonState(2, 2);
+    const ExchangeTask task = TaskOf("LiF", 2);
+    EXPECT_EQ(task.nonMetal, "F");
+    const JudgedItems items = CheckExchangeSymbols(state, task, {"Li", "F2"});
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items[0].right);
+    EXPECT_FALSE(items[1].right);
+    EXPECT_EQ(items[1].message, "The symbol of the atom that accepts electrons is F!");
+    EXPECT_EQ(items[1].title, "Stop!");
+    EXPECT_EQ(items[1].correctionText, "F");
+    EXPECT_EQ(TaskOf("Li2S", 2).nonMetal, "S");
+}
+
+} // namespace
