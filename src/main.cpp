@@ -15,27 +15,25 @@
 #include <memory>
 
 // Each exercise window is registered here; an entry without one stays disabled.
-// Entries: 0 elements, 1 formulas, 2 balancing, 3 setting up equations,
-// 4 atomic structure, 5 ions, 6 reaction types, 7 equation checker.
 namespace {
 
 void RegisterModules(ModuleCatalog& catalog) {
     // The level editors keep what they show from one module window to the next.
     auto elmEditor = std::make_shared<ElementEditorMemory>();
-    catalog.Register(0,
+    catalog.Register(ModuleEntry::Elements,
                      [elmEditor](AppState& state, Services& services,
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
                          return std::make_unique<FrmElm>(state, services, parent, elmEditor);
                      });
     auto ernEditor = std::make_shared<LevelEditorMemory>();
-    catalog.Register(2,
+    catalog.Register(ModuleEntry::Balancing,
                      [ernEditor](AppState& state, Services& services,
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
                          return std::make_unique<FrmErn>(state, services, parent, ernEditor);
                      });
     // The checker keeps its text and equation from one opening to the next.
     auto checker = std::make_shared<CheckerMemory>();
-    catalog.Register(ModuleCatalog::CheckerEntry,
+    catalog.Register(ModuleEntry::Checker,
                      [checker](AppState& state, Services& services,
                                QWidget* parent) -> std::unique_ptr<QDialog> {
                          return std::make_unique<FrmInputEquation>(state, services, *checker,

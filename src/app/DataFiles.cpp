@@ -1,4 +1,5 @@
 #include "app/DataFiles.h"
+#include "app/ModuleEntry.h"
 
 #include "app/LineFile.h"
 #include "app/NumberText.h"
@@ -80,9 +81,9 @@ bool IsKnownTag(const QString& line, QLatin1StringView prefix, bool withEnd) {
     const QString item = LineFile::Item(line);
     if (!item.startsWith(prefix))
         return false;
-    for (int m = 0; m < 7; ++m)
+    for (const ModuleEntry module : ExerciseModules)
         for (const auto code : codes) {
-            const QString tag = prefix + ModuleKey(m) + code;
+            const QString tag = prefix + ModuleKey(module) + code;
             if (item == tag || (withEnd && item == tag + QLatin1StringView("End")))
                 return true;
         }
@@ -105,16 +106,6 @@ QString ScoresFileName() {
 
 QString DefaultFilePath(const QString& fileName) {
     return QStringLiteral(":/defaults/") + fileName;
-}
-
-QString ModuleKey(int menuIndex) {
-    static const std::array<QLatin1StringView, 7> keys = {
-        QLatin1StringView("Elm"), QLatin1StringView("For"), QLatin1StringView("Ern"),
-        QLatin1StringView("Eqn"), QLatin1StringView("Iso"), QLatin1StringView("Sel"),
-        QLatin1StringView("Tip")};
-    if (menuIndex < 0 || menuIndex >= static_cast<int>(keys.size()))
-        return {};
-    return keys[static_cast<std::size_t>(menuIndex)];
 }
 
 void SetModuleTags(AppState& state, const QString& moduleKey) {

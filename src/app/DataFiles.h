@@ -20,10 +20,6 @@ QString ScoresFileName();
 // The program's own default copy of a data-folder file (":/defaults/<name>").
 QString DefaultFilePath(const QString& fileName);
 
-// Module key of a table-of-contents entry 0..6 ("Elm", "For", "Ern", "Eqn",
-// "Iso", "Sel", "Tip"); empty for any other index.
-QString ModuleKey(int menuIndex);
-
 // OptionsTag, ScoreTag and ScoreEndTag of a module in the current LangCode.
 void SetModuleTags(AppState& state, const QString& moduleKey);
 

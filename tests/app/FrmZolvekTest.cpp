@@ -37,8 +37,10 @@ class FrmZolvekTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RunStartSequence(state, documents.path(), QLocale(QLocale::English, QLocale::UnitedStates));
-        for (int entry : {0, 2, 7})
-            catalog.Register(entry, [this, entry](AppState& s, Services&, QWidget* parent) {
+        for (ModuleEntry module :
+             {ModuleEntry::Elements, ModuleEntry::Balancing, ModuleEntry::Checker})
+            catalog.Register(module, [this, entry = ModuleEntryIndex(module)](
+                                         AppState& s, Services&, QWidget* parent) {
                 opened.push_back({entry, s.OptionsTag, s.ScoreTag, s.ScoreEndTag, s.PlayerName,
                                   s.LstScoresNew, s.CheckerActive, s.ExerciseNo});
                 auto window = std::make_unique<QDialog>(parent);

@@ -118,7 +118,7 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setMouseTracking(true);
         label->installEventFilter(this);
-        label->setEnabled(catalog_.Has(i));
+        label->setEnabled(catalog_.Has(ModuleEntryAt(i)));
         // Keyboard users reach the entries with Tab or the arrow keys and open
         // one with Enter; F1 shows its help page.
         label->setFocusPolicy(Qt::StrongFocus);
@@ -249,7 +249,7 @@ bool FrmZolvek::eventFilter(QObject* watched, QEvent* event) {
         // The right button asks for the entry's help page; it turns the entry
         // blue again, so the click that follows never opens the module.
         if (mouse->button() == Qt::RightButton) {
-            services_.host.showHelp(ModuleCatalog::HelpTopic(i));
+            services_.host.showHelp(ModuleHelpTopic(ModuleEntryAt(i)));
             SetLook(i, Look::Hover);
         }
         return true;
@@ -299,7 +299,7 @@ bool FrmZolvek::KeyboardEvent(int i, QEvent* event) {
             return true;
         }
         if (key == Qt::Key_F1) {
-            services_.host.showHelp(ModuleCatalog::HelpTopic(i));
+            services_.host.showHelp(ModuleHelpTopic(ModuleEntryAt(i)));
             return true;
         }
         // Only an entry shown as chosen opens: after the mouse has moved
@@ -321,19 +321,20 @@ bool FrmZolvek::KeyboardEvent(int i, QEvent* event) {
 }
 
 void FrmZolvek::Dispatch(int i) {
-    if (i == ModuleCatalog::CheckerEntry) {
+    const ModuleEntry entry = ModuleEntryAt(i);
+    if (entry == ModuleEntry::Checker) {
         state_.CheckerActive = true;
-        if (auto window = catalog_.Create(i, state_, services_, this)) {
+        if (auto window = catalog_.Create(entry, state_, services_, this)) {
             window->setWindowTitle(MainText(state_, 130));
             window->exec();
         }
         state_.CheckerActive = false;
         return;
     }
-    SetModuleTags(state_, ModuleKey(i));
+    SetModuleTags(state_, ModuleKey(entry));
     LoadOptions(state_);
     LoadScores(state_);
-    if (auto window = catalog_.Create(i, state_, services_, this))
+    if (auto window = catalog_.Create(entry, state_, services_, this))
         window->exec();
 }
 

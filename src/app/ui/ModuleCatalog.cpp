@@ -2,30 +2,17 @@
 
 #include <utility>
 
-void ModuleCatalog::Register(int entry, Factory factory) {
-    if (entry >= 0 && entry < EntryCount)
-        factories_[static_cast<std::size_t>(entry)] = std::move(factory);
+void ModuleCatalog::Register(ModuleEntry entry, Factory factory) {
+    factories_[static_cast<std::size_t>(ModuleEntryIndex(entry))] = std::move(factory);
 }
 
-bool ModuleCatalog::Has(int entry) const {
-    return entry >= 0 && entry < EntryCount &&
-           static_cast<bool>(factories_[static_cast<std::size_t>(entry)]);
+bool ModuleCatalog::Has(ModuleEntry entry) const {
+    return static_cast<bool>(factories_[static_cast<std::size_t>(ModuleEntryIndex(entry))]);
 }
 
-std::unique_ptr<QDialog> ModuleCatalog::Create(int entry, AppState& state, Services& services,
-                                               QWidget* parent) const {
+std::unique_ptr<QDialog> ModuleCatalog::Create(ModuleEntry entry, AppState& state,
+                                               Services& services, QWidget* parent) const {
     if (!Has(entry))
         return nullptr;
-    return factories_[static_cast<std::size_t>(entry)](state, services, parent);
-}
-
-QString ModuleCatalog::HelpTopic(int entry) {
-    static const std::array<QLatin1StringView, EntryCount> topics = {
-        QLatin1StringView("elements"),  QLatin1StringView("formulas"),
-        QLatin1StringView("balancing"), QLatin1StringView("equations"),
-        QLatin1StringView("atoms"),     QLatin1StringView("ions"),
-        QLatin1StringView("reactions"), QLatin1StringView("checker")};
-    if (entry < 0 || entry >= EntryCount)
-        return {};
-    return topics[static_cast<std::size_t>(entry)];
+    return factories_[static_cast<std::size_t>(ModuleEntryIndex(entry))](state, services, parent);
 }

@@ -1,5 +1,6 @@
 #include "modules/elements/ui/FrmElm.h"
 
+#include "app/ModuleEntry.h"
 #include "app/TextTable.h"
 #include "modules/elements/ElementData.h"
 #include "modules/elements/ui/ElmLevelEditor.h"
@@ -39,7 +40,7 @@ QGroupBox* NamedFrame(const char* name, QWidget* parent) {
 FrmElm::FrmElm(AppState& state, Services& services, QWidget* parent,
                std::shared_ptr<ElementEditorMemory> editorMemory)
     : ModuleWindow(state, services,
-                   {QStringLiteral("FrmElm"), 60, 122, QStringLiteral("elements"), true,
+                   {QStringLiteral("FrmElm"), 60, 122, ModuleHelpTopic(ModuleEntry::Elements), true,
                     QStringLiteral("MnuHelp")},
                    parent),
       exercise_(state, services, active_),

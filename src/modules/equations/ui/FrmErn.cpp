@@ -1,13 +1,14 @@
 #include "modules/equations/ui/FrmErn.h"
 
+#include "app/ModuleEntry.h"
 #include "app/TextTable.h"
-#include "chem/EquationParser.h"
-#include "chem/LanguageHelpers.h"
 #include "chem/CoefficientLayout.h"
 #include "chem/EquationData.h"
+#include "chem/EquationParser.h"
+#include "chem/LanguageHelpers.h"
+#include "chem/ui/FrmErnInput.h"
 #include "modules/equations/LevelFileKind.h"
 #include "modules/equations/ui/EquationLevelEditor.h"
-#include "chem/ui/FrmErnInput.h"
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
 
@@ -31,10 +32,10 @@ bool FitsTheDialog(const ParsedEquation& eq) {
 
 FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent,
                std::shared_ptr<LevelEditorMemory> editorMemory)
-    : ModuleWindow(
-          state, services,
-          {QStringLiteral("FrmErn"), 63, 117, QStringLiteral("balancing"), /*hasLevelDef=*/true},
-          parent),
+    : ModuleWindow(state, services,
+                   {QStringLiteral("FrmErn"), 63, 117, ModuleHelpTopic(ModuleEntry::Balancing),
+                    /*hasLevelDef=*/true},
+                   parent),
       lists_(LevelFileKind::Balancing()),
       editorMemory_(editorMemory ? std::move(editorMemory)
                                  : std::make_shared<LevelEditorMemory>()) {
