@@ -8,6 +8,7 @@ ZOLVEK_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   qt6-translations-l10n
+  desktop-file-utils appstream
 )
 
 zolvek_install_deps() {

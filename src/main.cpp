@@ -46,6 +46,7 @@ void RegisterModules(ModuleCatalog& catalog) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zolvek"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zolvek.Zolvek"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     AppState state;
