@@ -7,6 +7,7 @@
 #include "chem/ui/FrmInputEquation.h"
 #include "modules/elements/ui/FrmElm.h"
 #include "modules/equations/ui/FrmErn.h"
+#include "modules/formulas/ui/FrmFor.h"
 #include "ui/WidgetHost.h"
 
 #include <QApplication>
@@ -24,6 +25,13 @@ void RegisterModules(ModuleCatalog& catalog) {
                      [elmEditor](AppState& state, Services& services,
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
                          return std::make_unique<FrmElm>(state, services, parent, elmEditor);
+                     });
+    // The formula working lists and their editor's marks last for the whole run.
+    auto forMemory = std::make_shared<FormulaEditorMemory>();
+    catalog.Register(ModuleEntry::Formulas,
+                     [forMemory](AppState& state, Services& services,
+                                 QWidget* parent) -> std::unique_ptr<QDialog> {
+                         return std::make_unique<FrmFor>(state, services, parent, forMemory);
                      });
     auto ernEditor = std::make_shared<LevelEditorMemory>();
     catalog.Register(ModuleEntry::Balancing,

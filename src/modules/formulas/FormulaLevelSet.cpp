@@ -1,0 +1,116 @@
+#include "modules/formulas/FormulaLevelSet.h"
+
+#include "app/LineFile.h"
+#include "modules/formulas/CompoundRecord.h"
+
+#include <QDir>
+
+FormulaLevelSet::FormulaLevelSet() {
+    ResetWorkingLists();
+}
+
+void FormulaLevelSet::ResetWorkingLists() {
+    for (int level = 0; level < LevelCount; ++level)
+        lists_[static_cast<size_t>(level)] = FormulaData::BuiltInTable(level);
+}
+
+const QStringList& FormulaLevelSet::list(int level) const {
+    static const QStringList none;
+    if (level < 0 || level >= LevelCount)
+        return none;
+    return lists_[static_cast<size_t>(level)];
+}
+
+void FormulaLevelSet::setList(int level, QStringList records) {
+    if (level >= 0 && level < LevelCount)
+        lists_[static_cast<size_t>(level)] = std::move(records);
+}
+
+void FormulaLevelSet::RefillEmptyLevels() {
+    for (int level = 0; level < LevelCount; ++level)
+        if (lists_[static_cast<size_t>(level)].isEmpty())
+            lists_[static_cast<size_t>(level)] = FormulaData::BuiltInTable(level);
+}
+
+namespace FormulaLevelFile {
+
+namespace {
+
+const QString Header = QStringLiteral("ForData");
+
+// A count line: optional leading blanks, then digits only.
+bool ReadCount(const QString& line, int& count) {
+    const QString digits = line.trimmed();
+    if (digits.isEmpty() || digits.size() > 6)
+        return false;
+    for (const QChar c : digits)
+        if (!c.isDigit() || c.unicode() > 127)
+            return false;
+    count = digits.toInt();
+    return true;
+}
+
+} // namespace
+
+QString DefaultPath(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("DefaultBuildData.for"));
+}
+
+QString RefusedMessage() {
+    return QStringLiteral("Sorry, can't load, not a correct data file!");
+}
+
+bool IsCompoundRecord(const QString& line) {
+    // Fields after the ninth would be ignored silently; a line with more
+    // commas than a record holds is not one.
+    const qsizetype commas = line.count(QLatin1Char(','));
+    if (commas < 8 || commas > 9 || (commas == 9 && !line.endsWith(QLatin1Char(','))))
+        return false;
+    const CompoundRecord r = CompoundRecord::FromText(line);
+    for (const QString* field :
+         {&r.Formula, &r.NameGe, &r.NameFr, &r.NameBr, &r.Symbol1, &r.Symbol2}) {
+        if (field->trimmed().isEmpty())
+            return false;
+    }
+    if (FormulaData::ValenceNumber(r.Valence1) <= 0 || FormulaData::ValenceNumber(r.Valence2) <= 0)
+        return false;
+    return r.RegularOrder == QLatin1String("0") || r.RegularOrder == QLatin1String("1");
+}
+
+ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set) {
+    const std::optional<QStringList> lines = LineFile::ReadLines(path);
+    if (!lines.has_value())
+        return ReadStatus::CannotOpen;
+    if (lines->isEmpty() || lines->constFirst() != Header)
+        return ReadStatus::WrongHeader;
+    FormulaLevelSet read;
+    qsizetype next = 1;
+    for (int level = 0; level < FormulaLevelSet::LevelCount; ++level) {
+        int count = 0;
+        if (next >= lines->size() || !ReadCount(lines->at(next), count))
+            return ReadStatus::Malformed;
+        ++next;
+        if (count > lines->size() - next)
+            return ReadStatus::Malformed;
+        QStringList records = lines->mid(next, count);
+        for (const QString& record : records)
+            if (!IsCompoundRecord(record))
+                return ReadStatus::Malformed;
+        next += count;
+        read.setList(level, std::move(records));
+    }
+    set = std::move(read);
+    return ReadStatus::Ok;
+}
+
+bool WriteLevelSetFile(const QString& path, FormulaLevelSet& set) {
+    set.RefillEmptyLevels();
+    QStringList lines{Header};
+    for (int level = 0; level < FormulaLevelSet::LevelCount; ++level) {
+        lines.append(QString::number(set.count(level)));
+        lines.append(set.list(level));
+    }
+    return LineFile::WriteLines(path, lines);
+}
+
+} // namespace FormulaLevelFile

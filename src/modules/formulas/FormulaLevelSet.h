@@ -1,0 +1,70 @@
+#pragma once
+
+#include "modules/formulas/FormulaData.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The working level set of the formulas module: one list of compound records
+// per level (LstBuildAll). Exercises of level L are drawn from list L only;
+// the level editor builds, loads and resets the lists.
+class FormulaLevelSet {
+public:
+    static constexpr int LevelCount = FormulaData::LevelCount;
+
+    // Starts as a copy of the built-in tables.
+    FormulaLevelSet();
+
+    // Every list becomes a copy of the built-in table of its level again.
+    void ResetWorkingLists();
+
+    // The records of a level as stored; an empty list for a level out of range.
+    const QStringList& list(int level) const;
+    void setList(int level, QStringList records);
+    int count(int level) const { return static_cast<int>(list(level).size()); }
+
+    // Refills every empty list with the built-in table of its level.
+    void RefillEmptyLevels();
+
+    bool operator==(const FormulaLevelSet&) const = default;
+
+private:
+    std::array<QStringList, LevelCount> lists_;
+};
+
+// "*.for" level-set files: "ForData", then per level a count line and that
+// many compound records, every line ended by CR LF, Windows-1252.
+namespace FormulaLevelFile {
+
+enum class ReadStatus {
+    Ok,
+    CannotOpen,
+    // The first line is not exactly "ForData".
+    WrongHeader,
+    // A count that is not a number, fewer lines than the counts announce, or
+    // a line that is not a compound record of the built-in tables' shape.
+    Malformed,
+};
+
+// "DefaultBuildData.for" in the data folder: the set the exercise reads.
+QString DefaultPath(const QString& dataFolder);
+
+// The text shown for a file that is refused.
+QString RefusedMessage();
+
+// Reads a file into set; set changes only when the whole file fits.
+ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set);
+
+// Refills the empty levels of set with their built-in tables, then writes
+// it, replacing the file. False when the file could not be written (the old
+// file is then left as it was).
+bool WriteLevelSetFile(const QString& path, FormulaLevelSet& set);
+
+// Whether a line is a compound record of the built-in tables' shape: nine
+// fields (a missing trailing comma is forgiven), a formula, three names, two
+// symbols, two valences with a value and an order flag "0" or "1".
+bool IsCompoundRecord(const QString& line);
+
+} // namespace FormulaLevelFile

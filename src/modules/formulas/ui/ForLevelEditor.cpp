@@ -1,0 +1,392 @@
+#include "modules/formulas/ui/ForLevelEditor.h"
+
+#include "app/LevelFileName.h"
+#include "app/TextTable.h"
+#include "modules/formulas/ui/SymbolGridCanvas.h"
+#include "ui/WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Grid = FormulaLevelMarks::Grid;
+
+const QString Extension = QStringLiteral(".for");
+const QString FileFilter = QStringLiteral("Zolvek data file (*.for)|*.for");
+const QColor Marked(0, 0, 255);
+
+QPushButton* NamedButton(const char* name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QFont GridFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    return font;
+}
+
+} // namespace
+
+ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEditorMemory& memory,
+                               QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state), services_(services), memory_(memory) {
+    setObjectName(QStringLiteral("ForLevelEditor"));
+    setModal(true);
+
+    auto canvas = [this](Grid grid, const char* name) {
+        auto* c = new SymbolGridCanvas(
+            GridWidth, GridHeight, static_cast<int>(FormulaLevelMarks::Symbols(grid).size()),
+            [this, grid](qreal scale) { return GridImage(grid, scale); },
+            [grid](int x, int y) { return FormulaLevelMarks::IndexAt(grid, x, y); }, this);
+        c->setObjectName(QString::fromLatin1(name));
+        connect(c, &SymbolGridCanvas::symbolClicked, this,
+                [this, grid](int index) { ToggleSymbol(grid, index); });
+        return c;
+    };
+    PboxCation = canvas(Grid::Cations, "PboxCation");
+    PboxAnion = canvas(Grid::Anions, "PboxAnion");
+    LblCations = new QLabel(this);
+    LblCations->setObjectName(QStringLiteral("LblCations"));
+    LblAnions = new QLabel(this);
+    LblAnions->setObjectName(QStringLiteral("LblAnions"));
+    LblCations->setBuddy(PboxCation);
+    LblAnions->setBuddy(PboxAnion);
+
+    FrmLevel = new QGroupBox(this);
+    FrmLevel->setObjectName(QStringLiteral("FrmLevel"));
+    auto* levels = new QGridLayout(FrmLevel);
+    for (int k = 0; k < 4; ++k) {
+        LblLevel[k] = new QLabel(FrmLevel);
+        LblLevel[k]->setObjectName(QStringLiteral("LblLevel%1").arg(k));
+        LblLevel[k]->setFocusPolicy(Qt::StrongFocus);
+        LblLevel[k]->setCursor(Qt::PointingHandCursor);
+        LblLevel[k]->installEventFilter(this);
+        LblAnzahl[k] = new QLabel(FrmLevel);
+        LblAnzahl[k]->setObjectName(QStringLiteral("LblAnzahl%1").arg(k));
+        LblAnzahl[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        LblAnzahl[k]->setMinimumWidth(30);
+        levels->addWidget(LblLevel[k], k, 0);
+        levels->addWidget(LblAnzahl[k], k, 1);
+    }
+    ChkWater = new QCheckBox(FrmLevel);
+    ChkWater->setObjectName(QStringLiteral("ChkWater"));
+    ChkWater->setAccessibleName(QStringLiteral("+ (x H2O)"));
+    LblWater = new QLabel(FrmLevel);
+    LblWater->setObjectName(QStringLiteral("LblWater"));
+    LblWater->setTextFormat(Qt::RichText);
+    LblWater->setText(QStringLiteral("+ (x H<sub>2</sub>O)"));
+    LblWater->installEventFilter(this);
+    auto* water = new QHBoxLayout;
+    water->addWidget(ChkWater);
+    water->addWidget(LblWater);
+    water->addStretch(1);
+    levels->addLayout(water, 4, 0, 1, 2);
+    ChkWater->setChecked(memory_.withHydrates);
+    connect(ChkWater, &QCheckBox::toggled, this, [this](bool on) { memory_.withHydrates = on; });
+
+    CmdBuild = NamedButton("CmdBuild", this);
+    LstBuild = new QListWidget(this);
+    LstBuild->setObjectName(QStringLiteral("LstBuild"));
+    LstBuild->setFixedWidth(170);
+    LstBuild->addItems(memory_.marks.built());
+    CmdLoad = NamedButton("CmdLoad", this);
+    CmdSave = NamedButton("CmdSave", this);
+    CmdResetDefault = NamedButton("CmdResetDefault", this);
+    CmdApply = NamedButton("CmdApply", this);
+    CmdOk = NamedButton("CmdOk", this);
+    CmdOk->setText(QStringLiteral("&Ok"));
+    CmdOk->setDefault(true);
+    connect(CmdBuild, &QPushButton::clicked, this, &ForLevelEditor::BuildLevel);
+    connect(CmdLoad, &QPushButton::clicked, this, &ForLevelEditor::LoadClicked);
+    connect(CmdSave, &QPushButton::clicked, this, &ForLevelEditor::SaveClicked);
+    connect(CmdResetDefault, &QPushButton::clicked, this, &ForLevelEditor::ResetDefaultClicked);
+    connect(CmdApply, &QPushButton::clicked, this, &ForLevelEditor::ApplyClicked);
+    connect(CmdOk, &QPushButton::clicked, this, &ForLevelEditor::OkClicked);
+
+    auto column = [](QWidget* heading, QWidget* body) {
+        auto* c = new QVBoxLayout;
+        c->addWidget(heading);
+        c->addWidget(body);
+        c->addStretch(1);
+        return c;
+    };
+    auto* side = new QVBoxLayout;
+    side->addWidget(FrmLevel);
+    side->addWidget(CmdBuild);
+    side->addWidget(LstBuild, 1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(column(LblCations, PboxCation));
+    top->addLayout(column(LblAnions, PboxAnion));
+    top->addLayout(side);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {CmdLoad, CmdSave, CmdResetDefault, CmdApply})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(CmdOk);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(PboxCation, PboxAnion);
+    setTabOrder(PboxAnion, LblLevel[0]);
+    for (int k = 0; k < 3; ++k)
+        setTabOrder(LblLevel[k], LblLevel[k + 1]);
+    setTabOrder(LblLevel[3], ChkWater);
+    setTabOrder(ChkWater, CmdBuild);
+    setTabOrder(CmdBuild, LstBuild);
+
+    ApplyTexts();
+    ColourLevels();
+    ShowCounts();
+    DrawSymbolGrids();
+}
+
+void ForLevelEditor::ApplyTexts() {
+    setWindowTitle(MainText(state_, 64) + QStringLiteral(": ") + MainText(state_, 131));
+    CmdBuild->setText(MainText(state_, 132));
+    FrmLevel->setTitle(MainText(state_, 13));
+    for (int k = 0; k < 4; ++k) {
+        LblLevel[k]->setText(MainText(state_, k));
+        LblLevel[k]->setAccessibleName(MainText(state_, 13) + u' ' + MainText(state_, k));
+    }
+    CmdLoad->setText(MainText(state_, 133));
+    CmdSave->setText(MainText(state_, 134));
+    CmdResetDefault->setText(MainText(state_, 135));
+    CmdApply->setText(MainText(state_, 136));
+    DrawSymbolGrids();
+}
+
+QImage ForLevelEditor::GridImage(Grid grid, qreal scale) const {
+    QImage image(qRound(GridWidth * scale), qRound(GridHeight * scale), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    constexpr int w = FormulaLevelMarks::CellWidth;
+    constexpr int h = FormulaLevelMarks::CellHeight;
+    constexpr int columns = FormulaLevelMarks::Columns;
+    constexpr int rows = FormulaLevelMarks::Rows;
+    for (int i = 0; i <= rows; ++i)
+        p.drawLine(0, h * i, w * columns, h * i);
+    for (int i = 0; i <= columns; ++i)
+        p.drawLine(w * i, 0, w * i, h * rows);
+
+    const QFont font = GridFont();
+    p.setFont(font);
+    const QFontMetricsF metrics(font);
+    const QStringList& symbols = FormulaLevelMarks::Symbols(grid);
+    for (int k = 0; k < symbols.size(); ++k) {
+        const QString& symbol = symbols.at(k);
+        p.setPen(memory_.marks.IsMarked(grid, k) ? Marked : QColor(Qt::black));
+        // A character at a time, one pixel apart; digits 5 pixels lower, as
+        // subscripts.
+        qreal x = w * (k % columns) + 5 + (35 - metrics.horizontalAdvance(symbol)) / 2;
+        const qreal top = h * (k / columns) + 10;
+        for (const QChar ch : symbol) {
+            const qreal y = top + (ch.isDigit() ? 5 : 0);
+            p.drawText(QPointF(x, y + metrics.ascent()), QString(ch));
+            x += metrics.horizontalAdvance(ch) + 1;
+        }
+    }
+    return image;
+}
+
+void ForLevelEditor::DrawSymbolGrids() {
+    PboxCation->update();
+    PboxAnion->update();
+    const FormulaLevelMarks& marks = memory_.marks;
+    LblCations->setText(QString::number(marks.MarkedCount(Grid::Cations)) +
+                        ByLanguage(state_, QStringLiteral(" Kationen ausgewählt."),
+                                   QStringLiteral(" cations selectionnés."),
+                                   QStringLiteral(" cations selected.")));
+    LblAnions->setText(QString::number(marks.MarkedCount(Grid::Anions)) +
+                       ByLanguage(state_, QStringLiteral(" Anionen ausgewählt."),
+                                  QStringLiteral(" anions selectionnés."),
+                                  QStringLiteral(" anions selected.")));
+    PboxCation->setAccessibleName(LblCations->text());
+    PboxAnion->setAccessibleName(LblAnions->text());
+}
+
+void ForLevelEditor::ShowCounts() {
+    for (int k = 0; k < 4; ++k)
+        LblAnzahl[k]->setText(QString::number(memory_.lists.count(k)));
+}
+
+void ForLevelEditor::ColourLevels() {
+    for (int k = 0; k < 4; ++k) {
+        const QString colour = k == memory_.marks.selectedLevel()
+                                   ? QStringLiteral("color: #0000ff;")
+                                   : QStringLiteral("color: #000000;");
+        LblLevel[k]->setStyleSheet(colour);
+    }
+}
+
+void ForLevelEditor::SelectLevel(int level) {
+    memory_.marks.setSelectedLevel(level);
+    memory_.marks.MarkLevel(memory_.lists, memory_.marks.selectedLevel());
+    ColourLevels();
+    DrawSymbolGrids();
+}
+
+void ForLevelEditor::ToggleSymbol(Grid grid, int index) {
+    if (memory_.marks.Toggle(grid, index))
+        DrawSymbolGrids();
+}
+
+void ForLevelEditor::BuildLevel() {
+    if (memory_.marks.BuildLevel(memory_.lists, memory_.withHydrates)) {
+        memory_.unapplied = true;
+        LstBuild->clear();
+        LstBuild->addItems(memory_.marks.built());
+    }
+    ShowCounts();
+    DrawSymbolGrids();
+}
+
+bool ForLevelEditor::Write(const QString& path) {
+    const bool written = FormulaLevelFile::WriteLevelSetFile(path, memory_.lists);
+    // Writing refills the levels left empty.
+    ShowCounts();
+    if (!written) {
+        services_.host.showMessage(
+            ByLanguage(state_, QStringLiteral("Die Datei konnte nicht gespeichert werden!"),
+                       QStringLiteral("Le fichier n'a pas pu être enregistré!"),
+                       QStringLiteral("The file could not be saved!")),
+            QStringLiteral("Zolvek"), MessageIcon::Warning);
+    }
+    return written;
+}
+
+void ForLevelEditor::LoadClicked() {
+    const QString chosen =
+        services_.host.openFileName(MainText(state_, 133), FileFilter, state_.DataFolder);
+    if (chosen.isEmpty())
+        return;
+    memory_.lastChosen = chosen;
+    if (FormulaLevelFile::ReadLevelSetFile(chosen, memory_.lists) !=
+        FormulaLevelFile::ReadStatus::Ok) {
+        services_.host.showMessage(FormulaLevelFile::RefusedMessage(), QStringLiteral("Zolvek"),
+                                   MessageIcon::None);
+        return;
+    }
+    memory_.unapplied = true;
+    ShowCounts();
+    memory_.marks.MarkLevel(memory_.lists, memory_.marks.selectedLevel());
+    DrawSymbolGrids();
+}
+
+void ForLevelEditor::SaveClicked() {
+    const QString proposed = LevelFileProposedName(memory_.lastChosen, Extension);
+    const QString start =
+        proposed.isEmpty() ? state_.DataFolder : QDir(state_.DataFolder).filePath(proposed);
+    const QString chosen = services_.host.saveFileName(MainText(state_, 134), FileFilter, start);
+    if (chosen.isEmpty())
+        return;
+    memory_.lastChosen = chosen;
+    const QString path = LevelFileSaveName(chosen, Extension);
+    const bool isDefault =
+        QFileInfo(path).absoluteFilePath() ==
+        QFileInfo(FormulaLevelFile::DefaultPath(state_.DataFolder)).absoluteFilePath();
+    if (Write(path) && isDefault)
+        memory_.unapplied = false;
+}
+
+void ForLevelEditor::ApplyClicked() {
+    if (Write(FormulaLevelFile::DefaultPath(state_.DataFolder)))
+        memory_.unapplied = false;
+}
+
+void ForLevelEditor::ResetDefaultClicked() {
+    const QString path = FormulaLevelFile::DefaultPath(state_.DataFolder);
+    if (QFile::exists(path))
+        QFile::remove(path);
+    memory_.lists.ResetWorkingLists();
+    memory_.unapplied = false;
+    ShowCounts();
+    // The marks shown are those of level 1, so level 1 is the one built next.
+    SelectLevel(1);
+}
+
+void ForLevelEditor::OkClicked() {
+    if (memory_.unapplied) {
+        const bool defaultExists =
+            QFileInfo::exists(FormulaLevelFile::DefaultPath(state_.DataFolder));
+        const QString text =
+            defaultExists
+                ? ByLanguage(state_,
+                             QStringLiteral("Die Änderungen sind nicht angewendet: Die nächste "
+                                            "Aufgabe verwendet wieder die angewendeten Stufen."),
+                             QStringLiteral("Les changements ne sont pas appliqués: le prochain "
+                                            "exercice reprend les niveaux appliqués."),
+                             QStringLiteral("The changes are not applied: the next exercise "
+                                            "uses the applied levels again."))
+                : ByLanguage(state_,
+                             QStringLiteral("Die Änderungen sind nicht angewendet: Sie gelten "
+                                            "nur, bis Zolvek geschlossen wird."),
+                             QStringLiteral("Les changements ne sont pas appliqués: ils ne "
+                                            "valent que jusqu'à la fermeture de Zolvek."),
+                             QStringLiteral("The changes are not applied: they hold only until "
+                                            "Zolvek is closed."));
+        services_.host.showMessage(text, QStringLiteral("Zolvek"), MessageIcon::Information);
+    }
+    accept();
+}
+
+void ForLevelEditor::reject() {
+    // The close box and Escape leave as Ok does.
+    OkClicked();
+}
+
+void ForLevelEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        CentreOnScreen(*this);
+    }
+    ShowCounts();
+    ColourLevels();
+    DrawSymbolGrids();
+}
+
+bool ForLevelEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LblWater && event->type() == QEvent::MouseButtonPress) {
+        ChkWater->toggle();
+        return true;
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (watched != LblLevel[k])
+            continue;
+        if (event->type() == QEvent::MouseButtonPress) {
+            SelectLevel(k);
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                SelectLevel(k);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "modules/formulas/FormulaExercise.h"
+#include "ui/AnswerDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RichTextBox;
+
+// The answer dialog of the formula exercise: the two symbols, the valence
+// under each, the formula and (below level max) the name. OK hands the
+// entries to the exercise and the base walks the verdicts; a right press on
+// OK judges without marks or messages. Created anew for every exercise.
+class FrmForInput1 : public AnswerDialog {
+    Q_OBJECT
+public:
+    FrmForInput1(AppState& state, Services& services, const FormulaExercise& exercise,
+                 QWidget* parent = nullptr);
+
+    // Captions, empty boxes and the name box of the level (at level max it
+    // shows the drawn compound's name, locked and flat).
+    void Prepare();
+
+    FormulaAnswer Answer() const;
+
+    // ShowMessages of the Part: whether the check marks and explains.
+    bool ShowMessages() const { return showCorrections(); }
+
+    RichTextBox* TxtSym1[2] = {}; // symbol, valence
+    RichTextBox* TxtSym2[2] = {};
+    RichTextBox* TxtFormel = nullptr;
+    QLineEdit* TxtNumm = nullptr;
+    QPushButton* CmdOk = nullptr;
+
+protected:
+    QRect FieldArea(int field) const override;
+    void ApplyCorrection(const JudgedItem& item) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CheckFormulaAnswer();
+    QWidget* FieldWidget(FormulaField field) const;
+
+    const FormulaExercise& exercise_;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+};

@@ -1,0 +1,230 @@
+#include "modules/formulas/ui/FrmFor.h"
+#include "modules/formulas/ui/ForLevelEditor.h"
+#include "modules/formulas/ui/FrmForInput1.h"
+
+#include "FormulaTestSupport.h"
+#include "ui/RichTextBox.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class TestFrmFor : public FrmFor {
+public:
+    using FrmFor::FrmFor;
+    using FrmFor::NextClicked;
+    using FrmFor::StartTest;
+};
+
+struct WindowFixture {
+    explicit WindowFixture(int lang = 2, int level = 0, int total = 1) {
+        state.LangIndex = lang;
+        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        state.LevelIndex = level;
+        state.ExerciseTotal = total;
+        state.PlayerName = "Pupil";
+        state.DataFolder = dir.path();
+        window = std::make_unique<TestFrmFor>(state, ts.services, nullptr, memory);
+        window->setStore({[](AppState&) {}, [](AppState&) {}});
+    }
+    void Script(const QString& formula, int order = 1) {
+        ScriptDraw(ts.random, memory->lists, state.LevelIndex, formula, order);
+    }
+
+    QTemporaryDir dir;
+    AppState state;
+    TestServices ts;
+    std::shared_ptr<FormulaEditorMemory> memory = std::make_shared<FormulaEditorMemory>();
+    std::unique_ptr<TestFrmFor> window;
+};
+
+// Fills the next answer dialog, then presses OK with the given button.
+void AnswerNextDialog(std::function<void(FrmForInput1&)> answer,
+                      Qt::MouseButton button = Qt::LeftButton) {
+    QTimer::singleShot(0, [answer, button] {
+        auto* dialog = qobject_cast<FrmForInput1*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+        if (button == Qt::NoButton)
+            QTest::keyClick(dialog->TxtFormel, Qt::Key_Return);
+        else
+            QTest::mouseClick(dialog->CmdOk, button);
+    });
+}
+
+void Type(FrmForInput1& d, const FormulaAnswer& a) {
+    QTest::keyClicks(d.TxtSym1[0], a.symbol1);
+    QTest::keyClicks(d.TxtSym2[0], a.symbol2);
+    QTest::keyClicks(d.TxtSym1[1], a.valence1);
+    QTest::keyClicks(d.TxtSym2[1], a.valence2);
+    QTest::keyClicks(d.TxtFormel, a.formula);
+    if (!d.TxtNumm->isReadOnly())
+        QTest::keyClicks(d.TxtNumm, a.name);
+}
+
+QColor ColourAt(RichTextBox* box, int position) {
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat().foreground().color();
+}
+
+// Whether a green arrow pixel lies within one pixel of (x, y).
+bool GreenNear(const QImage& image, int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (image.pixelColor(x + dx, y + dy) == QColor(0, 204, 0))
+                return true;
+    return false;
+}
+
+FormulaAnswer Entered(const char* s1, const char* s2, const char* v1, const char* v2,
+                      const char* formula, const char* name) {
+    return FormulaAnswer{s1, s2, v1, v2, formula, name};
+}
+
+} // namespace
+
+TEST(FrmFor, ARightExerciseShowsTheSixSteps) {
+    WindowFixture f(2, 0, 1);
+    f.Script("Al2O3");
+    QString question;
+    bool solutionHidden = false;
+    AnswerNextDialog([&](FrmForInput1& d) {
+        question = f.window->LblFro->text();
+        solutionHidden = !f.window->Frame1->isVisibleTo(f.window.get());
+        EXPECT_EQ(d.windowTitle(), "Data input");
+        EXPECT_EQ(d.focusWidget(), d.TxtSym1[0]);
+        Type(d, Entered("Al", "O", "3", "2", "Al2O3", "aluminium oxide"));
+        // Digits are set low while the pupil types.
+        EXPECT_EQ(FormulaToRtf(d.TxtFormel->plainText()).FormatCodes(), "bb_b_");
+    });
+    f.window->StartTest();
+    EXPECT_EQ(question, "What is the chemical formula of a compound containing aluminium and "
+                        "oxygen?");
+    EXPECT_TRUE(solutionHidden);
+    EXPECT_EQ(f.state.CorrectCount, 6);
+    EXPECT_EQ(f.state.ErrorCount, 0);
+    EXPECT_TRUE(f.ts.host.rtfMessages.empty());
+    EXPECT_EQ(f.ts.pause.pauses, std::vector<double>{1});
+    EXPECT_EQ(f.state.LstScoresNew.size(), 1);
+
+    FrmFor& w = *f.window;
+    EXPECT_TRUE(w.Frame1->isVisibleTo(&w));
+    EXPECT_EQ(w.RtfS1->plainText(), "Al");
+    EXPECT_EQ(w.RtfS2->plainText(), "O");
+    const char* values[6] = {"3", "2", "2", "3", "2", "3"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(w.LblV[i]->text(), values[i]) << "LblV" << i + 1;
+    EXPECT_EQ(w.RtfFormel->plainText(), "Al2O3");
+    EXPECT_EQ(w.LblAusnahme->text(), "");
+    EXPECT_EQ(w.LbLNumm->text(), "Aluminium oxide");
+    EXPECT_EQ(ColourAt(w.RtfS1, 0), QColor(150, 100, 0));
+    EXPECT_EQ(ColourAt(w.RtfFormel, 2), QColor(0, 0, 40)); // the subscript too
+    EXPECT_EQ(w.findChild<QLabel*>("LblScore")->text(), "6/6");
+
+    // The arrows: green shafts from under each valence up to the other symbol.
+    const QImage& arrows = w.arrowsImage();
+    EXPECT_TRUE(GreenNear(arrows, 1, 15));  // shaft 1 from (0,16)
+    EXPECT_TRUE(GreenNear(arrows, 31, 10)); // through the middle
+    EXPECT_TRUE(GreenNear(arrows, 61, 3));  // to (62,3)
+    EXPECT_TRUE(GreenNear(arrows, 55, 15)); // shaft 2 from (56,16)
+    EXPECT_TRUE(GreenNear(arrows, 28, 10)); // to (0,3)
+    EXPECT_FALSE(GreenNear(arrows, 40, 16));
+    EXPECT_FALSE(GreenNear(arrows, 100, 8));
+}
+
+TEST(FrmFor, WrongAnswersAreMarkedExplainedAndCorrectedInTheDialog) {
+    WindowFixture f(0, 0, 1);
+    f.Script("Fe2O3");
+    FrmForInput1* seen = nullptr;
+    QStringList boxes;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<FrmForInput1*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        seen = d;
+        Type(*d, Entered("Fe", "Fe", "2", "2", "Fe3O2", ""));
+        QObject::connect(d, &QDialog::accepted, [&] {
+            boxes << d->TxtSym2[0]->plainText() << d->TxtSym1[1]->plainText()
+                  << d->TxtFormel->plainText() << d->TxtNumm->text();
+            EXPECT_FALSE(d->marks().isEmpty());
+        });
+        QTest::mouseClick(d->CmdOk, Qt::LeftButton);
+    });
+    f.window->StartTest();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(f.state.CorrectCount, 2); // symbol 1, valence 2
+    EXPECT_EQ(f.state.ErrorCount, 4);
+    std::vector<QString> messages;
+    for (const auto& m : f.ts.host.rtfMessages)
+        messages.push_back(m.text);
+    EXPECT_EQ(messages,
+              (std::vector<QString>{"Das Symbol für das Element Sauerstoff ist O!",
+                                    "Die Wertigkeit für das Element Eisen beträgt 3!",
+                                    "Die Formel für diese Verbindung ist Fe2O3!",
+                                    "Der Name für diese Verbindung ist Eisen(III)-oxid!"}));
+    EXPECT_EQ(f.ts.host.rtfMessages.front().title, "Symbole");
+    EXPECT_TRUE(f.ts.host.rtfMessages.front().skipButton);
+    EXPECT_EQ(boxes, QStringList({"O", "3", "Fe2O3", "Eisen(III)-oxid"}));
+    // The solution uses the corrected valences.
+    EXPECT_EQ(f.window->LblV[0]->text(), "3");
+    EXPECT_EQ(f.window->LblV[4]->text(), "2");
+    EXPECT_EQ(f.window->LblV[5]->text(), "3");
+}
+
+TEST(FrmFor, TheRightButtonJudgesSilentlyAndTheKeyboardExplains) {
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::NoButton}) {
+        WindowFixture f(2, 0, 1);
+        f.Script("ZnCl2");
+        AnswerNextDialog(
+            [](FrmForInput1& d) { Type(d, Entered("Zn", "Cl", "1", "1", "ZnCl", "zinc")); },
+            button);
+        f.window->StartTest();
+        EXPECT_EQ(f.state.CorrectCount, 3) << button;
+        EXPECT_EQ(f.state.ErrorCount, 3) << button;
+        EXPECT_EQ(f.ts.host.rtfMessages.size(), button == Qt::RightButton ? 0u : 3u) << button;
+        EXPECT_EQ(f.window->RtfFormel->plainText(), "ZnCl2") << button;
+        EXPECT_EQ(f.window->LblV[0]->text(), "2") << button;
+    }
+}
+
+TEST(FrmFor, AtMaxTheNameIsShownLockedAndNotCounted) {
+    WindowFixture f(1, 3, 2);
+    f.Script("Fe(SCN)3");
+    f.Script("CuSO4.5 H2O");
+    bool locked = false;
+    bool framed = true;
+    QString shownName;
+    AnswerNextDialog([&](FrmForInput1& d) {
+        locked = d.TxtNumm->isReadOnly() && d.TxtNumm->focusPolicy() == Qt::NoFocus;
+        framed = d.TxtNumm->hasFrame();
+        shownName = d.TxtNumm->text();
+        Type(d, Entered("Fe", "SCN", "3", "1", "Fe(SCN)3", ""));
+    });
+    f.window->StartTest();
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(framed);
+    EXPECT_EQ(shownName, "Thiocyanate de fer(III)");
+    EXPECT_EQ(f.state.CorrectCount, 5);
+    EXPECT_TRUE(f.window->cmdSuite()->isVisibleTo(f.window.get()));
+
+    AnswerNextDialog(
+        [&](FrmForInput1& d) { Type(d, Entered("SO4", "Cu", "2", "2", "CuSO4.5 H2O", "")); });
+    f.window->NextClicked();
+    EXPECT_EQ(f.state.CorrectCount, 10);
+    EXPECT_EQ(f.state.ErrorCount, 0);
+    EXPECT_EQ(f.window->RtfS1->plainText(), "SO4");
+    EXPECT_EQ(f.window->LblV[4]->text(), "1");
+    EXPECT_FALSE(f.window->cmdSuite()->isVisibleTo(f.window.get()));
+    EXPECT_EQ(f.state.LstScoresNew.size(), 1);
+}
