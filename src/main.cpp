@@ -5,6 +5,7 @@
 #include "app/ui/FrmZolvek.h"
 #include "app/ui/ModuleCatalog.h"
 #include "chem/ui/FrmInputEquation.h"
+#include "modules/atoms/ui/FrmIso.h"
 #include "modules/elements/ui/FrmElm.h"
 #include "modules/equations/ui/FrmErn.h"
 #include "modules/formulas/ui/FrmFor.h"
@@ -39,6 +40,11 @@ void RegisterModules(ModuleCatalog& catalog) {
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
                          return std::make_unique<FrmErn>(state, services, parent, ernEditor);
                      });
+    catalog.Register(
+        ModuleEntry::Atoms,
+        [](AppState& state, Services& services, QWidget* parent) -> std::unique_ptr<QDialog> {
+            return std::make_unique<FrmIso>(state, services, parent);
+        });
     // The checker keeps its text and equation from one opening to the next.
     auto checker = std::make_shared<CheckerMemory>();
     catalog.Register(ModuleEntry::Checker,

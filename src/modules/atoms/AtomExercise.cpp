@@ -100,12 +100,16 @@ int Field(AtomField f) {
 
 } // namespace
 
+QString AtomText(const AppState& state, int row) {
+    static const TextTable table(QStringLiteral("FrmIsodata"));
+    return table.text(state, row);
+}
+
 AtomExercise::AtomExercise(AppState& state, Services& services)
     : state_(state), services_(services) {}
 
 QString AtomExercise::R(int row) const {
-    static const TextTable table(QStringLiteral("FrmIsodata"));
-    return table.text(state_, row);
+    return AtomText(state_, row);
 }
 
 const AtomDrawn& AtomExercise::Draw() {

@@ -10,6 +10,9 @@
 #include <array>
 #include <vector>
 
+// Row n of the module's text table in the current language.
+QString AtomText(const AppState& state, int row);
+
 // The boxes of the three answer dialogs. A judged item names its box by this
 // number (JudgedItem::field).
 enum class AtomField {

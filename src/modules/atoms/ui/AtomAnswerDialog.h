@@ -1,0 +1,65 @@
+#pragma once
+
+#include "modules/atoms/AtomExercise.h"
+#include "ui/AnswerDialog.h"
+
+#include <QList>
+
+#include <array>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RichTextBox;
+
+// What the three answer dialogs of the atomic structure module share: the
+// boxes by field, the answer read from them, the corrections written into
+// them, the OK button and the place in the middle of the screen.
+class AtomAnswerDialog : public AnswerDialog {
+    Q_OBJECT
+public:
+    AtomAnswerDialog(AppState& state, Services& services, const AtomExercise& exercise,
+                     QWidget* parent = nullptr);
+
+    // The box of a field; null where this dialog has none.
+    QWidget* Box(AtomField field) const { return boxes_[static_cast<std::size_t>(field)]; }
+    AtomAnswer Answer() const;
+
+    QPushButton* CmdOk = nullptr;
+
+protected:
+    // Judges the entries; the base walks the items.
+    virtual JudgedItems Check(const AtomAnswer& answer) const = 0;
+
+    QLineEdit* NumberBox(AtomField field, const char* name, QWidget* parent);
+    // Makes box the box of field (judged, marked and corrected).
+    void Register(AtomField field, QWidget* box);
+    RichTextBox* RichBox(AtomField field, const char* name, QWidget* parent);
+    // A caption that names its box (accessible name and buddy).
+    QLabel* Caption(const char* name, const QString& text, QWidget* buddy, QWidget* parent);
+
+    // The nine boxes of particles, masses and charges in three rows with
+    // their captions, added to grid from row on.
+    void AddParticleBoxes(QGridLayout* grid, int row, QWidget* parent);
+
+    // Gives every caption an accelerator letter of its own (after "&Ok") and
+    // the tab order of the boxes in the order given.
+    void FinishKeyboard(const QList<QLabel*>& captions, const QList<QWidget*>& tabOrder);
+
+    const AtomExercise& exercise() const { return exercise_; }
+
+    QRect FieldArea(int field) const override;
+    void ApplyCorrection(const JudgedItem& item) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const AtomExercise& exercise_;
+    std::array<QWidget*, AtomFieldCount> boxes_{};
+    bool placed_ = false;
+};
+
+// Chooses accelerators: each caption gets the first of its letters not yet
+// taken (reserved letters are taken from the start); a caption without a
+// free letter gets none. Captions are returned with "&" before that letter.
+QStringList WithMnemonics(const QStringList& captions, const QString& reserved);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "modules/atoms/ui/AtomAnswerDialog.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class RichTextBox;
+
+// The first step of levels easy and middle: the symbol with atomic and mass
+// number laid out like a nuclide symbol, and at level middle the charge hint
+// and the name.
+class FrmIsoInput1 : public AtomAnswerDialog {
+    Q_OBJECT
+public:
+    FrmIsoInput1(AppState& state, Services& services, const AtomExercise& exercise,
+                 QWidget* parent = nullptr);
+
+    QLabel* LblFro = nullptr;
+    QLineEdit* TxtMasz = nullptr;
+    QLineEdit* TxtOrdz = nullptr;
+    RichTextBox* RtfSymb = nullptr;
+    QLineEdit* TxtNom = nullptr;
+    QLabel* Lbllad = nullptr;
+
+protected:
+    JudgedItems Check(const AtomAnswer& answer) const override;
+
+private:
+    QFrame* shape_ = nullptr;         // the frame around the nuclide layout
+    QLabel* massCaption_ = nullptr;   // Label3
+    QLabel* numberCaption_ = nullptr; // Label2
+    QLabel* symbolCaption_ = nullptr; // Label1
+    QLabel* nameCaption_ = nullptr;   // Label4
+};

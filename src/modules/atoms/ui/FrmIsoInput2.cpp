@@ -1,0 +1,61 @@
+#include "modules/atoms/ui/FrmIsoInput2.h"
+
+#include "modules/atoms/ui/NuclideView.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FrmIsoInput2::FrmIsoInput2(AppState& state, Services& services, const AtomExercise& exercise,
+                           QWidget* parent)
+    : AtomAnswerDialog(state, services, exercise, parent) {
+    setObjectName(QStringLiteral("FrmIsoInput2"));
+    setWindowTitle(AtomText(state, 0));
+
+    Frame1 = new QGroupBox(AtomText(state, 1) + u':', this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    symbol = new NuclideView(Frame1);
+    const AtomSymbolView view = exercise.SymbolView();
+    symbol->Show(view.symbol, view.chargeLabel, view.massNumber, view.atomicNumber);
+    symbol->SetChargeVisible(exercise.current().charge != u"0");
+    auto* frameLayout = new QVBoxLayout(Frame1);
+    frameLayout->addWidget(symbol, 0, Qt::AlignCenter);
+
+    auto* boxes = new QWidget(this);
+    auto* grid = new QGridLayout(boxes);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    AddParticleBoxes(grid, 0, boxes);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(14);
+    top->addWidget(Frame1);
+    top->addWidget(boxes, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    layout->addLayout(top);
+    layout->addWidget(CmdOk, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QList<QLabel*> captions;
+    for (const char* name :
+         {"Label2", "Label3", "Label4", "Label1", "Label5", "Label6", "Label7", "Label8", "Label9"})
+        captions.append(findChild<QLabel*>(QString::fromLatin1(name)));
+    QList<QWidget*> order;
+    for (AtomField f : {AtomField::Protons, AtomField::Electrons, AtomField::Neutrons,
+                        AtomField::MassNucleus, AtomField::MassShell, AtomField::MassAtom,
+                        AtomField::ChargeNucleus, AtomField::ChargeShell, AtomField::ChargeAtom})
+        order.append(Box(f));
+    FinishKeyboard(captions, order);
+    Box(AtomField::Protons)->setFocus();
+}
+
+JudgedItems FrmIsoInput2::Check(const AtomAnswer& answer) const {
+    return exercise().CheckParticleStep(answer);
+}

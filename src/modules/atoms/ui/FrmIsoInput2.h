@@ -1,0 +1,22 @@
+#pragma once
+
+#include "modules/atoms/ui/AtomAnswerDialog.h"
+
+class NuclideView;
+class QGroupBox;
+
+// The second step of levels easy and middle: with the nuclide symbol in
+// view, the numbers of particles and the masses and charges of nucleus,
+// shell and atom.
+class FrmIsoInput2 : public AtomAnswerDialog {
+    Q_OBJECT
+public:
+    FrmIsoInput2(AppState& state, Services& services, const AtomExercise& exercise,
+                 QWidget* parent = nullptr);
+
+    QGroupBox* Frame1 = nullptr;
+    NuclideView* symbol = nullptr;
+
+protected:
+    JudgedItems Check(const AtomAnswer& answer) const override;
+};

@@ -1,0 +1,99 @@
+#include "modules/atoms/ui/FrmIsoInput3.h"
+
+#include "ui/RichTextBox.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FrmIsoInput3::FrmIsoInput3(AppState& state, Services& services, const AtomExercise& exercise,
+                           QWidget* parent)
+    : AtomAnswerDialog(state, services, exercise, parent) {
+    setObjectName(QStringLiteral("FrmIsoInput3"));
+    setWindowTitle(AtomText(state, 0));
+
+    LblFro = new QLabel(exercise.current().prompt, this);
+    LblFro->setObjectName(QStringLiteral("LblFro"));
+    LblFro->setFrameShape(QFrame::Box);
+    LblFro->setWordWrap(true);
+    LblFro->setMargin(4);
+    LblFro->setTextFormat(Qt::PlainText);
+
+    auto* boxes = new QWidget(this);
+    auto* grid = new QGridLayout(boxes);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    AddParticleBoxes(grid, 0, boxes);
+
+    // The given values are shown and locked; the other boxes take input.
+    for (AtomField f : {AtomField::MassNucleus, AtomField::MassAtom, AtomField::ChargeNucleus,
+                        AtomField::ChargeShell, AtomField::ChargeAtom})
+        Box(f)->setEnabled(true);
+    for (const AtomGivenBox& given : exercise.GivenBoxes()) {
+        auto* box = qobject_cast<QLineEdit*>(Box(given.field));
+        box->setText(given.value);
+        box->setEnabled(false);
+    }
+
+    // The nuclide: mass number above left, atomic number below left, the
+    // symbol to their right; the name below.
+    auto* nuclide = new QFrame(this);
+    nuclide->setObjectName(QStringLiteral("Shape1"));
+    nuclide->setFrameShape(QFrame::StyledPanel);
+    TxtMasz = NumberBox(AtomField::MassNumber, "TxtMasz", nuclide);
+    TxtOrdz = NumberBox(AtomField::AtomicNumber, "TxtOrdz", nuclide);
+    RtfSymb = RichBox(AtomField::Symbol, "RtfSymb", nuclide);
+    RtfSymb->setRendering(RichTextBox::Rendering::Formula);
+    RtfSymb->setFixedWidth(
+        QFontMetrics(RtfSymb->font()).horizontalAdvance(QStringLiteral("Mmm3+")) + 14);
+    RtfNom = RichBox(AtomField::Name, "RtfNom", nuclide);
+    RtfNom->setMinimumWidth(240);
+    QLabel* massCaption = Caption("Label11", AtomText(state, 14) + u':', TxtMasz, nuclide);
+    QLabel* numberCaption = Caption("Label12", AtomText(state, 13) + u':', TxtOrdz, nuclide);
+    QLabel* symbolCaption = Caption("Label13", AtomText(state, 1), RtfSymb, nuclide);
+    QLabel* nameCaption = Caption("Label10", AtomText(state, 15) + u':', RtfNom, nuclide);
+    auto* nuclideGrid = new QGridLayout(nuclide);
+    nuclideGrid->setContentsMargins(10, 6, 10, 6);
+    nuclideGrid->setVerticalSpacing(6);
+    nuclideGrid->addWidget(massCaption, 0, 0, Qt::AlignRight);
+    nuclideGrid->addWidget(TxtMasz, 0, 1);
+    nuclideGrid->addWidget(numberCaption, 1, 0, Qt::AlignRight);
+    nuclideGrid->addWidget(TxtOrdz, 1, 1);
+    nuclideGrid->addWidget(RtfSymb, 0, 2, 2, 1, Qt::AlignVCenter);
+    nuclideGrid->addWidget(symbolCaption, 0, 3, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    nuclideGrid->addWidget(nameCaption, 2, 0, Qt::AlignRight);
+    nuclideGrid->addWidget(RtfNom, 2, 1, 1, 3, Qt::AlignLeft);
+    nuclideGrid->setColumnStretch(4, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    layout->addWidget(LblFro);
+    layout->addWidget(boxes);
+    layout->addWidget(nuclide);
+    layout->addWidget(CmdOk, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QList<QLabel*> captions;
+    for (const char* name :
+         {"Label2", "Label3", "Label4", "Label1", "Label5", "Label6", "Label7", "Label8", "Label9"})
+        captions.append(findChild<QLabel*>(QString::fromLatin1(name)));
+    captions << numberCaption << massCaption << symbolCaption << nameCaption;
+    QList<QWidget*> order;
+    for (AtomField f :
+         {AtomField::Protons, AtomField::Electrons, AtomField::Neutrons, AtomField::MassNucleus,
+          AtomField::MassShell, AtomField::MassAtom, AtomField::ChargeNucleus,
+          AtomField::ChargeShell, AtomField::ChargeAtom, AtomField::AtomicNumber,
+          AtomField::MassNumber, AtomField::Symbol, AtomField::Name})
+        order.append(Box(f));
+    FinishKeyboard(captions, order);
+    Box(exercise.current().variant == 2 ? AtomField::Protons : AtomField::Electrons)->setFocus();
+}
+
+JudgedItems FrmIsoInput3::Check(const AtomAnswer& answer) const {
+    return exercise().CheckAll(answer);
+}

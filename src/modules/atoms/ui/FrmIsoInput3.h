@@ -1,0 +1,26 @@
+#pragma once
+
+#include "modules/atoms/ui/AtomAnswerDialog.h"
+
+class QLabel;
+class QLineEdit;
+class RichTextBox;
+
+// The single dialog of levels hard and max: particles, masses and charges
+// with two or three of them given, then atomic number, mass number, symbol
+// and name.
+class FrmIsoInput3 : public AtomAnswerDialog {
+    Q_OBJECT
+public:
+    FrmIsoInput3(AppState& state, Services& services, const AtomExercise& exercise,
+                 QWidget* parent = nullptr);
+
+    QLabel* LblFro = nullptr;
+    QLineEdit* TxtMasz = nullptr;
+    QLineEdit* TxtOrdz = nullptr;
+    RichTextBox* RtfSymb = nullptr;
+    RichTextBox* RtfNom = nullptr;
+
+protected:
+    JudgedItems Check(const AtomAnswer& answer) const override;
+};

@@ -1,0 +1,305 @@
+#include "modules/atoms/ui/FrmIso.h"
+#include "modules/atoms/ui/AtomPicture.h"
+#include "modules/atoms/ui/FrmIsoInput1.h"
+#include "modules/atoms/ui/FrmIsoInput2.h"
+#include "modules/atoms/ui/FrmIsoInput3.h"
+#include "modules/atoms/ui/NuclideView.h"
+#include "modules/atoms/ui/RaisedSignCount.h"
+
+#include "support/TestServices.h"
+#include "ui/RichTextBox.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int LithiumAtom = 0;
+constexpr int CarbonAtom = 13;
+constexpr int MagnesiumIon = 59;
+
+class TestFrmIso : public FrmIso {
+public:
+    using FrmIso::FrmIso;
+    using FrmIso::NextClicked;
+    using FrmIso::StartTest;
+};
+
+struct WindowFixture {
+    WindowFixture(int lang, int level, int total) {
+        state.LangIndex = lang;
+        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        state.LevelIndex = level;
+        state.ExerciseTotal = total;
+        state.PlayerName = "Pupil";
+        window = std::make_unique<TestFrmIso>(state, ts.services);
+        window->setStore({[](AppState&) {}, [](AppState&) {}});
+    }
+    // Scripts the random numbers that draw this row (and the variant at
+    // levels hard and max).
+    void Script(int row, int variant = 0) {
+        const bool ions = state.LevelIndex % 2 == 1;
+        const int first = ions ? AtomExercise::FirstIonRow : 0;
+        const int count = ions ? AtomExercise::IonRowCount : AtomExercise::AtomRowCount;
+        ts.random.push((row - first + 0.5) / count);
+        if (state.LevelIndex >= 2)
+            ts.random.push((variant + 0.5) / 3);
+    }
+    bool Shown(QWidget* w) const { return w->isVisibleTo(window.get()); }
+
+    AppState state;
+    TestServices ts;
+    std::unique_ptr<TestFrmIso> window;
+};
+
+// Runs answer on the next answer dialog of type T once it is open; the
+// answer presses OK itself (by key or mouse).
+template <typename T> void WhenOpen(std::function<void(T&)> answer, int tries = 200) {
+    QTimer::singleShot(5, [answer, tries] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog != nullptr)
+            answer(*dialog);
+        else if (tries > 0)
+            WhenOpen<T>(answer, tries - 1);
+    });
+}
+
+// Keyboard input as a pupil gives it: to whatever has the focus in the
+// dialog.
+void Type(QWidget& dialog, const QString& text) {
+    ASSERT_NE(dialog.focusWidget(), nullptr);
+    QTest::keyClicks(dialog.focusWidget(), text);
+}
+void Press(QWidget& dialog, Qt::Key key) {
+    ASSERT_NE(dialog.focusWidget(), nullptr);
+    QTest::keyClick(dialog.focusWidget(), key);
+}
+
+QString TextOf(QWidget* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    if (auto* rich = qobject_cast<RichTextBox*>(box))
+        return rich->plainText();
+    return {};
+}
+
+} // namespace
+
+TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
+    WindowFixture f(2, 0, 1);
+    TestFrmIso& w = *f.window;
+    f.Script(LithiumAtom);
+    bool nameRowShown = true;
+    WhenOpen<FrmIsoInput1>([&](FrmIsoInput1& d) {
+        nameRowShown = d.TxtNom->isVisible() || d.Lbllad->isVisible();
+        EXPECT_EQ(d.LblFro->text(), "Enter the symbol of an atom of lithium!");
+        EXPECT_EQ(d.windowTitle(), "Input of the symbol");
+        Type(d, "Li");
+        Press(d, Qt::Key_Tab);
+        Type(d, "3");
+        Press(d, Qt::Key_Tab);
+        Type(d, "7");
+        Press(d, Qt::Key_Return);
+    });
+    w.StartTest();
+    EXPECT_FALSE(nameRowShown);
+    EXPECT_EQ(f.state.CorrectCount, 4);
+    EXPECT_EQ(f.state.ErrorCount, 0);
+    EXPECT_EQ(w.AtomExerciseState(), 0);
+    EXPECT_TRUE(f.Shown(w.cmdSuite()));
+    EXPECT_TRUE(f.Shown(w.FraSy));
+    EXPECT_FALSE(f.Shown(w.FraEl));
+    EXPECT_EQ(w.LblFro->text(), "Problem: What are the number of protons, neutrons, electrons and "
+                                "the charges and masses of an atom of lithium?");
+    EXPECT_EQ(w.LblnomA->text(), "Lithium");
+    EXPECT_EQ(w.nuclide->LblS->text(), "Li");
+    EXPECT_EQ(w.nuclide->LBLA->text(), "7");
+    EXPECT_EQ(w.nuclide->LblZ->text(), "3");
+    EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
+
+    WhenOpen<FrmIsoInput2>([&](FrmIsoInput2& d) {
+        for (const char* entry : {"3", "3", "4", "7", "0", "7", "3", "-3", "0"}) {
+            Type(d, entry);
+            Press(d, Qt::Key_Tab);
+        }
+        Press(d, Qt::Key_Space); // the focus is on OK now
+    });
+    QTest::keyClick(w.cmdSuite(), Qt::Key_Space);
+    EXPECT_EQ(f.state.CorrectCount, 13);
+    EXPECT_EQ(f.state.ErrorCount, 0);
+    EXPECT_TRUE(f.ts.host.rtfMessages.empty());
+    EXPECT_EQ(w.AtomExerciseState(), 1);
+    EXPECT_FALSE(f.Shown(w.cmdSuite()));
+    EXPECT_EQ(f.state.LstScoresNew.size(), 1);
+    EXPECT_EQ(w.LbLMH->text(), "0 u (" + QLocale().toString(0.002) + ")");
+    EXPECT_EQ(w.LblLK->text(), "+3");
+    EXPECT_EQ(w.electrons->count()->text(), "3 e");
+    EXPECT_EQ(w.Lblcomm1->text(), "This lithium atom is neutral!");
+    EXPECT_TRUE(f.Shown(w.Frapict));
+}
+
+TEST(FrmIso, WrongEntriesAreMarkedExplainedBelowTheBoxAndCorrected) {
+    WindowFixture f(2, 1, 2);
+    TestFrmIso& w = *f.window;
+    f.Script(MagnesiumIon);
+    QString nameAfter;
+    WhenOpen<FrmIsoInput1>([&](FrmIsoInput1& d) {
+        EXPECT_TRUE(d.TxtNom->isVisible());
+        EXPECT_TRUE(d.Lbllad->isVisible());
+        QTest::keyClicks(d.RtfSymb, "Mg+2");
+        QTest::keyClicks(d.TxtOrdz, "12");
+        QTest::keyClicks(d.TxtMasz, "24");
+        QTest::keyClicks(d.TxtNom, "magnesium");
+        QObject::connect(&d, &QDialog::accepted, [&] {
+            nameAfter = d.TxtNom->text();
+            EXPECT_EQ(d.RtfSymb->plainText(), "Mg2+");
+        });
+        QTest::mouseClick(d.CmdOk, Qt::LeftButton);
+    });
+    w.StartTest();
+    EXPECT_EQ(f.state.ErrorCount, 3);
+    EXPECT_EQ(f.state.CorrectCount, 2);
+    EXPECT_EQ(nameAfter, "Magnesium ion");
+    ASSERT_EQ(f.ts.host.rtfMessages.size(), 2u);
+    EXPECT_EQ(f.ts.host.rtfMessages[0].text, "The symbol for this atom of magnesium is Mg2+!");
+    EXPECT_EQ(f.ts.host.rtfMessages[1].text, "The name of this magnesium atom is magnesium ion!");
+    EXPECT_EQ(w.findChild<QLabel*>("LblFautes")->text(), "3");
+    EXPECT_EQ(w.Label3->text(), "cation");
+    EXPECT_EQ(w.nuclide->LblC->text(), "  2+");
+    EXPECT_TRUE(w.nuclide->LblC->isVisibleTo(&w));
+
+    QRect area;
+    QList<QRect> marks;
+    QStringList after;
+    WhenOpen<FrmIsoInput2>([&](FrmIsoInput2& d) {
+        EXPECT_EQ(d.symbol->LblC->text(), "  2+");
+        QTest::keyClicks(d.Box(AtomField::Protons), "12");
+        QTest::keyClicks(d.Box(AtomField::Electrons), "12");
+        area = QRect(d.Box(AtomField::ChargeAtom)->mapTo(&d, QPoint(0, 0)),
+                     d.Box(AtomField::ChargeAtom)->size());
+        QObject::connect(&d, &QDialog::accepted, [&] {
+            marks = d.marks();
+            for (int i = 0; i < AtomFieldCount; ++i)
+                after << TextOf(d.Box(static_cast<AtomField>(i)));
+        });
+        QTest::mouseClick(d.CmdOk, Qt::LeftButton);
+    });
+    w.NextClicked();
+    // Everything but the protons is wrong: eight more errors.
+    EXPECT_EQ(f.state.ErrorCount, 11);
+    EXPECT_EQ(f.state.CorrectCount, 3);
+    ASSERT_EQ(f.ts.host.rtfMessages.size(), 10u);
+    EXPECT_EQ(f.ts.host.rtfMessages[2].text,
+              "This atom of magnesium contains 12 - 2 = 10 electrons!");
+    EXPECT_EQ(f.ts.host.rtfMessages[2].title, "Number of electrons");
+    EXPECT_TRUE(f.ts.host.rtfMessages[2].skipButton);
+    EXPECT_EQ(f.ts.host.rtfMessages.back().text, "The charge of the atom is +2!");
+    // The last frame (pen 3) is around the charge of the atom, 3 pixels
+    // outside on the left and top, 5 wider and higher.
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0].topLeft(), area.topLeft() - QPoint(3, 3));
+    EXPECT_EQ(marks[0].width(), area.width() + 5);
+    EXPECT_EQ(after.mid(4), (QStringList{"12", "10", "12", "24", "0", "24", "12", "-10", "+2"}));
+    EXPECT_TRUE(f.Shown(w.cmdSuite()));
+    EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
+    EXPECT_EQ(w.Lblcomm1->text(), "The magnesium ion has a charge of +2!");
+}
+
+TEST(FrmIso, OneExerciseAtMaxEndsInsideTheDraw) {
+    WindowFixture f(0, 3, 1);
+    TestFrmIso& w = *f.window;
+    f.Script(MagnesiumIon, 1);
+    QStringList given;
+    QList<bool> enabled;
+    WhenOpen<FrmIsoInput3>([&](FrmIsoInput3& d) {
+        EXPECT_EQ(d.LblFro->text(),
+                  "Vervollständigen Sie folgendes Formular und erstellen Sie aus den Daten das "
+                  "Symbol des entsprechenden Ions mit Ordnungszahl, Massenzahl und Ladung!");
+        for (AtomField field :
+             {AtomField::MassNucleus, AtomField::MassAtom, AtomField::ChargeNucleus,
+              AtomField::ChargeShell, AtomField::ChargeAtom}) {
+            given << TextOf(d.Box(field));
+            enabled << d.Box(field)->isEnabled();
+        }
+        QTest::keyClicks(d.Box(AtomField::Electrons), "10");
+        QTest::keyClicks(d.Box(AtomField::Protons), "12");
+        QTest::keyClicks(d.Box(AtomField::Neutrons), "12");
+        QTest::keyClicks(d.Box(AtomField::MassShell), "0");
+        QTest::keyClicks(d.Box(AtomField::MassNucleus), "24");
+        QTest::keyClicks(d.Box(AtomField::ChargeNucleus), "12");
+        QTest::keyClicks(d.TxtOrdz, "12");
+        QTest::keyClicks(d.TxtMasz, "24");
+        QTest::keyClicks(d.RtfSymb, "Mg2+");
+        QTest::keyClicks(d.RtfNom, "Magnesium-Ion");
+        QTest::mouseClick(d.CmdOk, Qt::LeftButton);
+    });
+    w.StartTest();
+    EXPECT_EQ(given, (QStringList{"", "24", "", "-10", "2"}));
+    EXPECT_EQ(enabled, (QList<bool>{true, false, true, false, false}));
+    EXPECT_EQ(f.state.CorrectCount, 11);
+    EXPECT_EQ(f.state.ErrorCount, 0);
+    EXPECT_FALSE(f.Shown(w.cmdSuite()));
+    EXPECT_EQ(f.state.LstScoresNew.size(), 1);
+    EXPECT_EQ(w.AtomExerciseState(), 1);
+    EXPECT_TRUE(f.Shown(w.FraSy));
+    EXPECT_TRUE(f.Shown(w.Frapict));
+    EXPECT_EQ(w.Label3->text(), "Kation");
+    EXPECT_EQ(w.Lblcomm1->text(), "Das Magnesium-Ion besitzt eine Ladung von +2!");
+    // Next does nothing more once the test is over.
+    w.NextClicked();
+    EXPECT_EQ(f.state.LstScoresNew.size(), 1);
+}
+
+TEST(FrmIso, TwoExercisesAtHardAddTheScoreLineAfterTheSecondDraw) {
+    WindowFixture f(1, 2, 2);
+    TestFrmIso& w = *f.window;
+    auto answerNothing = [](FrmIsoInput3& d) { QTest::mouseClick(d.CmdOk, Qt::LeftButton); };
+    f.Script(CarbonAtom, 2);
+    WhenOpen<FrmIsoInput3>(answerNothing);
+    w.StartTest();
+    // All twelve items wrong: the charge of the atom as well, its box empty.
+    EXPECT_EQ(f.state.ErrorCount, 12);
+    EXPECT_TRUE(f.Shown(w.cmdSuite()));
+    EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
+    EXPECT_EQ(f.ts.host.rtfMessages.front().text,
+              "óLe nombre de protons est égal à 6 ¥(charge du noyau = 6)!");
+
+    f.Script(LithiumAtom, 0);
+    WhenOpen<FrmIsoInput3>(answerNothing);
+    w.NextClicked();
+    EXPECT_EQ(f.state.ExerciseNo, 2);
+    EXPECT_EQ(f.state.ErrorCount, 24);
+    EXPECT_FALSE(f.Shown(w.cmdSuite()));
+    EXPECT_EQ(f.state.LstScoresNew.size(), 1);
+    EXPECT_EQ(w.Lblcomm1->text(), "Cet atome de l'élément lithium est neutre!");
+}
+
+TEST(AtomPicture, SameDrawingAtEveryScale) {
+    // The nucleus centre is a proton, the inner shell carries an electron at
+    // 150 degrees: both in place at 1x and at 4x.
+    for (int scale : {1, 4}) {
+        QImage image(150 * scale, 150 * scale, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        AtomPicture::Paint(painter, QRectF(0, 0, image.width(), image.height()));
+        painter.end();
+        const QColor centre = image.pixelColor(75 * scale + 3 * scale, 75 * scale + 3 * scale);
+        EXPECT_GT(centre.red(), 150) << scale;
+        EXPECT_LT(centre.blue(), 120) << scale;
+        const QPointF electron(75 - 38 * 0.866, 75 - 38 * 0.5);
+        const QColor blue = image.pixelColor((electron * scale + QPointF(2, 2) * scale).toPoint());
+        EXPECT_GT(blue.blue(), 150) << scale;
+        EXPECT_LT(blue.red(), 120) << scale;
+    }
+}
