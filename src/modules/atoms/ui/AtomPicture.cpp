@@ -74,7 +74,7 @@ void AtomPicture::Paint(QPainter& p, const QRectF& area, double shellPointerY,
     p.drawEllipse(centre, outer, outer);
 
     // Nucleus: a small cluster, protons and neutrons taking turns.
-    const double ball = 7 * unit;
+    const double ball = 8 * unit;
     const QPointF cluster[] = {{0, 0},      {-1.7, -1}, {1.7, -1}, {0, 2},
                                {-1.7, 1.1}, {1.7, 1.1}, {0, -2}};
     for (int i = 0; i < 7; ++i) {
@@ -84,7 +84,7 @@ void AtomPicture::Paint(QPainter& p, const QRectF& area, double shellPointerY,
     }
 
     // Electrons: two on the inner shell, five on the outer one.
-    const double electron = 5.5 * unit;
+    const double electron = 6 * unit;
     auto onShell = [&](double radius, double degrees) {
         const double a = degrees * std::numbers::pi / 180.0;
         return centre + QPointF(std::cos(a) * radius, -std::sin(a) * radius);

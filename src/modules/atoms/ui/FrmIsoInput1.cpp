@@ -67,13 +67,16 @@ FrmIsoInput1::FrmIsoInput1(AppState& state, Services& services, const AtomExerci
     grid->addWidget(numberCaption_, 1, 0, Qt::AlignRight);
     grid->addWidget(TxtOrdz, 1, 1);
     grid->addWidget(RtfSymb, 0, 2, 2, 1, Qt::AlignVCenter);
+    // The charge is written above right of the symbol: its caption sits
+    // there, and the symbol's own caption moves lower down.
     grid->addWidget(Lbllad, 0, 3, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(symbolCaption_, 0, 3, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    if (middle)
+        grid->addWidget(symbolCaption_, 1, 3, Qt::AlignLeft | Qt::AlignBottom);
+    else
+        grid->addWidget(symbolCaption_, 0, 3, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(nameCaption_, 2, 0, Qt::AlignRight);
     grid->addWidget(TxtNom, 2, 1, 1, 3, Qt::AlignLeft);
     grid->setColumnStretch(4, 1);
-    if (middle)
-        grid->setRowMinimumHeight(0, RtfSymb->sizeHint().height() / 2 + 8);
 
     for (QWidget* w : std::initializer_list<QWidget*>{TxtNom, nameCaption_, Lbllad})
         w->setVisible(middle);

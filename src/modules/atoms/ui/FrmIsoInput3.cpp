@@ -37,6 +37,11 @@ FrmIsoInput3::FrmIsoInput3(AppState& state, Services& services, const AtomExerci
         auto* box = qobject_cast<QLineEdit*>(Box(given.field));
         box->setText(given.value);
         box->setEnabled(false);
+        // A given value is there to be read: keep its text dark.
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text,
+                         palette.color(QPalette::Active, QPalette::Text));
+        box->setPalette(palette);
     }
 
     // The nuclide: mass number above left, atomic number below left, the
