@@ -1,5 +1,6 @@
 #include "modules/atoms/ui/FrmIso.h"
 
+#include "app/ModuleEntry.h"
 #include "app/TextTable.h"
 #include "modules/atoms/ui/AtomPicture.h"
 #include "modules/atoms/ui/FrmIsoInput1.h"
@@ -74,7 +75,8 @@ QGridLayout* CaptionRows(QGroupBox* frame,
 } // namespace
 
 FrmIso::FrmIso(AppState& state, Services& services, QWidget* parent)
-    : ModuleWindow(state, services, {QStringLiteral("FrmIso"), 43, 119, QStringLiteral("atoms")},
+    : ModuleWindow(state, services,
+                   {QStringLiteral("FrmIso"), 43, 119, ModuleHelpTopic(ModuleEntry::Atoms)},
                    parent),
       exercise_(state, services) {
     QWidget* area = contentArea();
