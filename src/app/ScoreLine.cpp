@@ -32,6 +32,27 @@ QString FromState(const AppState& state, const QDate& today, const QLocale& loca
                  TestCycle::LevelName(state), DateText(today, locale));
 }
 
+QList<double> PlayerProgress(const QStringList& lines, const QString& playerName) {
+    const QString name = playerName.left(NameWidth).trimmed();
+    QList<double> percents;
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QString& line = *it;
+        if (line.left(NameWidth).trimmed() != name)
+            continue;
+        const QStringList parts = line.mid(NameWidth, ScoreWidth).trimmed().split(QLatin1Char('/'));
+        if (parts.size() != 2)
+            continue;
+        bool correctOk = false;
+        bool checkedOk = false;
+        const long long correct = parts.at(0).trimmed().toLongLong(&correctOk);
+        const long long checked = parts.at(1).trimmed().toLongLong(&checkedOk);
+        if (!correctOk || !checkedOk || checked <= 0 || correct < 0 || correct > checked)
+            continue;
+        percents.append(100.0 * static_cast<double>(correct) / static_cast<double>(checked));
+    }
+    return percents;
+}
+
 } // namespace ScoreLine
 
 void AddScoreLine(AppState& state, const DateService& date) {

@@ -4,8 +4,10 @@
 #include "app/Services.h"
 
 #include <QDate>
+#include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // The line a finished test leaves in the module's score table: 53
 // characters in five columns that sit under the heading row of the table.
@@ -31,6 +33,13 @@ QString Build(const QString& playerName, int correctCount, int errorCount, int e
 // The score line of the current test.
 QString FromState(const AppState& state, const QDate& today,
                   const QLocale& locale = QLocale::system());
+
+// The scores of one player, in percent of the items checked, oldest first
+// (the table holds the newest line first). Lines of other players, and lines
+// with nothing checked or a score column that does not read, are left out.
+// The name column holds the name cut to its width, so the name is compared
+// the same way.
+QList<double> PlayerProgress(const QStringList& lines, const QString& playerName);
 
 } // namespace ScoreLine
 

@@ -1,6 +1,8 @@
 #include "ui/FrmScores.h"
 
+#include "app/ScoreLine.h"
 #include "app/TextTable.h"
+#include "ui/ScoreChart.h"
 #include "ui/WindowPlacement.h"
 
 #include <QFontMetrics>
@@ -71,25 +73,52 @@ FrmScores::FrmScores(AppState& state, Host& host, QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(cmdQuit);
 
+    chart_ = new ScoreChart(this);
+
+    auto* table = new QVBoxLayout;
+    table->setSpacing(4);
+    table->addWidget(label1);
+    table->addWidget(lstScores_);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addLayout(table);
+    row->addWidget(chart_);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(4);
-    layout->addWidget(label1);
-    layout->addWidget(lstScores_);
+    layout->addLayout(row);
     layout->addSpacing(8);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    refreshChart();
+}
+
+// The chart follows the lines the dialog still holds.
+void FrmScores::refreshChart() {
+    QStringList lines;
+    lines.reserve(lstScores_->count());
+    for (int i = 0; i < lstScores_->count(); ++i)
+        lines.append(lstScores_->item(i)->text());
+    const QString name = state_.PlayerName.trimmed();
+    chart_->SetScores(ByLanguage(state_, QStringLiteral("Verlauf: ") + name,
+                                 QStringLiteral("Progression : ") + name,
+                                 QStringLiteral("Progress: ") + name),
+                      ScoreLine::PlayerProgress(lines, state_.PlayerName));
 }
 
 void FrmScores::deleteSelected() {
     const QList<QListWidgetItem*> selected = lstScores_->selectedItems();
     for (QListWidgetItem* item : selected)
         delete lstScores_->takeItem(lstScores_->row(item));
+    refreshChart();
 }
 
 void FrmScores::deleteAll() {
-    if (host_.askOkCancel(MainText(state_, 20), MainText(state_, 115), MessageIcon::Warning))
+    if (host_.askOkCancel(MainText(state_, 20), MainText(state_, 115), MessageIcon::Warning)) {
         lstScores_->clear();
+        refreshChart();
+    }
 }
 
 void FrmScores::keepAndClose() {

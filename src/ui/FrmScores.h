@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QListWidget;
+class ScoreChart;
 
 // The score table of the open module. Deletions stay in the dialog until
 // "&Ok" hands its list back to the module.
@@ -20,10 +21,12 @@ private:
     void deleteSelected();
     void deleteAll();
     void keepAndClose();
+    void refreshChart();
 
     AppState& state_;
     Host& host_;
     QListWidget* lstScores_ = nullptr;
+    ScoreChart* chart_ = nullptr;
 };
 
 // Shows the score table modally.

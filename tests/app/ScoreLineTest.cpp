@@ -113,3 +113,19 @@ TEST(ScoreLine, AddScoreLinePutsTheNewestFirst) {
     EXPECT_EQ(s.LstScoresNew.first().right(10).trimmed(), ScoreLine::DateText(QDate(2026, 1, 2)));
     EXPECT_EQ(s.LstScoresNew.at(1), "old line");
 }
+
+TEST(ScoreLine, PlayerProgressOldestFirstForThatPlayerOnly) {
+    const QStringList lines = {
+        ScoreLine::Build("Anna", 9, 1, 10, "easy", "13.12.2026"),
+        ScoreLine::Build("Ben", 1, 9, 10, "easy", "12.12.2026"),
+        ScoreLine::Build("Anna", 0, 0, 1, "easy", "11.12.2026"), // nothing checked
+        "a line someone typed by hand",
+        ScoreLine::Build("Anna", 5, 15, 10, "easy", "10.12.2026"),
+        // A name longer than its column is stored cut, and still found.
+        ScoreLine::Build("Maximilian-Alexander", 3, 1, 4, "hard", "09.12.2026"),
+    };
+    EXPECT_EQ(ScoreLine::PlayerProgress(lines, "Anna"), (QList<double>{25.0, 90.0}));
+    EXPECT_EQ(ScoreLine::PlayerProgress(lines, "Ben"), (QList<double>{10.0}));
+    EXPECT_EQ(ScoreLine::PlayerProgress(lines, "Maximilian-Alexander"), (QList<double>{75.0}));
+    EXPECT_TRUE(ScoreLine::PlayerProgress(lines, "Carla").isEmpty());
+}

@@ -1,7 +1,9 @@
 #include "ModalHelper.h"
 #include "support/TestServices.h"
 
+#include "app/ScoreLine.h"
 #include "ui/FrmScores.h"
+#include "ui/ScoreChart.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -98,4 +100,23 @@ TEST_F(ScoresDialogTest, DeleteAllAsksFirst) {
         Click(d, "CmdQuit");
     });
     EXPECT_TRUE(state.LstScoresNew.isEmpty());
+}
+
+TEST_F(ScoresDialogTest, ChartOfThePlayersScoresFollowsDeletions) {
+    state.PlayerName = "Anna";
+    state.LstScoresNew = {ScoreLine::Build("Anna", 9, 1, 10, "easy", "13.12.2026"),
+                          ScoreLine::Build("Ben", 2, 8, 10, "easy", "12.12.2026"),
+                          ScoreLine::Build("Anna", 4, 6, 10, "easy", "11.12.2026")};
+    Run([](QWidget* d) {
+        auto* chart = Child<ScoreChart>(d, "ScoreChart");
+        ASSERT_NE(chart, nullptr);
+        EXPECT_TRUE(chart->isVisible());
+        EXPECT_EQ(chart->scores(), (QList<double>{40.0, 90.0}));
+        EXPECT_EQ(chart->accessibleName(), "Progress: Anna");
+        // One line of the player left: no chart.
+        Child<QListWidget>(d, "LstScores")->setCurrentRow(0);
+        Click(d, "CmdDel");
+        EXPECT_FALSE(chart->isVisible());
+        Click(d, "CmdQuit");
+    });
 }
