@@ -23,8 +23,8 @@ AppState StateFor(const QString& code, int index) {
 } // namespace
 
 TEST(HelpWindow, EveryLanguageHasItsContentsAndTopics) {
-    const QStringList topics = {"elements", "formulas", "balancing", "equations",
-                                "atoms",    "ions",     "reactions", "checker"};
+    const QStringList topics = {"elements", "formulas",  "balancing", "equations", "atoms",
+                                "ions",     "reactions", "checker",   "levels"};
     const std::pair<const char*, const char*> langs[] = {
         {"Ge", "Inhalt"}, {"Fr", "Sommaire"}, {"Br", "Contents"}};
     int index = 0;
