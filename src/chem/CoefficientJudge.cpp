@@ -33,37 +33,35 @@ int TrialCoefficient(const QString& text) {
     return static_cast<int>(RoundHalfEven(NumberValue(text)));
 }
 
-QList<Item> Judge(const AppState& state, const QStringList& boxTexts,
+JudgedItems Judge(const AppState& state, const QStringList& boxTexts,
                   const QList<int>& coefficients, const QStringList& formulas) {
-    QList<Item> items;
+    JudgedItems items;
     const qsizetype n = std::min({boxTexts.size(), coefficients.size(), formulas.size()});
     for (qsizetype i = 0; i < n; ++i) {
         const QString& text = boxTexts.at(i);
         const int v = TrialCoefficient(text);
         const int right = coefficients.at(i);
 
-        Item written;
-        written.box = static_cast<int>(i);
-        written.kind = Item::Kind::NotWritten;
+        JudgedItem written;
+        written.field = static_cast<int>(i);
         written.right = NumberValue(text) != 1.0;
-        written.boxTextAfter = written.right ? text : QString();
+        written.correctionText = written.right ? text : QString();
         if (!written.right) {
             written.message = Row(state, 27) + QLatin1Char('!');
             written.title = Row(state, 2);
         }
-        items.append(written);
+        items.push_back(written);
 
-        Item value;
-        value.box = static_cast<int>(i);
-        value.kind = Item::Kind::Value;
+        JudgedItem value;
+        value.field = static_cast<int>(i);
         value.right = v == right;
-        value.boxTextAfter = value.right ? written.boxTextAfter : CoefficientText(right);
+        value.correctionText = value.right ? written.correctionText : CoefficientText(right);
         if (!value.right) {
             value.message = Row(state, 0) + formulas.at(i) + Row(state, 1) +
                             QString::number(right) + QLatin1Char('!');
             value.title = Row(state, 2);
         }
-        items.append(value);
+        items.push_back(value);
     }
     return items;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/JudgedItem.h"
 
 #include <QList>
 #include <QString>
@@ -22,20 +23,11 @@ std::optional<QString> ValidatedBoxText(const QString& text);
 // half to even.
 int TrialCoefficient(const QString& text);
 
-// One judged item of OK. Every box yields two: first whether a 1 was written
-// (it must not be), then whether the value is right.
-struct Item {
-    enum class Kind { NotWritten, Value };
-    int box = 0;
-    Kind kind = Kind::Value;
-    bool right = true;
-    QString message;      // the correction message when wrong
-    QString title;        // its title
-    QString boxTextAfter; // what the box shows once the item is handled
-};
-
-// Judges the boxes against the right coefficients (formula i has box i).
-QList<Item> Judge(const AppState& state, const QStringList& boxTexts,
+// Judges the boxes against the right coefficients (formula i has box i, the
+// item's field). Every box yields two items, each counting 1: first whether
+// a 1 was written (it must not be), then whether the value is right. The
+// correction text of each item is what the box shows once it is handled.
+JudgedItems Judge(const AppState& state, const QStringList& boxTexts,
                   const QList<int>& coefficients, const QStringList& formulas);
 
 // What the hint button says: the first wrong box, or that all are right.

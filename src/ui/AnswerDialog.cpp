@@ -157,6 +157,7 @@ void AnswerDialog::WalkItems(const JudgedItems& items) {
 }
 
 void AnswerDialog::FinishAnswer() {
+    AnswerWalked();
     repaint();
     emit Judged();
     services_.pause.pause(1);

@@ -22,9 +22,8 @@ class QPushButton;
 //     and below it), and the message 40 pixels below the field unless
 //     SkipErrors is set;
 //   - applies the correction through ApplyCorrection();
-// then repaints, signals Judged (the module window repaints), pauses one
-// second and closes. The close box does not abandon an answer: OK is the
-// only way out.
+// then hands its result back (AnswerWalked), repaints, signals Judged (the module window repaints),
+// pauses one second and closes. The close box does not abandon an answer: OK is the only way out.
 class AnswerDialog : public QDialog {
     Q_OBJECT
 public:
@@ -57,6 +56,9 @@ protected:
     virtual QRect MessageAnchor(int field) const { return FieldArea(field); }
     // Puts the correction of a wrong item into its field.
     virtual void ApplyCorrection(const JudgedItem& item) = 0;
+    // After the last item, before the dialog repaints and pauses: what the
+    // answer hands back to its window (the balanced equation, for example).
+    virtual void AnswerWalked() {}
 
     // Walks the items, then closes (see above). A second call while the
     // dialog waits to close does nothing.

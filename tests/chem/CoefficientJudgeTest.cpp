@@ -5,8 +5,6 @@
 
 namespace {
 
-using Kind = CoefficientJudge::Item::Kind;
-
 AppState English() {
     AppState s;
     s.LangCode = "Br";
@@ -22,11 +20,12 @@ struct Tally {
     int errors = 0;
 };
 
-Tally Count(const QList<CoefficientJudge::Item>& items) {
-    Tally t;
-    for (const auto& item : items)
-        (item.right ? t.correct : t.errors)++;
-    return t;
+// The counters the items leave, counted as the answer dialog counts them.
+Tally Count(const JudgedItems& items) {
+    AppState s;
+    for (const JudgedItem& item : items)
+        CountJudgedItem(s, item);
+    return {s.CorrectCount, s.ErrorCount};
 }
 
 } // namespace
@@ -68,12 +67,12 @@ TEST(CoefficientJudge, OkJudgesTwoItemsPerBox) {
     };
     for (const Row& r : rows) {
         const auto items = CoefficientJudge::Judge(s, r.boxes, WaterCoefficients, WaterFormulas);
-        ASSERT_EQ(items.size(), 6) << r.name;
+        ASSERT_EQ(items.size(), 6u) << r.name;
         const Tally t = Count(items);
         EXPECT_EQ(t.correct, r.correct) << r.name;
         EXPECT_EQ(t.errors, r.errors) << r.name;
         for (int box = 0; box < 3; ++box)
-            EXPECT_EQ(items.at(2 * box + 1).boxTextAfter, r.after.at(box))
+            EXPECT_EQ(items.at(2 * box + 1).correctionText, r.after.at(box))
                 << r.name << " box " << box;
     }
 }
@@ -82,8 +81,11 @@ TEST(CoefficientJudge, MessagesNameTheRuleAndTheRightCoefficient) {
     const AppState s = English();
     const auto written =
         CoefficientJudge::Judge(s, {"2", "1", "2"}, WaterCoefficients, WaterFormulas);
-    EXPECT_EQ(written.at(2).kind, Kind::NotWritten);
+    // Items 2 and 3 are box 1's: first the written 1, then its value.
+    EXPECT_EQ(written.at(2).field, 1);
+    EXPECT_EQ(written.at(3).field, 1);
     EXPECT_FALSE(written.at(2).right);
+    EXPECT_TRUE(written.at(3).right);
     EXPECT_EQ(written.at(2).message, "The coefficient 1 is not to be written in the equation!");
     EXPECT_EQ(written.at(2).title, "Stop!");
 
@@ -92,7 +94,7 @@ TEST(CoefficientJudge, MessagesNameTheRuleAndTheRightCoefficient) {
     EXPECT_TRUE(empty.at(0).right);
     EXPECT_FALSE(empty.at(1).right);
     EXPECT_EQ(empty.at(1).message, "The coefficient for O2 is 3!");
-    EXPECT_EQ(empty.at(1).boxTextAfter, "3");
+    EXPECT_EQ(empty.at(1).correctionText, "3");
 }
 
 TEST(CoefficientJudge, HintRevealsTheFirstWrongBoxOnly) {

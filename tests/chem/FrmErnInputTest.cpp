@@ -121,6 +121,17 @@ TEST_F(FrmErnInputTest, RightButtonAndKeyboardAfterItJudgeSilentlyButCorrect) {
     EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(FrmErnInputTest, KeyboardAloneFromTheStartShowsMarksAndMessages) {
+    Open("2 H2 + O2 -> 2 H2O");
+    Type({"3", "", "2"});
+    QTest::keyClick(dialog->TxtK(2), Qt::Key_Return);
+    EXPECT_TRUE(dialog->showCorrections());
+    ASSERT_EQ(t.host.rtfMessages.size(), 1u);
+    EXPECT_EQ(t.host.rtfMessages[0].text, "The coefficient for H2 is 2!");
+    EXPECT_EQ(dialog->markedBoxes(), QList<int>({0}));
+    EXPECT_EQ(dialog->TxtK(0)->text(), "2");
+}
+
 TEST_F(FrmErnInputTest, AnyButtonOtherThanTheRightJudgesWithCorrections) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
         t.host.rtfMessages.clear();

@@ -1,12 +1,12 @@
 #include "chem/ui/FrmErnInput.h"
 
 #include "app/TextTable.h"
-#include "chem/EquationParser.h"
 #include "chem/CoefficientJudge.h"
 #include "chem/EquationData.h"
+#include "chem/EquationParser.h"
 #include "ui/FormUnits.h"
+#include "ui/ModuleWindow.h"
 #include "ui/RichTextBox.h"
-#include "ui/SessionStatus.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -27,42 +26,13 @@ int Px(int twips) {
     return TwipsToPixels(twips);
 }
 
-// Red frames around the boxes judged wrong, above every other control.
-class MarkOverlay : public QWidget {
-public:
-    MarkOverlay(QWidget* parent,
-                const std::array<QLineEdit*, CoefficientLayout::MaxFormulas>& boxes,
-                const QList<int>& marked)
-        : QWidget(parent), boxes_(boxes), marked_(marked) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (marked_.isEmpty())
-            return;
-        QPainter painter(this);
-        painter.setPen(QPen(Qt::red, 3));
-        for (const int i : marked_) {
-            const QRect box = boxes_.at(static_cast<size_t>(i))->geometry();
-            painter.drawRect(QRect(QPoint(box.left() - 3, box.top() - 3),
-                                   QPoint(box.right() + 2, box.bottom() + 2)));
-        }
-    }
-
-private:
-    const std::array<QLineEdit*, CoefficientLayout::MaxFormulas>& boxes_;
-    const QList<int>& marked_;
-};
-
 } // namespace
 
 FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
-      services_(services) {
+    : AnswerDialog(state, services, parent) {
     setObjectName(QStringLiteral("FrmErnInput"));
-    setModal(true);
+    // Every wrong box keeps its frame until the dialog closes.
+    SetKeepEarlierMarks(true);
 
     shape1_ = new QFrame(this);
     shape1_->setObjectName(QStringLiteral("Shape1"));
@@ -145,11 +115,10 @@ FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
     cmdOk_ = new QPushButton(this);
     cmdOk_->setObjectName(QStringLiteral("CmdOk"));
     cmdOk_->setDefault(true);
-    cmdOk_->installEventFilter(this);
+    // A right press on OK judges without marks or messages.
+    SetOkButton(
+        cmdOk_, [this] { OkAction(); }, /*rightButtonSilent=*/true);
 
-    marks_ = new MarkOverlay(this, txtK_, marked_);
-
-    connect(cmdOk_, &QPushButton::clicked, this, &FrmErnInput::OkAction);
     connect(cmdTuyau_, &QPushButton::clicked, this, &FrmErnInput::HintClicked);
     connect(cmdSolve_, &QPushButton::clicked, this, [this] {
         solveUsed_ = true;
@@ -161,13 +130,13 @@ FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
 }
 
 void FrmErnInput::SetCaptions() {
-    setWindowTitle(MainText(state_, 4));
-    frame1_->setTitle(MainText(state_, 5));
-    lblNbAtE_->setText(MainText(state_, 7));
-    lblNbAtP_->setText(MainText(state_, 8));
-    cmdTuyau_->setText(MainText(state_, 6));
+    setWindowTitle(MainText(state(), 4));
+    frame1_->setTitle(MainText(state(), 5));
+    lblNbAtE_->setText(MainText(state(), 7));
+    lblNbAtP_->setText(MainText(state(), 8));
+    cmdTuyau_->setText(MainText(state(), 6));
     cmdOk_->setText(QStringLiteral("&Ok"));
-    cmdSolve_->setText(ByLanguage(state_, QStringLiteral("Lösung"), QStringLiteral("Solution"),
+    cmdSolve_->setText(ByLanguage(state(), QStringLiteral("Lösung"), QStringLiteral("Solution"),
                                   QStringLiteral("Solve")));
 }
 
@@ -183,7 +152,10 @@ void FrmErnInput::LayoutCoefficientInput(int top) {
         return;
     ParsedEquation& eq = *equation_;
     SetCaptions();
-    marked_.clear();
+    // A new answer; the keyboard keeps what the last press on OK chose.
+    const bool show = showCorrections();
+    BeginAnswer();
+    SetShowCorrections(show);
     laying_ = true;
 
     const int total = FormulaTotal();
@@ -212,7 +184,7 @@ void FrmErnInput::LayoutCoefficientInput(int top) {
         }
         formula->setFormulaText(formulas.at(i));
         box->setAccessibleName(formulas.at(i));
-        if (state_.CheckerActive) {
+        if (state().CheckerActive) {
             const int c = eq.Coefficients.at(static_cast<size_t>(i));
             eq.TrialCoefficients.at(static_cast<size_t>(i)) = c;
             box->setText(c > 1 ? QString::number(c) : QString());
@@ -260,8 +232,6 @@ void FrmErnInput::LayoutCoefficientInput(int top) {
     shape2_->setGeometry(shape1_->geometry().adjusted(2, 2, -2, -2));
 
     setFixedSize(Px(l.dialogWidth), Px(l.dialogHeight));
-    marks_->setGeometry(rect());
-    marks_->raise();
     const QScreen* screen =
         this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     const int screenLeft = screen != nullptr ? screen->availableGeometry().left() : 0;
@@ -334,15 +304,6 @@ void FrmErnInput::ShowAtomLines() {
 }
 
 bool FrmErnInput::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cmdOk_ && event->type() == QEvent::MouseButtonPress) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        showCorrections_ = mouse->button() != Qt::RightButton;
-        if (mouse->button() != Qt::LeftButton) {
-            // Only the left button clicks a push button; any other press runs OK itself.
-            OkAction();
-            return true;
-        }
-    }
     if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::FocusIn) {
         for (QLineEdit* box : txtK_)
             if (watched == box) {
@@ -350,81 +311,75 @@ bool FrmErnInput::eventFilter(QObject* watched, QEvent* event) {
                 break;
             }
     }
-    return QDialog::eventFilter(watched, event);
+    return AnswerDialog::eventFilter(watched, event);
 }
 
-void FrmErnInput::reject() {
-    // Every exercise is judged exactly once: OK is the only way out.
+void FrmErnInput::SetStatusWindow(QWidget* window) {
+    if (auto* module = qobject_cast<ModuleWindow*>(window))
+        module->WatchAnswerDialog(this);
+}
+
+QList<int> FrmErnInput::markedBoxes() const {
+    QList<int> boxes;
+    for (int i = 0; i < FormulaTotal(); ++i) {
+        const QRect box = FieldArea(i);
+        const QRect frame(QPoint(box.left() - 3, box.top() - 3),
+                          QPoint(box.right() + 2, box.bottom() + 2));
+        if (marks().contains(frame))
+            boxes.append(i);
+    }
+    return boxes;
 }
 
 void FrmErnInput::OkAction() {
     if (equation_ == nullptr || !isVisible())
         return;
-    if (state_.CheckerActive)
+    if (state().CheckerActive)
         CheckerOk();
     else
         ExerciseOk();
 }
 
-void FrmErnInput::Message(bool skipButton, bool approving, int top, const QString& text,
-                          const QString& title) {
-    if (state_.SkipErrors)
-        return;
-    services_.host.showRtfMessage(skipButton, approving, top, text, title);
-}
-
 int FrmErnInput::MessageTopBelowBoxes() const {
-    const QLineEdit* box = txtK_.at(0);
-    return mapToGlobal(QPoint(0, box->geometry().bottom() + 1)).y() + 40;
+    return MessageTopBelow(FieldArea(0));
 }
 
-void FrmErnInput::RefreshStatus() {
-    if (statusWindow_ != nullptr)
-        ShowSessionStatus(*statusWindow_, state_);
+QRect FrmErnInput::FieldArea(int field) const {
+    if (field < 0 || field >= CoefficientLayout::MaxFormulas)
+        return {};
+    return txtK_.at(static_cast<size_t>(field))->geometry();
+}
+
+void FrmErnInput::ApplyCorrection(const JudgedItem& item) {
+    QLineEdit* box = txtK_.at(static_cast<size_t>(item.field));
+    // The box's change handler recounts the atoms.
+    if (box->text() != item.correctionText)
+        box->setText(item.correctionText);
 }
 
 void FrmErnInput::ExerciseOk() {
-    ParsedEquation& eq = *equation_;
-    const int total = FormulaTotal();
+    const ParsedEquation& eq = *equation_;
     QStringList formulas;
     QList<int> coefficients;
-    for (int i = 0; i < total; ++i) {
+    for (int i = 0; i < FormulaTotal(); ++i) {
         formulas.append(eq.Formulas.at(static_cast<size_t>(i)));
         coefficients.append(eq.Coefficients.at(static_cast<size_t>(i)));
     }
-    const bool show = showCorrections_;
-    const QList<CoefficientJudge::Item> items =
-        CoefficientJudge::Judge(state_, BoxTexts(), coefficients, formulas);
-    for (const CoefficientJudge::Item& item : items) {
-        QLineEdit* box = txtK_.at(static_cast<size_t>(item.box));
-        if (item.right) {
-            ++state_.CorrectCount;
-        } else {
-            ++state_.ErrorCount;
-            if (show) {
-                if (!marked_.contains(item.box))
-                    marked_.append(item.box);
-                marks_->update();
-                const int top = mapToGlobal(QPoint(0, box->geometry().bottom() + 1)).y() + 40;
-                Message(true, false, top, item.message, item.title);
-            }
-        }
-        if (box->text() != item.boxTextAfter)
-            box->setText(item.boxTextAfter);
-        if (item.kind == CoefficientJudge::Item::Kind::Value) {
-            RefreshStatus();
-            CountAtoms(eq);
-            ShowAtomLines();
-        }
-    }
+    JudgeAndClose(CoefficientJudge::Judge(state(), BoxTexts(), coefficients, formulas));
+}
 
+void FrmErnInput::AnswerWalked() {
+    if (equation_ == nullptr || state().CheckerActive)
+        return;
+    const ParsedEquation& eq = *equation_;
+    QStringList formulas;
+    QList<int> coefficients;
+    for (int i = 0; i < FormulaTotal(); ++i) {
+        formulas.append(eq.Formulas.at(static_cast<size_t>(i)));
+        coefficients.append(eq.Coefficients.at(static_cast<size_t>(i)));
+    }
     emit EquationBalanced(
         CoefficientJudge::BalancedEquationText(eq.ReactantCount, coefficients, formulas));
-    repaint();
-    if (statusWindow_ != nullptr)
-        statusWindow_->repaint();
-    services_.pause.pause(1);
-    accept();
 }
 
 void FrmErnInput::CheckerOk() {
@@ -438,7 +393,7 @@ void FrmErnInput::CheckerOk() {
 void FrmErnInput::HintClicked() {
     if (equation_ == nullptr)
         return;
-    if (state_.CheckerActive) {
+    if (state().CheckerActive) {
         if (checkerHooks_.checkForErrors)
             checkerHooks_.checkForErrors(4);
         return;
@@ -457,15 +412,18 @@ void FrmErnInput::ShowEquationHint() {
         coefficients.append(eq.Coefficients.at(static_cast<size_t>(i)));
     }
     const CoefficientJudge::Hint hint =
-        CoefficientJudge::EquationHint(state_, BoxTexts(), trial, coefficients, formulas);
-    const QScreen* screen =
-        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-    const int middle = screen != nullptr ? screen->geometry().height() / 2 : 0;
+        CoefficientJudge::EquationHint(state(), BoxTexts(), trial, coefficients, formulas);
     if (hint.allRight) {
-        Message(false, true, middle, hint.message, hint.title);
+        Message(false, true, ScreenMiddle(), hint.message, hint.title);
         return;
     }
-    Message(false, false, middle, hint.message, hint.title);
-    ++state_.ErrorCount;
-    RefreshStatus();
+    // A hint is one wrong item without a frame, a correction or a skip button,
+    // its message at half the screen height.
+    Message(false, false, ScreenMiddle(), hint.message, hint.title);
+    JudgedItem cost;
+    cost.field = hint.box;
+    cost.marked = false;
+    cost.applyCorrection = false;
+    CountJudgedItem(state(), cost);
+    emit CountsChanged();
 }

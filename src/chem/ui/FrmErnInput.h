@@ -2,10 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "chem/ParsedEquation.h"
 #include "chem/CoefficientLayout.h"
+#include "chem/ParsedEquation.h"
+#include "ui/AnswerDialog.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,8 +25,10 @@ class RichTextBox;
 // keystroke. Exercise mode judges and counts on OK; checker mode (while
 // CheckerActive is set) hands OK, the hint and Solve to the equation checker
 // through CheckerHooks. Callers create it once and keep it: lay it out with
-// LayoutCoefficientInput, then exec(); OK hides it.
-class FrmErnInput : public QDialog {
+// LayoutCoefficientInput, then exec(); OK hides it. The module window that
+// opens it in exercise mode watches it (ModuleWindow::WatchAnswerDialog) to
+// refresh its status labels.
+class FrmErnInput : public AnswerDialog {
     Q_OBJECT
 public:
     FrmErnInput(AppState& state, Services& services, QWidget* parent = nullptr);
@@ -34,8 +36,9 @@ public:
     // The equation shown and judged; it must outlive the dialog's use.
     // Callers have parsed it and collected the reactant elements.
     void SetEquation(ParsedEquation& equation) { equation_ = &equation; }
-    // The module window whose status labels follow the counters.
-    void SetStatusWindow(QWidget* window) { statusWindow_ = window; }
+    // Kept for callers written before WatchAnswerDialog: a module window
+    // given here watches the dialog.
+    void SetStatusWindow(QWidget* window);
 
     // Lays the dialog out for the equation, its top edge at `top` form units
     // on the screen.
@@ -44,10 +47,10 @@ public:
     // Exercise-mode hint: the first wrong box at the price of one error.
     void ShowEquationHint();
 
-    // Whether OK in exercise mode marks wrong boxes and shows messages; set by
-    // a left (or any other non-right) mouse press on OK, cleared by a right
-    // press, kept for the keyboard.
-    bool showCorrections() const { return showCorrections_; }
+    // showCorrections() (the base): whether OK in exercise mode marks wrong
+    // boxes and shows messages. Set when the dialog is made, set by a left
+    // (or any other non-right) mouse press on OK, cleared by a right press,
+    // kept from one equation to the next for the keyboard.
 
     QLineEdit* TxtK(int i) const { return txtK_.at(static_cast<size_t>(i)); }
     QPushButton* CmdOk() const { return cmdOk_; }
@@ -55,7 +58,7 @@ public:
     QPushButton* CmdSolve() const { return cmdSolve_; }
     const CoefficientLayout& layoutInUse() const { return layout_; }
     // The boxes with a red mark since the last layout.
-    const QList<int>& markedBoxes() const { return marked_; }
+    QList<int> markedBoxes() const;
 
     // The texts of the boxes of the current equation, formula order.
     QStringList BoxTexts() const;
@@ -82,7 +85,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void reject() override;
+    QRect FieldArea(int field) const override;
+    void ApplyCorrection(const JudgedItem& item) override;
+    void AnswerWalked() override;
 
 private:
     void BoxChanged(int i);
@@ -92,22 +97,14 @@ private:
     void ExerciseOk();
     void CheckerOk();
     void HintClicked();
-    void RefreshStatus();
-    void Message(bool skipButton, bool approving, int top, const QString& text,
-                 const QString& title);
     void SetCaptions();
     int FormulaTotal() const;
 
-    AppState& state_;
-    Services& services_;
     ParsedEquation* equation_ = nullptr;
-    QWidget* statusWindow_ = nullptr;
     CheckerHooks checkerHooks_;
     CoefficientLayout layout_;
-    bool showCorrections_ = false;
     bool solveUsed_ = false;
     bool laying_ = false;
-    QList<int> marked_;
 
     std::array<QLineEdit*, CoefficientLayout::MaxFormulas> txtK_{};
     std::array<RichTextBox*, CoefficientLayout::MaxFormulas> rtfFM_{};
@@ -123,5 +120,4 @@ private:
     QPushButton* cmdTuyau_ = nullptr;
     QPushButton* cmdOk_ = nullptr;
     QPushButton* cmdSolve_ = nullptr;
-    QWidget* marks_ = nullptr;
 };

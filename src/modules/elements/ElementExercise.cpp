@@ -155,16 +155,18 @@ bool ElementExercise::Asks(ElementItem item) const {
     return false;
 }
 
-std::vector<ElementJudgedItem> ElementExercise::Check(const ElementAnswer& answer) const {
+JudgedItems ElementExercise::Check(const ElementAnswer& answer) const {
     const ElementRecord& e = drawn_.element;
     const QString name = e.name(state_.LangIndex);
-    std::vector<ElementJudgedItem> items;
+    JudgedItems items;
+    // A right item counts 1; a wrong one its weight (the group counts 2).
     auto add = [&](ElementItem item, bool right, int weight, const QString& message, int titleRow,
                    const QString& text, int option) {
-        ElementJudgedItem j;
-        j.item = item;
+        JudgedItem j;
+        j.field = static_cast<int>(item);
         j.right = right;
-        j.weight = weight;
+        j.rightWeight = 1;
+        j.wrongWeight = weight;
         if (!right) {
             j.message = message;
             j.title = Text(titleRow);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/JudgedItem.h"
 #include "app/Services.h"
 #include "modules/elements/ElementLevelSet.h"
 #include "modules/elements/ElementRecord.h"
@@ -38,17 +39,10 @@ struct ElementAnswer {
     int radioactive = -1;
 };
 
-// One judged item: right or wrong, what it counts, and for a wrong one the
-// message, its title and the correction to put into the dialog.
-struct ElementJudgedItem {
-    ElementItem item = ElementItem::Name;
-    bool right = false;
-    int weight = 1;
-    QString message;
-    QString title;
-    QString correctionText;    // the text for a text box
-    int correctionOption = -1; // the option to select
-};
+// The field of a judged item of the element exercise.
+inline ElementItem ElementItemOf(const JudgedItem& item) {
+    return static_cast<ElementItem>(item.field);
+}
 
 // The drawn exercise: the record, the kind of question and what the dialog
 // and the task sentence show.
@@ -107,8 +101,10 @@ public:
     // Which items the current level asks.
     bool Asks(ElementItem item) const;
 
-    // Judges every asked item in order; counts are not touched.
-    std::vector<ElementJudgedItem> Check(const ElementAnswer& answer) const;
+    // Judges every asked item in order; counts are not touched. The field of
+    // each item is its ElementItem; a wrong item carries the message and the
+    // correction (text for a box, option for a frame).
+    JudgedItems Check(const ElementAnswer& answer) const;
 
     ElementSolution Solution() const;
 

@@ -56,16 +56,22 @@ ElementAnswer RightAnswer(const ElementDrawn& d, int lang) {
     return a;
 }
 
-int Errors(const std::vector<ElementJudgedItem>& items) {
-    return std::accumulate(items.begin(), items.end(), 0, [](int sum, const ElementJudgedItem& j) {
-        return sum + (j.right ? 0 : j.weight);
-    });
+// The counters the items leave, counted as the answer dialog counts them.
+AppState Counted(const JudgedItems& items) {
+    AppState s;
+    for (const JudgedItem& j : items)
+        CountJudgedItem(s, j);
+    return s;
 }
 
-std::vector<ElementItem> Kinds(const std::vector<ElementJudgedItem>& items) {
+int Errors(const JudgedItems& items) {
+    return Counted(items).ErrorCount;
+}
+
+std::vector<ElementItem> Kinds(const JudgedItems& items) {
     std::vector<ElementItem> kinds;
     for (const auto& j : items)
-        kinds.push_back(j.item);
+        kinds.push_back(ElementItemOf(j));
     return kinds;
 }
 
@@ -99,7 +105,7 @@ TEST(ElementExercise, KindZeroShowsTheNameCapitalisedButTheSentenceAsStored) {
     ElementAnswer a = RightAnswer(d, 2);
     a.symbol = "fe";
     const auto items = f.exercise.Check(a);
-    ASSERT_EQ(items.front().item, ElementItem::Symbol);
+    ASSERT_EQ(ElementItemOf(items.front()), ElementItem::Symbol);
     EXPECT_FALSE(items.front().right);
     EXPECT_EQ(items.front().message, "The symbol for iron is Fe!");
     EXPECT_EQ(items.front().title, "Symbol");
@@ -150,10 +156,13 @@ TEST(ElementExercise, ItemsPerLevelInOrderAndAWrongGroupCountsTwo) {
         const auto right = f.exercise.Check(RightAnswer(d, 2));
         EXPECT_EQ(Kinds(right), expected[level]) << level;
         EXPECT_EQ(Errors(right), 0) << level;
+        // A right group counts 1 like every other item; a wrong one costs 2.
+        EXPECT_EQ(Counted(right).CorrectCount, static_cast<int>(expected[level].size())) << level;
         const auto wrong = f.exercise.Check(ElementAnswer{});
         EXPECT_EQ(Kinds(wrong), expected[level]) << level;
+        EXPECT_EQ(Counted(wrong).CorrectCount, 0) << level;
         for (const auto& j : wrong)
-            EXPECT_EQ(j.weight, j.item == ElementItem::Group ? 2 : 1);
+            EXPECT_EQ(j.wrongWeight, ElementItemOf(j) == ElementItem::Group ? 2 : 1);
     }
     ExerciseFixture f(2, 3);
     f.Draw("Fe", 1);
@@ -218,8 +227,8 @@ TEST(ElementExercise, GroupIsJudgedByItsKindOnly) {
         a.groupOption = c.option;
         a.groupNumeral = c.numeral;
         const auto items = f.exercise.Check(a);
-        const auto group = std::find_if(items.begin(), items.end(), [](const ElementJudgedItem& j) {
-            return j.item == ElementItem::Group;
+        const auto group = std::find_if(items.begin(), items.end(), [](const JudgedItem& j) {
+            return ElementItemOf(j) == ElementItem::Group;
         });
         ASSERT_NE(group, items.end());
         EXPECT_EQ(group->right, c.right) << c.symbol.toStdString() << " " << c.option;

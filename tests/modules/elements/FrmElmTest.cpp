@@ -74,6 +74,25 @@ struct WindowFixture {
     Services& services = ts.services;
 };
 
+// The dialog's controls, found by their names.
+QLineEdit* Edit(const QWidget& dialog, const char* name) {
+    auto* box = dialog.findChild<QLineEdit*>(QLatin1String(name));
+    EXPECT_NE(box, nullptr) << name;
+    return box;
+}
+
+QRadioButton* Option(const QWidget& dialog, const char* name) {
+    auto* option = dialog.findChild<QRadioButton*>(QLatin1String(name));
+    EXPECT_NE(option, nullptr) << name;
+    return option;
+}
+
+QPushButton* Button(const QWidget& dialog, const char* name) {
+    auto* button = dialog.findChild<QPushButton*>(QLatin1String(name));
+    EXPECT_NE(button, nullptr) << name;
+    return button;
+}
+
 // Answers the next answer dialog with the given actions, then presses OK.
 void AnswerNextDialog(std::function<void(FrmElmInput&)> answer, FrmElmInput** seen = nullptr) {
     QTimer::singleShot(0, [answer, seen] {
@@ -82,7 +101,7 @@ void AnswerNextDialog(std::function<void(FrmElmInput&)> answer, FrmElmInput** se
         if (seen != nullptr)
             *seen = dialog;
         answer(*dialog);
-        QTest::mouseClick(dialog->CmdOK, Qt::LeftButton);
+        QTest::mouseClick(Button(*dialog, "CmdOK"), Qt::LeftButton);
     });
 }
 
@@ -114,16 +133,16 @@ TEST(FrmElm, OneExerciseTestAtEasyRightAnswers) {
     QString shownSymbol;
     bool symbolLocked = false;
     AnswerNextDialog([&](FrmElmInput& d) {
-        shownSymbol = d.TxtSymbol->text();
-        symbolLocked = d.TxtSymbol->isReadOnly();
-        EXPECT_FALSE(d.TxtName->isReadOnly());
+        shownSymbol = Edit(d, "TxtSymbol")->text();
+        symbolLocked = Edit(d, "TxtSymbol")->isReadOnly();
+        EXPECT_FALSE(Edit(d, "TxtName")->isReadOnly());
         EXPECT_EQ(
             w->LblFro->text(),
             "Enter the name and some properties of the element with the following symbol: Fe!");
         EXPECT_TRUE(w->FraFro->isVisibleTo(w.get()));
         EXPECT_FALSE(w->Franom->isVisibleTo(w.get()));
-        QTest::keyClicks(d.TxtName, "iron");
-        Click(d.OptMNH[0]);
+        QTest::keyClicks(Edit(d, "TxtName"), "iron");
+        Click(Option(d, "OptMNH0"));
     });
     w->StartTest();
     EXPECT_EQ(shownSymbol, "Fe");
@@ -152,17 +171,18 @@ TEST(FrmElm, WrongAnswersAtMaxAreMarkedExplainedAndCorrected) {
     bool numbersShown = false;
     AnswerNextDialog(
         [&](FrmElmInput& d) {
-            numbersShown = d.TxtZ->isVisible() && d.TxtA->isVisible();
-            QTest::keyClicks(d.TxtName, "IRON");
-            Click(d.Optgrp[0]);
+            numbersShown = Edit(d, "TxtZ")->isVisible() && Edit(d, "TxtA")->isVisible();
+            QTest::keyClicks(Edit(d, "TxtName"), "IRON");
+            Click(Option(d, "Optgrp0"));
             // Read what the dialog shows once the check has run.
             QObject::connect(&d, &QDialog::accepted, [&d, &after, &marks] {
-                after << d.TxtName->text() << d.TxtZ->text() << d.TxtA->text()
-                      << d.TxtPeriod->text() << QString::number(d.OptMNH[0]->isChecked())
-                      << QString::number(d.OptAgg[0]->isChecked())
-                      << QString::number(d.Optgrp[1]->isChecked())
-                      << QString::number(d.Optgrp[0]->isChecked())
-                      << QString::number(d.Optrad[0]->isChecked());
+                after << Edit(d, "TxtName")->text() << Edit(d, "TxtZ")->text()
+                      << Edit(d, "TxtA")->text() << Edit(d, "TxtPeriod")->text()
+                      << QString::number(Option(d, "OptMNH0")->isChecked())
+                      << QString::number(Option(d, "OptAgg0")->isChecked())
+                      << QString::number(Option(d, "Optgrp1")->isChecked())
+                      << QString::number(Option(d, "Optgrp0")->isChecked())
+                      << QString::number(Option(d, "Optrad0")->isChecked());
                 marks = static_cast<int>(d.marks().size());
             });
         },
@@ -205,12 +225,12 @@ TEST(FrmElm, KindZeroShowsTheCapitalisedNameLocked) {
     auto w = f.Window();
     f.Script("Fe", 0);
     AnswerNextDialog([&](FrmElmInput& d) {
-        EXPECT_EQ(d.TxtName->text(), "Iron");
-        EXPECT_TRUE(d.TxtName->isReadOnly());
-        EXPECT_FALSE(d.TxtSymbol->isReadOnly());
+        EXPECT_EQ(Edit(d, "TxtName")->text(), "Iron");
+        EXPECT_TRUE(Edit(d, "TxtName")->isReadOnly());
+        EXPECT_FALSE(Edit(d, "TxtSymbol")->isReadOnly());
         EXPECT_EQ(w->LblFro->text(),
                   "Enter the symbol and some properties of the following element: iron!");
-        QTest::keyClicks(d.TxtSymbol, "fe");
+        QTest::keyClicks(Edit(d, "TxtSymbol"), "fe");
     });
     w->StartTest();
     ASSERT_FALSE(f.ts.host.rtfMessages.empty());
@@ -235,8 +255,8 @@ TEST(FrmElm, DialogLayoutFollowsTheLevel) {
         AnswerNextDialog([&](FrmElmInput& d) {
             seen = {d.height(), d.findChild<QGroupBox*>("Frame2")->isVisible(),
                     d.findChild<QGroupBox*>("Frame4")->isVisible(),
-                    d.findChild<QGroupBox*>("Frame3")->isVisible(), d.TxtZ->isVisible()};
-            okBottom = d.CmdOK->geometry().bottom();
+                    d.findChild<QGroupBox*>("Frame3")->isVisible(), Edit(d, "TxtZ")->isVisible()};
+            okBottom = Button(d, "CmdOK")->geometry().bottom();
         });
         w->StartTest();
         const Expected& e = expected[level];
@@ -298,7 +318,7 @@ TEST(FrmElm, ThreeExercisesLeaveOneScoreLineAtTheEnd) {
     WindowFixture f(2, 0, 3);
     auto w = f.Window();
     f.Script("Fe", 1);
-    AnswerNextDialog([](FrmElmInput& d) { QTest::keyClicks(d.TxtName, "iron"); });
+    AnswerNextDialog([](FrmElmInput& d) { QTest::keyClicks(Edit(d, "TxtName"), "iron"); });
     w->StartTest();
     EXPECT_TRUE(w->cmdSuite()->isVisibleTo(w.get()));
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
@@ -330,14 +350,14 @@ TEST(FrmElm, WholeTestFromTheLevelDialogOn) {
         count->selectAll();
         QTest::keyClicks(count, "2");
         AnswerNextDialog([](FrmElmInput& d) {
-            QTest::keyClicks(d.TxtSymbol, "Cu");
-            Click(d.OptMNH[0]);
-            Click(d.OptAgg[0]);
-            QTest::keyClicks(d.TxtZ, "29");
-            QTest::keyClicks(d.TxtA, "64");
-            QTest::keyClicks(d.TxtPeriod, "4");
-            Click(d.Optgrp[1]);
-            Click(d.Optrad[0]);
+            QTest::keyClicks(Edit(d, "TxtSymbol"), "Cu");
+            Click(Option(d, "OptMNH0"));
+            Click(Option(d, "OptAgg0"));
+            QTest::keyClicks(Edit(d, "TxtZ"), "29");
+            QTest::keyClicks(Edit(d, "TxtA"), "64");
+            QTest::keyClicks(Edit(d, "TxtPeriod"), "4");
+            Click(Option(d, "Optgrp1"));
+            Click(Option(d, "Optrad0"));
         });
         QTest::mouseClick(niveau->findChild<QPushButton*>("CmdOK"), Qt::LeftButton);
     });
@@ -347,7 +367,7 @@ TEST(FrmElm, WholeTestFromTheLevelDialogOn) {
     EXPECT_EQ(f.state.CorrectCount, 8);
     EXPECT_EQ(f.state.ErrorCount, 0);
     EXPECT_EQ(w->LblName->text(), "Kupfer (cuivre, copper)");
-    AnswerNextDialog([](FrmElmInput& d) { QTest::keyClicks(d.TxtName, "Zink"); });
+    AnswerNextDialog([](FrmElmInput& d) { QTest::keyClicks(Edit(d, "TxtName"), "Zink"); });
     QTest::mouseClick(w->cmdSuite(), Qt::LeftButton);
     EXPECT_EQ(f.state.ExerciseNo, 2);
     EXPECT_EQ(f.state.CorrectCount, 9);

@@ -147,7 +147,8 @@ void FrmElm::RunExercise() {
     const ElementDrawn drawn = exercise_.Draw();
     HideSolution();
 
-    FrmElmInput input(state(), services(), exercise_, this, this);
+    FrmElmInput input(state(), services(), exercise_, this);
+    WatchAnswerDialog(&input);
     input.Reset();
     input.LayoutForLevel(state().LevelIndex);
     const bool numbers = state().LevelIndex >= 2;

@@ -2,14 +2,12 @@
 
 #include "modules/elements/ElementData.h"
 #include "ui/FormUnits.h"
-#include "ui/SessionStatus.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -49,11 +47,11 @@ int Selected(QRadioButton* const* options, int count) {
 } // namespace
 
 FrmElmInput::FrmElmInput(AppState& state, Services& services, const ElementExercise& exercise,
-                         QWidget* statusWindow, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
-      services_(services), exercise_(exercise), statusWindow_(statusWindow) {
+                         QWidget* parent)
+    : AnswerDialog(state, services, parent), exercise_(exercise) {
     setObjectName(QStringLiteral("FrmElmInput"));
-    setModal(true);
+    // Every wrong item keeps its frame until the dialog closes.
+    SetKeepEarlierMarks(true);
 
     auto label = [](QWidget* parent, const char* name, int x, int y, int w) {
         auto* l = new QLabel(parent);
@@ -83,128 +81,129 @@ FrmElmInput::FrmElmInput(AppState& state, Services& services, const ElementExerc
     upperBox_ = new QWidget(this);
     upperBox_->setObjectName(QStringLiteral("UpperBox"));
     upperBox_->setGeometry(8, 6, DialogWidth - 16, 64);
-    Label1 = label(upperBox_, "Label1", 4, 4, 124);
-    TxtName = edit(upperBox_, "TxtName", 130, 3, 150);
-    Label2 = label(upperBox_, "Label2", 292, 4, 124);
-    TxtSymbol = edit(upperBox_, "TxtSymbol", 420, 3, 60);
-    LblZ = label(upperBox_, "LblZ", 4, 36, 124);
-    TxtZ = edit(upperBox_, "TxtZ", 130, 35, 60);
-    LBLA = label(upperBox_, "LBLA", 292, 36, 124);
-    TxtA = edit(upperBox_, "TxtA", 420, 35, 60);
-    TxtSymbol->setMaxLength(3);
-    TxtZ->setMaxLength(5);
-    TxtA->setMaxLength(5);
+    nameLabel_ = label(upperBox_, "Label1", 4, 4, 124);
+    txtName_ = edit(upperBox_, "TxtName", 130, 3, 150);
+    symbolLabel_ = label(upperBox_, "Label2", 292, 4, 124);
+    txtSymbol_ = edit(upperBox_, "TxtSymbol", 420, 3, 60);
+    numberLabel_ = label(upperBox_, "LblZ", 4, 36, 124);
+    txtZ_ = edit(upperBox_, "TxtZ", 130, 35, 60);
+    massLabel_ = label(upperBox_, "LBLA", 292, 36, 124);
+    txtA_ = edit(upperBox_, "TxtA", 420, 35, 60);
+    txtSymbol_->setMaxLength(3);
+    txtZ_->setMaxLength(5);
+    txtA_->setMaxLength(5);
 
     const int half = (DialogWidth - 24) / 2;
-    FraArt = frame("FraArt", 8, 76, half, 78);
+    fraArt_ = frame("FraArt", 8, 76, half, 78);
     for (int i = 0; i < 4; ++i)
-        OptMNH[i] = option(FraArt, QStringLiteral("OptMNH%1").arg(i), 10 + (i % 2) * 124,
-                           22 + (i / 2) * 26, 120);
-    Frame2 = frame("Frame2", 16 + half, 76, half, 78);
+        optMNH_[i] = option(fraArt_, QStringLiteral("OptMNH%1").arg(i), 10 + (i % 2) * 124,
+                            22 + (i / 2) * 26, 120);
+    stateFrame_ = frame("Frame2", 16 + half, 76, half, 78);
     for (int i = 0; i < 3; ++i)
-        OptAgg[i] = option(Frame2, QStringLiteral("OptAgg%1").arg(i), 10 + (i % 2) * 124,
-                           22 + (i / 2) * 26, 120);
+        optAgg_[i] = option(stateFrame_, QStringLiteral("OptAgg%1").arg(i), 10 + (i % 2) * 124,
+                            22 + (i / 2) * 26, 120);
 
-    Frame4 = frame("Frame4", 8, 160, DialogWidth - 24 - 150, 78);
-    Label5 = label(Frame4, "Label5", 10, 24, 70);
-    TxtPeriod = edit(Frame4, "TxtPeriod", 82, 23, 40);
-    TxtPeriod->setMaxLength(3);
-    Optgrp[0] = option(Frame4, QStringLiteral("Optgrp0"), 140, 22, 130);
-    TxtGroup = edit(Frame4, "TxtGroup", 272, 21, 60);
-    TxtGroup->setMaxLength(6);
-    Optgrp[1] = option(Frame4, QStringLiteral("Optgrp1"), 140, 48, 190);
-    Frame3 = frame("Frame3", DialogWidth - 8 - 142, 160, 142, 78);
+    positionFrame_ = frame("Frame4", 8, 160, DialogWidth - 24 - 150, 78);
+    periodLabel_ = label(positionFrame_, "Label5", 10, 24, 70);
+    txtPeriod_ = edit(positionFrame_, "TxtPeriod", 82, 23, 40);
+    txtPeriod_->setMaxLength(3);
+    optgrp_[0] = option(positionFrame_, QStringLiteral("Optgrp0"), 140, 22, 130);
+    txtGroup_ = edit(positionFrame_, "TxtGroup", 272, 21, 60);
+    txtGroup_->setMaxLength(6);
+    optgrp_[1] = option(positionFrame_, QStringLiteral("Optgrp1"), 140, 48, 190);
+    radioactivityFrame_ = frame("Frame3", DialogWidth - 8 - 142, 160, 142, 78);
     for (int i = 0; i < 2; ++i)
-        Optrad[i] = option(Frame3, QStringLiteral("Optrad%1").arg(i), 12, 22 + i * 26, 120);
+        optrad_[i] =
+            option(radioactivityFrame_, QStringLiteral("Optrad%1").arg(i), 12, 22 + i * 26, 120);
 
-    CmdOK = new QPushButton(this);
-    CmdOK->setObjectName(QStringLiteral("CmdOK"));
-    CmdOK->setText(QStringLiteral("&Ok"));
-    CmdOK->setDefault(true);
-    CmdOK->setAutoDefault(true);
-    connect(CmdOK, &QPushButton::clicked, this, &FrmElmInput::CheckAnswers);
+    cmdOK_ = new QPushButton(this);
+    cmdOK_->setObjectName(QStringLiteral("CmdOK"));
+    cmdOK_->setText(QStringLiteral("&Ok"));
+    cmdOK_->setDefault(true);
+    cmdOK_->setAutoDefault(true);
+    SetOkButton(cmdOK_, [this] { JudgeAndClose(exercise_.Check(Answer())); });
 
     // Buddies give every box its caption as accessible name and accelerator.
-    Label1->setBuddy(TxtName);
-    Label2->setBuddy(TxtSymbol);
-    LblZ->setBuddy(TxtZ);
-    LBLA->setBuddy(TxtA);
-    Label5->setBuddy(TxtPeriod);
-    setTabOrder(TxtName, TxtSymbol);
-    setTabOrder(TxtSymbol, TxtZ);
-    setTabOrder(TxtZ, TxtA);
-    setTabOrder(TxtA, OptMNH[0]);
+    nameLabel_->setBuddy(txtName_);
+    symbolLabel_->setBuddy(txtSymbol_);
+    numberLabel_->setBuddy(txtZ_);
+    massLabel_->setBuddy(txtA_);
+    periodLabel_->setBuddy(txtPeriod_);
+    setTabOrder(txtName_, txtSymbol_);
+    setTabOrder(txtSymbol_, txtZ_);
+    setTabOrder(txtZ_, txtA_);
+    setTabOrder(txtA_, optMNH_[0]);
     for (int i = 0; i < 3; ++i)
-        setTabOrder(OptMNH[i], OptMNH[i + 1]);
-    setTabOrder(OptMNH[3], OptAgg[0]);
-    setTabOrder(OptAgg[0], OptAgg[1]);
-    setTabOrder(OptAgg[1], OptAgg[2]);
-    setTabOrder(OptAgg[2], TxtPeriod);
-    setTabOrder(TxtPeriod, Optgrp[0]);
-    setTabOrder(Optgrp[0], TxtGroup);
-    setTabOrder(TxtGroup, Optgrp[1]);
-    setTabOrder(Optgrp[1], Optrad[0]);
-    setTabOrder(Optrad[0], Optrad[1]);
-    setTabOrder(Optrad[1], CmdOK);
+        setTabOrder(optMNH_[i], optMNH_[i + 1]);
+    setTabOrder(optMNH_[3], optAgg_[0]);
+    setTabOrder(optAgg_[0], optAgg_[1]);
+    setTabOrder(optAgg_[1], optAgg_[2]);
+    setTabOrder(optAgg_[2], txtPeriod_);
+    setTabOrder(txtPeriod_, optgrp_[0]);
+    setTabOrder(optgrp_[0], txtGroup_);
+    setTabOrder(txtGroup_, optgrp_[1]);
+    setTabOrder(optgrp_[1], optrad_[0]);
+    setTabOrder(optrad_[0], optrad_[1]);
+    setTabOrder(optrad_[1], cmdOK_);
 
     setFixedSize(DialogWidth, TwipsToPixels(FullHeight) - NonClientHeight);
     Reset();
 }
 
 void FrmElmInput::Reset() {
-    for (QLineEdit* box : {TxtSymbol, TxtName, TxtPeriod, TxtGroup, TxtZ, TxtA})
+    for (QLineEdit* box : {txtSymbol_, txtName_, txtPeriod_, txtGroup_, txtZ_, txtA_})
         box->clear();
-    for (QRadioButton* o : OptMNH)
+    for (QRadioButton* o : optMNH_)
         Uncheck(o);
-    for (QRadioButton* o : OptAgg)
+    for (QRadioButton* o : optAgg_)
         Uncheck(o);
-    for (QRadioButton* o : Optgrp)
+    for (QRadioButton* o : optgrp_)
         Uncheck(o);
-    for (QRadioButton* o : Optrad)
+    for (QRadioButton* o : optrad_)
         Uncheck(o);
-    marks_.clear();
+    ClearMarks();
 
-    auto text = [this](int row) { return ElementData::Text(state_, row); };
+    auto text = [this](int row) { return ElementData::Text(state(), row); };
     setWindowTitle(text(26));
-    Label1->setText(QStringLiteral("&") + text(27));
-    Label2->setText(QStringLiteral("&") + text(28));
-    FraArt->setTitle(text(29));
-    LblZ->setText(text(61));
-    LBLA->setText(text(62));
+    nameLabel_->setText(QStringLiteral("&") + text(27));
+    symbolLabel_->setText(QStringLiteral("&") + text(28));
+    fraArt_->setTitle(text(29));
+    numberLabel_->setText(text(61));
+    massLabel_->setText(text(62));
     for (int i = 0; i < 4; ++i)
-        OptMNH[i]->setText(text(30 + i));
-    Frame2->setTitle(text(34));
-    Frame3->setTitle(text(35));
-    Frame4->setTitle(text(36));
+        optMNH_[i]->setText(text(30 + i));
+    stateFrame_->setTitle(text(34));
+    radioactivityFrame_->setTitle(text(35));
+    positionFrame_->setTitle(text(36));
     for (int i = 0; i < 3; ++i)
-        OptAgg[i]->setText(text(37 + i));
-    Label5->setText(text(40));
-    Optgrp[0]->setText(text(41));
-    Optgrp[1]->setText(text(42));
-    Optrad[0]->setText(text(43));
-    Optrad[1]->setText(text(44));
+        optAgg_[i]->setText(text(37 + i));
+    periodLabel_->setText(text(40));
+    optgrp_[0]->setText(text(41));
+    optgrp_[1]->setText(text(42));
+    optrad_[0]->setText(text(43));
+    optrad_[1]->setText(text(44));
     // The captions double as the boxes' accessible names.
-    TxtName->setAccessibleName(text(27));
-    TxtSymbol->setAccessibleName(text(28));
-    TxtZ->setAccessibleName(text(61));
-    TxtA->setAccessibleName(text(62));
-    TxtPeriod->setAccessibleName(text(40));
-    TxtGroup->setAccessibleName(text(41));
+    txtName_->setAccessibleName(text(27));
+    txtSymbol_->setAccessibleName(text(28));
+    txtZ_->setAccessibleName(text(61));
+    txtA_->setAccessibleName(text(62));
+    txtPeriod_->setAccessibleName(text(40));
+    txtGroup_->setAccessibleName(text(41));
     update();
 }
 
 void FrmElmInput::LayoutForLevel(int levelIndex) {
     const bool easy = levelIndex <= 0;
-    Frame2->setVisible(!easy);
-    Frame3->setVisible(levelIndex >= 3);
-    Frame4->setVisible(levelIndex >= 2);
+    stateFrame_->setVisible(!easy);
+    radioactivityFrame_->setVisible(levelIndex >= 3);
+    positionFrame_->setVisible(levelIndex >= 2);
     const int height = TwipsToPixels(easy ? EasyHeight : FullHeight) - NonClientHeight;
     const int okTop = TwipsToPixels(easy ? EasyOkTop : FullOkTop) - 4;
     setFixedSize(DialogWidth, height);
-    CmdOK->setGeometry((DialogWidth - 100) / 2, okTop, 100, 26);
+    cmdOK_->setGeometry((DialogWidth - 100) / 2, okTop, 100, 26);
 
     const bool numbers = levelIndex >= 2;
-    for (QWidget* w : std::initializer_list<QWidget*>{LBLA, LblZ, TxtA, TxtZ})
+    for (QWidget* w : std::initializer_list<QWidget*>{massLabel_, numberLabel_, txtA_, txtZ_})
         w->setVisible(numbers);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -217,143 +216,100 @@ void FrmElmInput::LayoutForLevel(int levelIndex) {
 
 void FrmElmInput::Present(const ElementDrawn& drawn) {
     if (drawn.kind == 1) {
-        TxtSymbol->setText(drawn.shownSymbol);
-        TxtSymbol->setReadOnly(true);
-        TxtSymbol->setFocusPolicy(Qt::NoFocus);
-        TxtName->setReadOnly(false);
-        TxtName->setFocusPolicy(Qt::StrongFocus);
-        TxtName->clear();
-        TxtName->setFocus();
+        txtSymbol_->setText(drawn.shownSymbol);
+        txtSymbol_->setReadOnly(true);
+        txtSymbol_->setFocusPolicy(Qt::NoFocus);
+        txtName_->setReadOnly(false);
+        txtName_->setFocusPolicy(Qt::StrongFocus);
+        txtName_->clear();
+        txtName_->setFocus();
     } else {
-        TxtName->setText(drawn.shownName);
-        TxtName->setReadOnly(true);
-        TxtName->setFocusPolicy(Qt::NoFocus);
-        TxtSymbol->setReadOnly(false);
-        TxtSymbol->setFocusPolicy(Qt::StrongFocus);
-        TxtSymbol->clear();
-        TxtSymbol->setFocus();
+        txtName_->setText(drawn.shownName);
+        txtName_->setReadOnly(true);
+        txtName_->setFocusPolicy(Qt::NoFocus);
+        txtSymbol_->setReadOnly(false);
+        txtSymbol_->setFocusPolicy(Qt::StrongFocus);
+        txtSymbol_->clear();
+        txtSymbol_->setFocus();
     }
 }
 
 ElementAnswer FrmElmInput::Answer() const {
     ElementAnswer a;
-    a.name = TxtName->text();
-    a.symbol = TxtSymbol->text();
-    a.atomicNumber = TxtZ->text();
-    a.massNumber = TxtA->text();
-    a.materialType = Selected(OptMNH, 4);
-    a.stateOfMatter = Selected(OptAgg, 3);
-    a.period = TxtPeriod->text();
-    a.groupOption = Selected(Optgrp, 2);
-    a.groupNumeral = TxtGroup->text();
-    a.radioactive = Selected(Optrad, 2);
+    a.name = txtName_->text();
+    a.symbol = txtSymbol_->text();
+    a.atomicNumber = txtZ_->text();
+    a.massNumber = txtA_->text();
+    a.materialType = Selected(optMNH_, 4);
+    a.stateOfMatter = Selected(optAgg_, 3);
+    a.period = txtPeriod_->text();
+    a.groupOption = Selected(optgrp_, 2);
+    a.groupNumeral = txtGroup_->text();
+    a.radioactive = Selected(optrad_, 2);
     return a;
 }
 
-void FrmElmInput::reject() {}
-
-void FrmElmInput::CheckAnswers() {
-    // A second press while the dialog waits to close must not count again.
-    if (checked_)
-        return;
-    checked_ = true;
-    const std::vector<ElementJudgedItem> items = exercise_.Check(Answer());
-    for (const ElementJudgedItem& item : items)
-        Judge(item);
-    update();
-    if (statusWindow_ != nullptr)
-        statusWindow_->repaint();
-    repaint();
-    services_.pause.pause(1);
-    accept();
-}
-
-void FrmElmInput::Judge(const ElementJudgedItem& item) {
-    if (item.right) {
-        state_.CorrectCount += 1;
-    } else {
-        state_.ErrorCount += item.weight;
-        const QRect area = AreaOf(item.item);
-        marks_.append(area.adjusted(-3, -3, 2, 2));
-        update();
-        if (!state_.SkipErrors) {
-            const int top = mapToGlobal(area.bottomLeft()).y() + 1 + 40;
-            services_.host.showRtfMessage(true, false, top, item.message, item.title);
-        }
-        switch (item.item) {
-        case ElementItem::Name:
-            TxtName->setText(item.correctionText);
-            break;
-        case ElementItem::Symbol:
-            TxtSymbol->setText(item.correctionText);
-            break;
-        case ElementItem::AtomicNumber:
-            TxtZ->setText(item.correctionText);
-            break;
-        case ElementItem::MassNumber:
-            TxtA->setText(item.correctionText);
-            break;
-        case ElementItem::MaterialType:
-            Select(OptMNH, 4, item.correctionOption);
-            break;
-        case ElementItem::StateOfMatter:
-            Select(OptAgg, 3, item.correctionOption);
-            break;
-        case ElementItem::Period:
-            TxtPeriod->setText(item.correctionText);
-            break;
-        case ElementItem::Group:
-            if (item.correctionOption == 1) {
-                Uncheck(Optgrp[0]);
-                TxtGroup->clear();
-                Optgrp[1]->setChecked(true);
-            } else {
-                Optgrp[0]->setChecked(true);
-                TxtGroup->setText(item.correctionText);
-                Uncheck(Optgrp[1]);
-            }
-            break;
-        case ElementItem::Radioactivity:
-            Select(Optrad, 2, item.correctionOption);
-            break;
-        }
-    }
-    if (statusWindow_ != nullptr)
-        ShowSessionStatus(*statusWindow_, state_);
-}
-
-QRect FrmElmInput::AreaOf(ElementItem item) const {
-    auto in = [this](QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
-    switch (item) {
+void FrmElmInput::ApplyCorrection(const JudgedItem& item) {
+    switch (ElementItemOf(item)) {
     case ElementItem::Name:
-        return in(TxtName);
+        txtName_->setText(item.correctionText);
+        break;
     case ElementItem::Symbol:
-        return in(TxtSymbol);
+        txtSymbol_->setText(item.correctionText);
+        break;
     case ElementItem::AtomicNumber:
-        return in(TxtZ);
+        txtZ_->setText(item.correctionText);
+        break;
     case ElementItem::MassNumber:
-        return in(TxtA);
+        txtA_->setText(item.correctionText);
+        break;
     case ElementItem::MaterialType:
-        return in(FraArt);
+        Select(optMNH_, 4, item.correctionOption);
+        break;
     case ElementItem::StateOfMatter:
-        return in(Frame2);
+        Select(optAgg_, 3, item.correctionOption);
+        break;
     case ElementItem::Period:
-        return in(TxtPeriod);
+        txtPeriod_->setText(item.correctionText);
+        break;
     case ElementItem::Group:
-        return in(Optgrp[0]).united(in(TxtGroup)).united(in(Optgrp[1]));
+        if (item.correctionOption == 1) {
+            Uncheck(optgrp_[0]);
+            txtGroup_->clear();
+            optgrp_[1]->setChecked(true);
+        } else {
+            optgrp_[0]->setChecked(true);
+            txtGroup_->setText(item.correctionText);
+            Uncheck(optgrp_[1]);
+        }
+        break;
     case ElementItem::Radioactivity:
-        return in(Frame3);
+        Select(optrad_, 2, item.correctionOption);
+        break;
+    }
+}
+
+QRect FrmElmInput::FieldArea(int field) const {
+    auto in = [this](QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
+    switch (static_cast<ElementItem>(field)) {
+    case ElementItem::Name:
+        return in(txtName_);
+    case ElementItem::Symbol:
+        return in(txtSymbol_);
+    case ElementItem::AtomicNumber:
+        return in(txtZ_);
+    case ElementItem::MassNumber:
+        return in(txtA_);
+    case ElementItem::MaterialType:
+        return in(fraArt_);
+    case ElementItem::StateOfMatter:
+        return in(stateFrame_);
+    case ElementItem::Period:
+        return in(txtPeriod_);
+    case ElementItem::Group:
+        return in(optgrp_[0]).united(in(txtGroup_)).united(in(optgrp_[1]));
+    case ElementItem::Radioactivity:
+        return in(radioactivityFrame_);
     }
     return {};
-}
-
-void FrmElmInput::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    if (marks_.isEmpty())
-        return;
-    QPainter p(this);
-    p.setPen(QPen(Qt::red, 3));
-    p.setBrush(Qt::NoBrush);
-    for (const QRect& r : marks_)
-        p.drawRect(r);
 }

@@ -3,9 +3,8 @@
 #include "app/AppState.h"
 #include "app/Services.h"
 #include "modules/elements/ElementExercise.h"
+#include "ui/AnswerDialog.h"
 
-#include <QDialog>
-#include <QList>
 #include <QRect>
 
 class QButtonGroup;
@@ -16,13 +15,13 @@ class QPushButton;
 class QRadioButton;
 
 // The answer dialog of the element exercise: laid out for the level, filled
-// for the drawn element, and on OK judged item by item.
-class FrmElmInput : public QDialog {
+// for the drawn element, and on OK judged item by item by the exercise; the
+// base walks the verdicts.
+class FrmElmInput : public AnswerDialog {
     Q_OBJECT
 public:
-    // statusWindow: the module window whose status labels follow every check.
     FrmElmInput(AppState& state, Services& services, const ElementExercise& exercise,
-                QWidget* statusWindow, QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
 
     // Empties the boxes, clears every option and sets the captions.
     void Reset();
@@ -34,47 +33,32 @@ public:
 
     ElementAnswer Answer() const;
 
-    // The red frames drawn so far (dialog coordinates, pen centre line).
-    const QList<QRect>& marks() const { return marks_; }
-
-    QLineEdit* TxtName = nullptr;
-    QLineEdit* TxtSymbol = nullptr;
-    QLineEdit* TxtA = nullptr;
-    QLineEdit* TxtZ = nullptr;
-    QLineEdit* TxtPeriod = nullptr;
-    QLineEdit* TxtGroup = nullptr;
-    QRadioButton* OptMNH[4] = {};
-    QRadioButton* OptAgg[3] = {};
-    QRadioButton* Optgrp[2] = {};
-    QRadioButton* Optrad[2] = {};
-    QPushButton* CmdOK = nullptr;
-
-public slots:
-    void reject() override; // no way out but OK
+protected:
+    QRect FieldArea(int field) const override;
+    void ApplyCorrection(const JudgedItem& item) override;
 
 private:
-    void CheckAnswers();
-    void Judge(const ElementJudgedItem& item);
-    QWidget* WidgetOf(ElementItem item) const;
-    QRect AreaOf(ElementItem item) const;
-    void paintEvent(QPaintEvent* event) override;
-
-    AppState& state_;
-    Services& services_;
     const ElementExercise& exercise_;
-    QWidget* statusWindow_;
-    bool checked_ = false;
 
     QWidget* upperBox_ = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* LBLA = nullptr;
-    QLabel* LblZ = nullptr;
-    QLabel* Label5 = nullptr;
-    QGroupBox* FraArt = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QButtonGroup* groups_[4] = {};
-    QList<QRect> marks_;
+    QLabel* nameLabel_ = nullptr;   // Label1
+    QLabel* symbolLabel_ = nullptr; // Label2
+    QLabel* massLabel_ = nullptr;   // LBLA
+    QLabel* numberLabel_ = nullptr; // LblZ
+    QLabel* periodLabel_ = nullptr; // Label5
+    QLineEdit* txtName_ = nullptr;
+    QLineEdit* txtSymbol_ = nullptr;
+    QLineEdit* txtA_ = nullptr;
+    QLineEdit* txtZ_ = nullptr;
+    QLineEdit* txtPeriod_ = nullptr;
+    QLineEdit* txtGroup_ = nullptr;
+    QGroupBox* fraArt_ = nullptr;
+    QGroupBox* stateFrame_ = nullptr;         // Frame2
+    QGroupBox* radioactivityFrame_ = nullptr; // Frame3
+    QGroupBox* positionFrame_ = nullptr;      // Frame4
+    QRadioButton* optMNH_[4] = {};
+    QRadioButton* optAgg_[3] = {};
+    QRadioButton* optgrp_[2] = {};
+    QRadioButton* optrad_[2] = {};
+    QPushButton* cmdOK_ = nullptr;
 };

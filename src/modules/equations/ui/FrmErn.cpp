@@ -82,7 +82,7 @@ FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent,
 
     input_ = new FrmErnInput(state, services, this);
     input_->SetEquation(equation_);
-    input_->SetStatusWindow(this);
+    WatchAnswerDialog(input_);
     connect(input_, &FrmErnInput::EquationBalanced, this, [this](const QString& text) {
         rtfEquation_->setFormulaText(text);
         // A teacher's equation may be wider than the box: show where it begins.
