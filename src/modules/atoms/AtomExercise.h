@@ -112,6 +112,9 @@ public:
     // kept as given).
     const AtomDrawn& Fill(int row, int variant = -1);
     const AtomDrawn& current() const { return drawn_; }
+    // Which values the single dialog gives (0 to 2; -1 at levels easy and
+    // middle).
+    int AtomVariant() const { return drawn_.variant; }
 
     // The boxes of the single dialog that are given, with their values.
     std::vector<AtomGivenBox> GivenBoxes() const;

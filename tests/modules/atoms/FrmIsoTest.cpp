@@ -285,6 +285,13 @@ TEST(FrmIso, TwoExercisesAtHardAddTheScoreLineAfterTheSecondDraw) {
     EXPECT_EQ(w.Lblcomm1->text(), "Cet atome de l'élément lithium est neutre!");
 }
 
+TEST(AtomAnswerDialog, EveryCaptionGetsALetterOfItsOwn) {
+    // French captions share their first letters; "o" belongs to "&Ok".
+    EXPECT_EQ(
+        WithMnemonics({"Nombre de masse:", "Numéro atomique:", "Nom:", "Symbole", "A & B"}, "o"),
+        (QStringList{"&Nombre de masse:", "N&uméro atomique:", "No&m:", "&Symbole", "&A && B"}));
+}
+
 TEST(AtomPicture, SameDrawingAtEveryScale) {
     // The nucleus centre is a proton, the inner shell carries an electron at
     // 150 degrees: both in place at 1x and at 4x.

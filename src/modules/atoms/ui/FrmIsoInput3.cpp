@@ -96,7 +96,7 @@ FrmIsoInput3::FrmIsoInput3(AppState& state, Services& services, const AtomExerci
           AtomField::MassNumber, AtomField::Symbol, AtomField::Name})
         order.append(Box(f));
     FinishKeyboard(captions, order);
-    Box(exercise.current().variant == 2 ? AtomField::Protons : AtomField::Electrons)->setFocus();
+    Box(exercise.AtomVariant() == 2 ? AtomField::Protons : AtomField::Electrons)->setFocus();
 }
 
 JudgedItems FrmIsoInput3::Check(const AtomAnswer& answer) const {
