@@ -286,10 +286,12 @@ TEST(FrmIso, TwoExercisesAtHardAddTheScoreLineAfterTheSecondDraw) {
 }
 
 TEST(AtomAnswerDialog, EveryCaptionGetsALetterOfItsOwn) {
-    // French captions share their first letters; "o" belongs to "&Ok".
-    EXPECT_EQ(
-        WithMnemonics({"Nombre de masse:", "Numéro atomique:", "Nom:", "Symbole", "A & B"}, "o"),
-        (QStringList{"&Nombre de masse:", "N&uméro atomique:", "No&m:", "&Symbole", "&A && B"}));
+    // French captions share their first letters; "o" belongs to "&Ok"; a
+    // caption whose letters are all taken gets none.
+    EXPECT_EQ(WithMnemonics(
+                  {"Nombre de masse:", "Numéro atomique:", "Nom:", "Symbole", "A & B", "Mon"}, "o"),
+              (QStringList{"&Nombre de masse:", "N&uméro atomique:", "No&m:", "&Symbole", "&A && B",
+                           "Mon"}));
 }
 
 TEST(AtomPicture, SameDrawingAtEveryScale) {
