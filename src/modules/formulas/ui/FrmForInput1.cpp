@@ -13,15 +13,16 @@
 namespace {
 
 constexpr int DialogWidth = 480;
-constexpr int DialogHeight = 214;
+constexpr int DialogHeight = 222;
 constexpr int LabelLeft = 14;
 constexpr int LabelWidth = 118;
 constexpr int BoxLeft = 136;
 constexpr int BoxWidth = 96;
 constexpr int BoxGap = 12;
-constexpr int BoxHeight = 26;
+// Room for the counts set low in a formula.
+constexpr int BoxHeight = 30;
 constexpr int RowTop = 16;
-constexpr int RowPitch = 38;
+constexpr int RowPitch = 40;
 
 RichTextBox* FormulaBox(QWidget* parent, const QString& name, int x, int y, int w) {
     auto* box = new RichTextBox(parent);
@@ -41,7 +42,7 @@ FrmForInput1::FrmForInput1(AppState& state, Services& services, const FormulaExe
     auto label = [this](const char* name, int row) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(LabelLeft, RowTop + row * RowPitch + 3, LabelWidth, 22);
+        l->setGeometry(LabelLeft, RowTop + row * RowPitch + 4, LabelWidth, 22);
         return l;
     };
     Label1 = label("Label1", 0);
