@@ -7,6 +7,7 @@
 #include "chem/ui/FrmInputEquation.h"
 #include "modules/atoms/ui/FrmIso.h"
 #include "modules/elements/ui/FrmElm.h"
+#include "modules/equations/ui/FrmEqn.h"
 #include "modules/equations/ui/FrmErn.h"
 #include "modules/formulas/ui/FrmFor.h"
 #include "ui/WidgetHost.h"
@@ -39,6 +40,12 @@ void RegisterModules(ModuleCatalog& catalog) {
                      [ernEditor](AppState& state, Services& services,
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
                          return std::make_unique<FrmErn>(state, services, parent, ernEditor);
+                     });
+    auto eqnEditor = std::make_shared<LevelEditorMemory>();
+    catalog.Register(3,
+                     [eqnEditor](AppState& state, Services& services,
+                                 QWidget* parent) -> std::unique_ptr<QDialog> {
+                         return std::make_unique<FrmEqn>(state, services, parent, eqnEditor);
                      });
     catalog.Register(
         ModuleEntry::Atoms,

@@ -1,0 +1,272 @@
+#include "modules/equations/ui/FrmEqn.h"
+
+#include "app/TextTable.h"
+#include "chem/EquationData.h"
+#include "chem/EquationParser.h"
+#include "chem/ui/FrmErnInput.h"
+#include "modules/equations/LevelFileKind.h"
+#include "modules/equations/ui/EquationLevelEditor.h"
+#include "modules/equations/ui/FrmEqnDragDrop.h"
+#include "modules/equations/ui/FrmEqnInputFrm.h"
+#include "ui/FormUnits.h"
+#include "ui/RichTextBox.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+
+// A control keeps its place while hidden, so the window does not change size
+// from one step to the next.
+void KeepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+// Whenever a box's text changes, its beginning is in view and nothing is
+// selected.
+void CaretToStartOnChange(RichTextBox* box) {
+    QObject::connect(box, &QTextEdit::textChanged, box,
+                     [box] { box->moveCursor(QTextCursor::Start); });
+}
+
+RichTextBox* ShowBox(QWidget* parent, const QString& name, int characters) {
+    auto* box = new RichTextBox(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics(box->font());
+    box->setFixedWidth(metrics.horizontalAdvance(QString(characters, u'M')) + 14);
+    CaretToStartOnChange(box);
+    return box;
+}
+
+} // namespace
+
+FrmEqn::FrmEqn(AppState& state, Services& services, QWidget* parent,
+               std::shared_ptr<LevelEditorMemory> editorMemory)
+    : ModuleWindow(
+          state, services,
+          {QStringLiteral("FrmEqn"), 40, 118, QStringLiteral("equations"), /*hasLevelDef=*/true},
+          parent),
+      exercise_(state, services),
+      editorMemory_(editorMemory ? std::move(editorMemory)
+                                 : std::make_shared<LevelEditorMemory>()) {
+    auto* layout = new QVBoxLayout(contentArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    frame1_ = new QGroupBox(TextTable(QStringLiteral("FrmElmData")).text(state, 65), contentArea());
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    auto* frame1Layout = new QVBoxLayout(frame1_);
+    lblFro_ = new QLabel(frame1_);
+    lblFro_->setObjectName(QStringLiteral("LblFro"));
+    lblFro_->setWordWrap(true);
+    lblFro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblFro_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont taskFont = lblFro_->font();
+    taskFont.setPointSize(10);
+    lblFro_->setFont(taskFont);
+    lblFro_->setMinimumHeight(3 * QFontMetrics(taskFont).lineSpacing() + 4);
+    frame1Layout->addWidget(lblFro_);
+    layout->addWidget(frame1_);
+
+    QPushButton* next = ReleaseCmdSuite();
+    auto* nextRow = new QHBoxLayout;
+    nextRow->addStretch(1);
+    nextRow->addWidget(next);
+    layout->addLayout(nextRow);
+
+    // Names, then names with formulas: the longest name of the table with
+    // its formula fits a box.
+    constexpr int BoxCharacters = 44;
+    auto* sides = new QHBoxLayout;
+    fraedukt_ = new QGroupBox(contentArea());
+    fraedukt_->setObjectName(QStringLiteral("Fraedukt"));
+    fraprodukt_ = new QGroupBox(contentArea());
+    fraprodukt_->setObjectName(QStringLiteral("Fraprodukt"));
+    auto* eductLayout = new QVBoxLayout(fraedukt_);
+    auto* productLayout = new QVBoxLayout(fraprodukt_);
+    for (int i = 0; i < 4; ++i) {
+        const auto n = static_cast<size_t>(i);
+        rtfEduct_.at(n) = ShowBox(fraedukt_, QStringLiteral("RtfEduct%1").arg(i), BoxCharacters);
+        rtfProduct_.at(n) =
+            ShowBox(fraprodukt_, QStringLiteral("RtfProduct%1").arg(i), BoxCharacters);
+        eductLayout->addWidget(rtfEduct_.at(n));
+        productLayout->addWidget(rtfProduct_.at(n));
+    }
+    sides->addWidget(fraedukt_);
+    sides->addWidget(fraprodukt_);
+    layout->addLayout(sides);
+
+    fraeqn_ = new QGroupBox(MainText(state, 42), contentArea());
+    fraeqn_->setObjectName(QStringLiteral("Fraeqn"));
+    auto* eqnLayout = new QVBoxLayout(fraeqn_);
+    rtfEquation_ = new RichTextBox(fraeqn_);
+    rtfEquation_->setObjectName(QStringLiteral("RtfEquation"));
+    rtfEquation_->setReadOnly(true);
+    rtfEquation_->setAccessibleName(MainText(state, 42));
+    CaretToStartOnChange(rtfEquation_);
+    eqnLayout->addWidget(rtfEquation_);
+    layout->addWidget(fraeqn_);
+
+    for (QWidget* w : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(next),
+                       static_cast<QWidget*>(fraedukt_), static_cast<QWidget*>(fraprodukt_),
+                       static_cast<QWidget*>(fraeqn_)}) {
+        KeepPlaceWhenHidden(w);
+        w->hide();
+    }
+    ClearBoxes();
+    rtfEquation_->clear();
+
+    input_ = new FrmErnInput(state, services, this);
+    input_->SetEquation(exercise_.equation());
+    input_->SetStatusWindow(this);
+    connect(input_, &FrmErnInput::EquationBalanced, this,
+            [this](const QString& text) { rtfEquation_->setFormulaText(text); });
+}
+
+FrmEqn::~FrmEqn() = default;
+
+void FrmEqn::keyPressEvent(QKeyEvent* event) {
+    // The form's hidden default button: Enter does nothing unless Next has
+    // the focus (a focused button takes Enter itself).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    ModuleWindow::keyPressEvent(event);
+}
+
+void FrmEqn::ClearBoxes() {
+    for (size_t i = 0; i < 4; ++i) {
+        rtfEduct_.at(i)->clear();
+        rtfProduct_.at(i)->clear();
+    }
+}
+
+int FrmEqn::DialogTop() const {
+    return frame1_->mapToGlobal(QPoint(0, frame1_->height())).y() + 45;
+}
+
+void FrmEqn::StartTest() {
+    cmdSuite()->show();
+    exercise_.StartTest();
+    ShowSessionStatus();
+    DrawSetupExercise();
+}
+
+void FrmEqn::DrawSetupExercise() {
+    exercise_.Draw();
+    PresentExercise();
+}
+
+void FrmEqn::PresentExercise() {
+    input_->CmdSolve()->hide();
+    fraeqn_->hide();
+    fraedukt_->hide();
+    fraprodukt_->hide();
+    frame1_->hide();
+    lblFro_->clear();
+    ClearBoxes();
+    rtfEquation_->clear();
+    if (exercise_.levelFileRefused())
+        services().host.showMessage(LevelFileKind::NotADataFileMessage(), QStringLiteral("Zolvek"),
+                                    MessageIcon::Warning);
+    lblFro_->setText(exercise_.taskSentence());
+    frame1_->show();
+    ShowSessionStatus();
+}
+
+void FrmEqn::NextClicked() {
+    switch (exercise_.Next()) {
+    case SetupExercise::Action::Sort:
+        SortStep();
+        break;
+    case SetupExercise::Action::WriteFormulas:
+        FormulaStep();
+        break;
+    case SetupExercise::Action::Balance:
+        BalanceStep();
+        break;
+    case SetupExercise::Action::DrawNext:
+        PresentExercise();
+        break;
+    case SetupExercise::Action::Nothing:
+        break;
+    }
+}
+
+void FrmEqn::SortStep() {
+    {
+        FrmEqnDragDrop dialog(state(), services(), exercise_, this);
+        WatchAnswerDialog(&dialog);
+        dialog.PlaceAt(DialogTop());
+        dialog.exec();
+    }
+    const TextTable& texts = EquationData::Texts();
+    fraedukt_->setTitle(texts.text(state(), 24));
+    fraprodukt_->setTitle(texts.text(state(), 25));
+    ClearBoxes();
+    const QStringList reagents = exercise_.ReagentNames();
+    const QStringList products = exercise_.ProductNames();
+    for (int i = 0; i < 4; ++i) {
+        const auto n = static_cast<size_t>(i);
+        if (i < reagents.size())
+            rtfEduct_.at(n)->setPlainText(reagents.at(i));
+        if (i < products.size())
+            rtfProduct_.at(n)->setPlainText(products.at(i));
+    }
+    fraedukt_->show();
+    fraprodukt_->show();
+}
+
+void FrmEqn::FormulaStep() {
+    {
+        FrmEqnInputFrm dialog(state(), services(), exercise_, this);
+        WatchAnswerDialog(&dialog);
+        dialog.LayoutFormulaInput(DialogTop());
+        dialog.exec();
+    }
+    const TextTable& texts = EquationData::Texts();
+    fraedukt_->setTitle(texts.text(state(), 18));
+    fraprodukt_->setTitle(texts.text(state(), 19));
+    ClearBoxes();
+    const QStringList reagents = exercise_.ReagentNameFormulas();
+    const QStringList products = exercise_.ProductNameFormulas();
+    for (int i = 0; i < 4; ++i) {
+        const auto n = static_cast<size_t>(i);
+        if (i < reagents.size())
+            rtfEduct_.at(n)->setFormulaText(reagents.at(i));
+        if (i < products.size())
+            rtfProduct_.at(n)->setFormulaText(products.at(i));
+    }
+}
+
+void FrmEqn::BalanceStep() {
+    ParsedEquation& eq = exercise_.equation();
+    (void)CollectReactantElements(eq);
+    input_->SetEquation(eq);
+    input_->LayoutCoefficientInput(PixelsToTwips(DialogTop()));
+    input_->exec();
+    fraeqn_->show();
+    if (exercise_.ScoreLineDue()) {
+        cmdSuite()->hide();
+        AddScoreLine();
+    }
+}
+
+void FrmEqn::LevelDefClicked() {
+    if (editor_ == nullptr)
+        editor_ = new EquationLevelEditor(LevelFileKind::SettingUp(), state(), services(), this,
+                                          editorMemory_.get());
+    editor_->ApplyCaptions();
+    editor_->exec();
+}
