@@ -23,9 +23,9 @@ struct FormulaDialogLayout {
     static constexpr int BoxTop = 120;  // both shaded boxes
     static constexpr int HeadingTop = BoxTop + 90;
     static constexpr int HeadingHeight = 255;
-    static constexpr int FirstRowTop = BoxTop + 405;
+    static constexpr int FirstRowTop = BoxTop + 375;
     static constexpr int RowStep = 375;
-    static constexpr int RowHeight = 345;
+    static constexpr int RowHeight = 360;
     static constexpr int FormulaBoxWidth = 1350;
     static constexpr int OkWidth = 975;
     static constexpr int OkHeight = 375;

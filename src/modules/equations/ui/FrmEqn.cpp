@@ -30,11 +30,15 @@ void KeepPlaceWhenHidden(QWidget* widget) {
     widget->setSizePolicy(policy);
 }
 
-// Whenever a box's text changes, its beginning is in view and nothing is
-// selected.
-void CaretToStartOnChange(RichTextBox* box) {
-    QObject::connect(box, &QTextEdit::textChanged, box,
-                     [box] { box->moveCursor(QTextCursor::Start); });
+// Every text put into a box shows its beginning, with nothing selected. (Set
+// after the change: moving the caret while the document is being written
+// would disturb its edit.)
+void ShowText(RichTextBox* box, const QString& text, bool formula) {
+    if (formula)
+        box->setFormulaText(text);
+    else
+        box->setPlainText(text);
+    box->moveCursor(QTextCursor::Start);
 }
 
 RichTextBox* ShowBox(QWidget* parent, const QString& name, int characters) {
@@ -45,7 +49,6 @@ RichTextBox* ShowBox(QWidget* parent, const QString& name, int characters) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFontMetrics metrics(box->font());
     box->setFixedWidth(metrics.horizontalAdvance(QString(characters, u'M')) + 14);
-    CaretToStartOnChange(box);
     return box;
 }
 
@@ -88,9 +91,11 @@ FrmEqn::FrmEqn(AppState& state, Services& services, QWidget* parent,
     // its formula fits a box.
     constexpr int BoxCharacters = 44;
     auto* sides = new QHBoxLayout;
-    fraedukt_ = new QGroupBox(contentArea());
+    // Captioned from the start: a frame's caption takes room, and the window
+    // keeps one size through every step.
+    fraedukt_ = new QGroupBox(EquationData::Texts().text(state, 24), contentArea());
     fraedukt_->setObjectName(QStringLiteral("Fraedukt"));
-    fraprodukt_ = new QGroupBox(contentArea());
+    fraprodukt_ = new QGroupBox(EquationData::Texts().text(state, 25), contentArea());
     fraprodukt_->setObjectName(QStringLiteral("Fraprodukt"));
     auto* eductLayout = new QVBoxLayout(fraedukt_);
     auto* productLayout = new QVBoxLayout(fraprodukt_);
@@ -113,7 +118,6 @@ FrmEqn::FrmEqn(AppState& state, Services& services, QWidget* parent,
     rtfEquation_->setObjectName(QStringLiteral("RtfEquation"));
     rtfEquation_->setReadOnly(true);
     rtfEquation_->setAccessibleName(MainText(state, 42));
-    CaretToStartOnChange(rtfEquation_);
     eqnLayout->addWidget(rtfEquation_);
     layout->addWidget(fraeqn_);
 
@@ -130,7 +134,7 @@ FrmEqn::FrmEqn(AppState& state, Services& services, QWidget* parent,
     input_->SetEquation(exercise_.equation());
     input_->SetStatusWindow(this);
     connect(input_, &FrmErnInput::EquationBalanced, this,
-            [this](const QString& text) { rtfEquation_->setFormulaText(text); });
+            [this](const QString& text) { ShowText(rtfEquation_, text, true); });
 }
 
 FrmEqn::~FrmEqn() = default;
@@ -220,9 +224,9 @@ void FrmEqn::SortStep() {
     for (int i = 0; i < 4; ++i) {
         const auto n = static_cast<size_t>(i);
         if (i < reagents.size())
-            rtfEduct_.at(n)->setPlainText(reagents.at(i));
+            ShowText(rtfEduct_.at(n), reagents.at(i), false);
         if (i < products.size())
-            rtfProduct_.at(n)->setPlainText(products.at(i));
+            ShowText(rtfProduct_.at(n), products.at(i), false);
     }
     fraedukt_->show();
     fraprodukt_->show();
@@ -244,9 +248,9 @@ void FrmEqn::FormulaStep() {
     for (int i = 0; i < 4; ++i) {
         const auto n = static_cast<size_t>(i);
         if (i < reagents.size())
-            rtfEduct_.at(n)->setFormulaText(reagents.at(i));
+            ShowText(rtfEduct_.at(n), reagents.at(i), true);
         if (i < products.size())
-            rtfProduct_.at(n)->setFormulaText(products.at(i));
+            ShowText(rtfProduct_.at(n), products.at(i), true);
     }
 }
 
