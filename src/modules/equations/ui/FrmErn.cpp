@@ -2,13 +2,13 @@
 
 #include "app/ModuleEntry.h"
 #include "app/TextTable.h"
-#include "chem/CoefficientLayout.h"
-#include "chem/EquationData.h"
 #include "chem/EquationParser.h"
 #include "chem/LanguageHelpers.h"
-#include "chem/ui/FrmErnInput.h"
+#include "chem/CoefficientLayout.h"
+#include "chem/EquationData.h"
 #include "modules/equations/LevelFileKind.h"
 #include "modules/equations/ui/EquationLevelEditor.h"
+#include "chem/ui/FrmErnInput.h"
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
 
