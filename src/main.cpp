@@ -42,7 +42,7 @@ void RegisterModules(ModuleCatalog& catalog) {
                          return std::make_unique<FrmErn>(state, services, parent, ernEditor);
                      });
     auto eqnEditor = std::make_shared<LevelEditorMemory>();
-    catalog.Register(3,
+    catalog.Register(ModuleEntry::Equations,
                      [eqnEditor](AppState& state, Services& services,
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
                          return std::make_unique<FrmEqn>(state, services, parent, eqnEditor);

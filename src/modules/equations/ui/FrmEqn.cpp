@@ -1,5 +1,6 @@
 #include "modules/equations/ui/FrmEqn.h"
 
+#include "app/ModuleEntry.h"
 #include "app/TextTable.h"
 #include "chem/EquationData.h"
 #include "chem/EquationParser.h"
@@ -56,10 +57,10 @@ RichTextBox* ShowBox(QWidget* parent, const QString& name, int characters) {
 
 FrmEqn::FrmEqn(AppState& state, Services& services, QWidget* parent,
                std::shared_ptr<LevelEditorMemory> editorMemory)
-    : ModuleWindow(
-          state, services,
-          {QStringLiteral("FrmEqn"), 40, 118, QStringLiteral("equations"), /*hasLevelDef=*/true},
-          parent),
+    : ModuleWindow(state, services,
+                   {QStringLiteral("FrmEqn"), 40, 118, ModuleHelpTopic(ModuleEntry::Equations),
+                    /*hasLevelDef=*/true},
+                   parent),
       exercise_(state, services),
       editorMemory_(editorMemory ? std::move(editorMemory)
                                  : std::make_shared<LevelEditorMemory>()) {
