@@ -72,27 +72,28 @@ QString FormulaExercise::Text(int row) const {
     return FormulaData::Texts().text(state_, row);
 }
 
-bool FormulaExercise::ReadDefaultLevelSet() {
+FormulaExercise::DefaultSet FormulaExercise::ReadDefaultLevelSet() {
     if (state_.DataFolder.isEmpty())
-        return true;
+        return DefaultSet::None;
     const QString path = FormulaLevelFile::DefaultPath(state_.DataFolder);
     if (!QFileInfo::exists(path))
-        return true;
+        return DefaultSet::None;
     if (FormulaLevelFile::ReadLevelSetFile(path, lists_) == FormulaLevelFile::ReadStatus::Ok)
-        return true;
+        return DefaultSet::Read;
     services_.host.showMessage(FormulaLevelFile::RefusedMessage(), QStringLiteral("Zolvek"),
                                MessageIcon::None);
-    return false;
+    return DefaultSet::Refused;
 }
 
 const FormulaDrawn& FormulaExercise::Draw() {
     state_.SkipErrors = false;
-    const bool read = ReadDefaultLevelSet();
+    const DefaultSet read = ReadDefaultLevelSet();
     services_.random.seedFromClock();
 
     const int level = std::clamp(state_.LevelIndex, 0, FormulaLevelSet::LevelCount - 1);
     drawn_ = FormulaDrawn{};
-    drawn_.levelFileRefused = !read;
+    drawn_.levelFileRead = read == DefaultSet::Read;
+    drawn_.levelFileRefused = read == DefaultSet::Refused;
     // A level the editor emptied (and nobody wrote back yet) is drawn from its
     // built-in table, as writing the set would refill it.
     const QStringList& working = lists_.list(level);

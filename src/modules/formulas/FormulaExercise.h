@@ -44,6 +44,7 @@ struct FormulaDrawn {
     QString component2Name;   // ComponentName(Symbol2)
     bool symbol1First = true; // the question names the Symbol1 component first
     QString question;
+    bool levelFileRead = false;    // the default level-set file replaced the lists
     bool levelFileRefused = false; // the default level-set file did not fit
     bool fromBuiltIn = false;      // the working list was empty
 };
@@ -80,10 +81,10 @@ public:
     // replaced by the data folder's default level-set file before each draw.
     FormulaExercise(AppState& state, Services& services, FormulaLevelSet& lists);
 
+    enum class DefaultSet { None, Read, Refused };
     // Reads "DefaultBuildData.for" when the data folder holds it; a file that
-    // does not fit is reported and the lists stay as they were. Returns false
-    // when the file was refused.
-    bool ReadDefaultLevelSet();
+    // does not fit is reported and the lists stay as they were.
+    DefaultSet ReadDefaultLevelSet();
 
     // Clears SkipErrors, reads the default level set, seeds, draws the record
     // of the level and the order of the question (in this order).

@@ -228,3 +228,19 @@ TEST(FrmFor, AtMaxTheNameIsShownLockedAndNotCounted) {
     EXPECT_FALSE(f.window->cmdSuite()->isVisibleTo(f.window.get()));
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
 }
+
+TEST(FrmFor, AnExerciseReadingTheAppliedSetDropsTheEditorsUnappliedChanges) {
+    WindowFixture f(2, 0, 1);
+    FormulaLevelSet applied;
+    applied.setList(0, {FormulaData::BuiltInTable(0).at(0)}); // ZnCl2
+    ASSERT_TRUE(
+        FormulaLevelFile::WriteLevelSetFile(FormulaLevelFile::DefaultPath(f.dir.path()), applied));
+    // Built in the editor but not applied.
+    f.memory->lists.setList(0, {FormulaData::BuiltInTable(0).at(1)});
+    f.memory->unapplied = true;
+    AnswerNextDialog([](FrmForInput1& d) { Type(d, Entered("Zn", "Cl", "2", "1", "ZnCl2", "")); });
+    f.window->StartTest();
+    EXPECT_EQ(f.window->exercise().current().record.Formula, "ZnCl2");
+    EXPECT_FALSE(f.memory->unapplied);
+    EXPECT_EQ(f.memory->lists, applied);
+}

@@ -174,7 +174,7 @@ void FrmFor::BuildSolutionPanel() {
     Pic1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     RtfFormel = ShownFormula("RtfFormel", FormulaColour, panel);
-    RtfFormel->setGeometry(valueLeft - 2, steps[4].top, 130, 24);
+    RtfFormel->setGeometry(valueLeft - 2, steps[4].top, 160, 24);
     LblAusnahme = NamedLabel(QStringLiteral("LblAusnahme"), panel);
     QFont bold = LblAusnahme->font();
     bold.setBold(true);
@@ -182,14 +182,14 @@ void FrmFor::BuildSolutionPanel() {
     QPalette red = LblAusnahme->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     LblAusnahme->setPalette(red);
-    LblAusnahme->setGeometry(valueLeft + 136, steps[4].top + 2, 220, 20);
+    LblAusnahme->setGeometry(valueLeft + 166, steps[4].top + 2, 220, 20);
 
     LbLNumm = NamedLabel(QStringLiteral("LbLNumm"), panel);
     LbLNumm->setFont(bold);
-    const int nameWidth = QFontMetrics(bold).horizontalAdvance(QString(42, u'n'));
+    const int nameWidth = QFontMetrics(bold).horizontalAdvance(QString(50, u'n'));
     LbLNumm->setGeometry(valueLeft, steps[5].top + 2, nameWidth, 20);
 
-    const int width = std::max({valueLeft + nameWidth, valueLeft + 136 + 220, rulesWidth});
+    const int width = std::max({valueLeft + nameWidth, valueLeft + 166 + 220, rulesWidth});
     panel->setFixedSize(width, steps[5].top + 26);
     auto* layout = new QVBoxLayout(Frame1);
     layout->addWidget(panel);
@@ -211,6 +211,9 @@ void FrmFor::RunExercise() {
     LblAusnahme->clear();
     Frame1->hide();
     const FormulaDrawn& drawn = exercise_.Draw();
+    // The applied set replaced whatever the editor had not applied.
+    if (drawn.levelFileRead)
+        memory_->unapplied = false;
 
     FrmForInput1 input(state(), services(), exercise_, this);
     WatchAnswerDialog(&input);
