@@ -1,0 +1,191 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/JudgedItem.h"
+#include "app/Services.h"
+
+#include <QString>
+
+#include <array>
+
+// The exercise record of the ions module: only the fields of the drawn level
+// are filled, the others keep what an earlier exercise left.
+struct IonExerciseRecord {
+    // Level easy.
+    QString AtomSymbol;
+    int AtomZ = 0;
+    int AtomA = 0;
+    QString AtomName;
+    QString AtomNobleSymbol;
+    QString AtomNobleName;
+    QString AtomIonName;
+    // Levels middle and max.
+    QString SaltFormula;
+    QString SaltName;
+    int CationRow = 0;
+    int AnionRow = 0;
+    // Level hard: metal, non-metal, salt.
+    std::array<int, 3> EqCoefficients{1, 1, 1};
+    std::array<QString, 3> EqFormulas;
+    // Three names per formula from the species name table: entry 0 the
+    // metal, 3 the non-metal substance, 4 its atom, 5 its ion, 6 the salt.
+    std::array<QString, 9> EqNames;
+    int MetalOuter = 0;
+    QString MetalIon;
+    QString MetalNobleSymbol;
+    QString MetalNobleName;
+    QString NonMetalSymbol;
+    int NonMetalOuter = 0;
+    QString NonMetalIon;
+    QString NonMetalNobleSymbol;
+    QString NonMetalNobleName;
+};
+
+// A formation equation split into its three terms ("4 Al + 3 O2 -> 2 Al2O3").
+struct FormationTerms {
+    std::array<int, 3> coefficients{1, 1, 1};
+    std::array<QString, 3> formulas;
+};
+FormationTerms SplitFormationEquation(const QString& equation);
+
+// The non-metal's element symbol: the formula without its last character when
+// it has more than one ("Cl2" -> "Cl"), else the formula ("S").
+QString NonMetalSymbolOf(const QString& formula);
+
+// Outer electrons of an atom of atomic number z (the easy level's elements).
+int OuterElectrons(int z);
+// The neutral atom's shell counts K, L, M, N.
+std::array<int, 4> AtomShells(int z);
+// The ion's expected counts K', L', M' from the atom's shells; its N shell is
+// always expected empty.
+std::array<int, 3> IonShells(const std::array<int, 4>& atomShells, bool metal);
+
+// The answer fields of the atom-to-ion dialogs, in judging order.
+enum class IonField : int {
+    // FrmSelInput1
+    TxtSymb,
+    TxtOrdz,
+    TxtMasz,
+    TxtElek,
+    // FrmSelInput2
+    Fra1,
+    // FrmSelInput3
+    LblEk0,
+    LblEl0,
+    LblEm0,
+    LblEn0,
+    TxtElek0,
+    LblEk1,
+    LblEl1,
+    LblEm1,
+    LblEn1,
+    TxtLK0,
+    TxtLA0,
+    TxtLK1,
+    TxtLA1,
+    TxTEG,
+    Pic1Atom,
+    Pic1Ion,
+    TxtLion,
+    TxtNion,
+};
+
+struct NuclideAnswer { // FrmSelInput1
+    QString symbol;
+    QString atomicNumber;
+    QString massNumber;
+    QString electrons;
+};
+
+// FrmSelInput3. Counts are those the scroll bars show (maximum - value).
+struct ShellModelAnswer {
+    std::array<std::array<int, 4>, 2> shells{}; // [0 atom, 1 ion][K, L, M, N]
+    QString electronsExchanged;                 // TxtElek(0), mirrored in TxtElek(1)
+    std::array<QString, 2> nucleusCharge;       // TxtLK
+    std::array<QString, 2> particleCharge;      // TxtLA
+    QString nobleGas;                           // TxTEG
+    std::array<int, 2> lewisCounts{};           // 8 - VScLS(i)
+    QString ionCharge;                          // TxtLion
+    QString ionName;                            // TxtNion
+};
+
+// What the solution frames FraBohr and FraLewis of FrmSel show after
+// FrmSelInput3.
+struct ShellModelSolution {
+    std::array<bool, 3> legendVisible{};   // L, M, N shell legend (K always)
+    std::array<QString, 2> nucleusCharge;  // LblLK
+    std::array<QString, 2> shellCharge;    // LblLH
+    std::array<QString, 2> particleCharge; // LblLA
+    QString sign;                          // Lblplusminus(0), (1)
+    QString exchanged;                     // LblAE(0), (1)
+    QString ionCharge;                     // lblIonla and LblIon2
+    QString ionLine;                       // LblNion
+};
+
+// The exercise logic of the ions module: draws for all four levels, holds
+// the exercise record and the step of the exercise, and judges the answers of
+// the atom-to-ion dialogs. No widgets.
+class IonExercise {
+public:
+    IonExercise(AppState& state, Services& services);
+
+    // Row n of the module's text table in the current language.
+    QString R(int row) const;
+
+    // Starts a test: exercise 1, counters 0, first step due.
+    void InitMain();
+    // Clears SkipErrors, seeds, draws the row of the level and fills the
+    // record's fields of that level. At levels middle and max the exercise is
+    // complete after its one dialog (ExercisePhase 1).
+    void DrawIonExercise();
+
+    // What a press on Next leads to.
+    enum class NextStep { SecondStep, NewExercise, Nothing };
+    // Clears SkipErrors and moves on: the second step of an easy or hard
+    // exercise, or the next exercise (ExerciseNo + 1), or nothing after the
+    // last one.
+    NextStep Next();
+    // After the last step of an exercise: whether it ended the test.
+    bool IsLastExercise() const;
+
+    int ItemIndex() const { return itemIndex_; }
+    int ExercisePhase() const { return phase_; }
+    const IonExerciseRecord& record() const { return record_; }
+
+    // The question of the drawn exercise (LblFro of FrmSel).
+    QString Question() const;
+
+    // Level easy.
+    int Outer() const { return OuterElectrons(record_.AtomZ); }
+    bool IsMetal() const { return Outer() <= 3; }
+    // Electrons released or accepted.
+    int Exchanged() const { return IsMetal() ? Outer() : 8 - Outer(); }
+    QString NuclideInstruction() const;    // LblFro of FrmSelInput1
+    QString ElectronsToDistribute() const; // LblAelek
+    // The generic half-equation and the bold line of FrmSelInput2 for an
+    // option (0 metal, 1 non-metal).
+    QString HalfEquation(int option) const; // LblEq of FrmSelInput3
+    QString KindLine(int option) const;     // LblE
+    QString Sign(int option) const;         // Lblplusminus
+
+    JudgedItems CheckNuclide(const NuclideAnswer& answer) const;
+    // option: 0 Option1 (metal), 1 Option2 (non-metal), -1 none.
+    JudgedItems CheckKind(int option) const;
+    JudgedItems CheckShellModel(const ShellModelAnswer& answer) const;
+    ShellModelSolution ShellSolution() const;
+
+private:
+    void FillEasy(int row);
+    void FillSalt(int row);
+    void FillFormation(int row);
+
+    AppState& state_;
+    Services& services_;
+    int itemIndex_ = 0;
+    int phase_ = 0;
+    IonExerciseRecord record_;
+};
+
+// The text of a shell's charge (TxtLH): minus the sum of the counts, "0" for
+// none.
+QString ShellChargeText(const std::array<int, 4>& counts);

@@ -1,0 +1,220 @@
+#include "modules/ions/ui/IonDrawings.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include <cmath>
+
+namespace {
+
+// The symbol is printed in Courier New 9 pt (12 pixels at 96 dpi), one
+// character cell in from the left edge: the left-hand dot and bar stand at
+// x = 4, in front of the letters, and the right-hand ones 3 pixels behind
+// them (x = 17 for one letter, 24 for two).
+constexpr int SymbolLeft = 7;
+constexpr int SymbolPixelSize = 12;
+
+QImage Canvas(int width, int height, qreal scale) {
+    QImage image(static_cast<int>(std::ceil(width * scale)),
+                 static_cast<int>(std::ceil(height * scale)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(CanvasBackground);
+    return image;
+}
+
+// Fills canvas pixel (x, y): the device pixels it covers at the image's scale.
+void SetPixel(QImage& image, int x, int y, QRgb colour) {
+    const qreal s = image.devicePixelRatio();
+    const int x0 = static_cast<int>(std::floor(x * s));
+    const int x1 = static_cast<int>(std::floor((x + 1) * s));
+    const int y0 = static_cast<int>(std::floor(y * s));
+    const int y1 = static_cast<int>(std::floor((y + 1) * s));
+    for (int dy = std::max(0, y0); dy < std::min(y1, image.height()); ++dy) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(dy));
+        for (int dx = std::max(0, x0); dx < std::min(x1, image.width()); ++dx)
+            line[dx] = colour;
+    }
+}
+
+bool InDisc(int dx, int dy, int radius) {
+    return dx * dx + dy * dy <= radius * radius + radius;
+}
+
+void FillDisc(QImage& image, const PictureDisc& disc) {
+    const QRgb fill = PictureColourValue(disc.fill).rgb();
+    const QRgb outline = PictureColourValue(disc.outline).rgb();
+    const int r = disc.radius;
+    for (int dy = -r; dy <= r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+            if (!InDisc(dx, dy, r))
+                continue;
+            const bool edge = !InDisc(dx - 1, dy, r) || !InDisc(dx + 1, dy, r) ||
+                              !InDisc(dx, dy - 1, r) || !InDisc(dx, dy + 1, r);
+            SetPixel(image, disc.x + dx, disc.y + dy, edge ? outline : fill);
+        }
+    }
+}
+
+// A bar two pixels wide: the line's own pixels and those right of (vertical)
+// or below (horizontal) it.
+void DrawBar(QImage& image, const LewisMark& mark, QRgb colour) {
+    const bool vertical = mark.from.x == mark.to.x;
+    const int x0 = std::min(mark.from.x, mark.to.x);
+    const int x1 = std::max(mark.from.x, mark.to.x) + (vertical ? 1 : 0);
+    const int y0 = std::min(mark.from.y, mark.to.y);
+    const int y1 = std::max(mark.from.y, mark.to.y) + (vertical ? 0 : 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            SetPixel(image, x, y, colour);
+}
+
+} // namespace
+
+QColor PictureColourValue(PictureColour colour) {
+    switch (colour) {
+    case PictureColour::KShell:
+        return {0, 100, 255};
+    case PictureColour::LShell:
+        return {0, 150, 255};
+    case PictureColour::MShell:
+        return {0, 200, 255};
+    case PictureColour::NShell:
+        return {0, 255, 255};
+    case PictureColour::Electron:
+        return {255, 255, 0};
+    case PictureColour::Blue:
+        return {0, 0, 255};
+    case PictureColour::Black:
+        return {0, 0, 0};
+    case PictureColour::White:
+        return {255, 255, 255};
+    }
+    return {};
+}
+
+QColor ShellColour(int shell) {
+    static constexpr PictureColour Shells[4] = {PictureColour::KShell, PictureColour::LShell,
+                                                PictureColour::MShell, PictureColour::NShell};
+    return PictureColourValue(Shells[std::clamp(shell, 0, 3)]);
+}
+
+QImage DrawBohrModel(int k, int l, int m, int n, qreal scale) {
+    QImage image = Canvas(BohrCanvasWidth, BohrCanvasHeight, scale);
+    for (const PictureDisc& disc : BohrModelDiscs(k, l, m, n))
+        FillDisc(image, disc);
+    return image;
+}
+
+QImage DrawLewisSymbol(int count, const QString& symbol, qreal scale) {
+    QImage image = Canvas(LewisCanvasWidth, LewisCanvasHeight, scale);
+    {
+        QPainter painter(&image);
+        QFont font(QStringLiteral("Courier New"));
+        font.setStyleHint(QFont::TypeWriter);
+        font.setPixelSize(SymbolPixelSize);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const QFontMetrics metrics(font);
+        painter.drawText(QPointF(SymbolLeft, metrics.ascent()), symbol + QLatin1Char(' '));
+    }
+    const QRgb blue = PictureColourValue(PictureColour::Blue).rgb();
+    for (const LewisMark& mark : LewisSymbolMarks(count, static_cast<int>(symbol.size()))) {
+        if (mark.bar)
+            DrawBar(image, mark, blue);
+        else
+            FillDisc(image,
+                     {mark.from.x, mark.from.y, 1, PictureColour::Blue, PictureColour::Blue});
+    }
+    return image;
+}
+
+QColor CanvasPixel(const QImage& image, int x, int y) {
+    const qreal s = image.devicePixelRatio();
+    const int dx = static_cast<int>(std::floor((x + 0.5) * s));
+    const int dy = static_cast<int>(std::floor((y + 0.5) * s));
+    if (dx < 0 || dy < 0 || dx >= image.width() || dy >= image.height())
+        return {};
+    return image.pixelColor(dx, dy);
+}
+
+IonPicture::IonPicture(int width, int height, QWidget* parent)
+    : QWidget(parent), width_(width), height_(height) {
+    setFixedSize(width + 2, height + 2);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+IonPicture* IonPicture::BohrBox(QWidget* parent) {
+    return new IonPicture(BohrCanvasWidth, BohrCanvasHeight, parent);
+}
+
+IonPicture* IonPicture::LewisBox(QWidget* parent) {
+    return new IonPicture(LewisBoxWidth, LewisBoxHeight, parent);
+}
+
+QSize IonPicture::sizeHint() const {
+    return {width_ + 2, height_ + 2};
+}
+
+void IonPicture::ShowBohrModel(int k, int l, int m, int n) {
+    kind_ = Kind::Bohr;
+    counts_[0] = k;
+    counts_[1] = l;
+    counts_[2] = m;
+    counts_[3] = n;
+    symbol_.clear();
+    update();
+}
+
+void IonPicture::ShowLewisSymbol(int count, const QString& symbol) {
+    kind_ = Kind::Lewis;
+    counts_[0] = count;
+    counts_[1] = counts_[2] = counts_[3] = 0;
+    symbol_ = symbol;
+    update();
+}
+
+void IonPicture::ShowPictureOf(const IonPicture& other) {
+    kind_ = other.kind_;
+    std::copy(std::begin(other.counts_), std::end(other.counts_), counts_);
+    symbol_ = other.symbol_;
+    update();
+}
+
+void IonPicture::Clear() {
+    kind_ = Kind::Empty;
+    symbol_.clear();
+    update();
+}
+
+QImage IonPicture::Render(qreal scale) const {
+    switch (kind_) {
+    case Kind::Bohr:
+        return DrawBohrModel(counts_[0], counts_[1], counts_[2], counts_[3], scale);
+    case Kind::Lewis:
+        return DrawLewisSymbol(counts_[0], symbol_, scale);
+    case Kind::Empty:
+        break;
+    }
+    return {};
+}
+
+QImage IonPicture::canvas() const {
+    return Render(1.0);
+}
+
+void IonPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+    const QRect inner(1, 1, width_, height_);
+    const QImage image = Render(devicePixelRatioF());
+    if (image.isNull()) {
+        painter.fillRect(inner, CanvasBackground);
+        return;
+    }
+    painter.setClipRect(inner);
+    painter.drawImage(QPoint(1, 1), image);
+}

@@ -1,0 +1,354 @@
+#include "modules/ions/IonExercise.h"
+
+#include "modules/ions/IonData.h"
+#include "support/TestServices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// An easy exercise drawn for one element.
+struct EasyFixture {
+    EasyFixture(const char* symbol, int lang = 2) {
+        state.LangIndex = lang;
+        state.LevelIndex = 0;
+        const auto& rows = IonData::Get().easyElements();
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows.at(i).symbol == QLatin1String(symbol))
+                ts.random.push((i + 0.5) / 10);
+        exercise.DrawIonExercise();
+    }
+
+    // Every item of FrmSelInput3 answered right.
+    ShellModelAnswer Right() const {
+        const IonExerciseRecord& r = exercise.record();
+        const int n = exercise.Outer();
+        const bool metal = exercise.IsMetal();
+        const auto atom = AtomShells(r.AtomZ);
+        const auto ion = IonShells(atom, metal);
+        ShellModelAnswer a;
+        a.shells = {atom, {ion[0], ion[1], ion[2], 0}};
+        a.electronsExchanged = QString::number(exercise.Exchanged());
+        a.nucleusCharge = {QString::number(r.AtomZ), QString::number(r.AtomZ)};
+        a.particleCharge = {"0", QString::number(metal ? n : n - 8)};
+        a.nobleGas = r.AtomNobleSymbol;
+        a.lewisCounts = {n, metal ? 0 : 8};
+        a.ionCharge = metal ? QString::number(n) + "+" : QString::number(8 - n) + "-";
+        a.ionName = r.AtomIonName;
+        return a;
+    }
+
+    AppState state;
+    TestServices ts;
+    IonExercise exercise{state, ts.services};
+};
+
+const JudgedItem* Find(const JudgedItems& items, IonField field) {
+    const auto it = std::find_if(items.begin(), items.end(), [field](const JudgedItem& i) {
+        return i.field == static_cast<int>(field);
+    });
+    return it == items.end() ? nullptr : &*it;
+}
+
+int Wrong(const JudgedItems& items) {
+    return static_cast<int>(
+        std::count_if(items.begin(), items.end(), [](const JudgedItem& i) { return !i.right; }));
+}
+
+// ---- The shell models and outer electrons of the ten drawn elements --------
+
+struct ElementCase {
+    const char* symbol;
+    int outer;
+    std::array<int, 4> atom;
+    std::array<int, 3> ion;
+    int shellItems; // items of FrmSelInput3
+};
+
+class EasyElement : public testing::TestWithParam<ElementCase> {};
+
+TEST_P(EasyElement, ShellsOuterElectronsAndItemCount) {
+    const ElementCase& c = GetParam();
+    EasyFixture f(c.symbol);
+    const int z = f.exercise.record().AtomZ;
+    EXPECT_EQ(OuterElectrons(z), c.outer);
+    EXPECT_EQ(AtomShells(z), c.atom);
+    EXPECT_EQ(IonShells(c.atom, c.outer <= 3), c.ion);
+
+    const JudgedItems items = f.exercise.CheckShellModel(f.Right());
+    EXPECT_EQ(static_cast<int>(items.size()), c.shellItems);
+    EXPECT_EQ(Wrong(items), 0);
+    // With the four items of FrmSelInput1 and the one of FrmSelInput2.
+    const int total = 4 + 1 + c.shellItems;
+    EXPECT_GE(total, 21);
+    EXPECT_LE(total, 23);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EasyElement,
+                         testing::Values(ElementCase{"Li", 1, {2, 1, 0, 0}, {2, 0, 0}, 16},
+                                         ElementCase{"Be", 2, {2, 2, 0, 0}, {2, 0, 0}, 16},
+                                         ElementCase{"Na", 1, {2, 8, 1, 0}, {2, 8, 0}, 17},
+                                         ElementCase{"K", 1, {2, 8, 8, 1}, {2, 8, 8}, 18},
+                                         ElementCase{"Mg", 2, {2, 8, 2, 0}, {2, 8, 0}, 17},
+                                         ElementCase{"Ca", 2, {2, 8, 8, 2}, {2, 8, 8}, 18},
+                                         ElementCase{"Al", 3, {2, 8, 3, 0}, {2, 8, 0}, 17},
+                                         ElementCase{"O", 6, {2, 6, 0, 0}, {2, 8, 0}, 17},
+                                         ElementCase{"S", 6, {2, 8, 6, 0}, {2, 8, 8}, 18},
+                                         ElementCase{"F", 7, {2, 7, 0, 0}, {2, 8, 0}, 17}),
+                         [](const auto& info) { return std::string(info.param.symbol); });
+
+// ---- Single answers --------------------------------------------------------
+
+struct AnswerCase {
+    const char* name;
+    const char* symbol;
+    int lang;
+    IonField field;
+    const char* text;
+    bool right;
+};
+
+ShellModelAnswer With(ShellModelAnswer a, IonField field, const QString& text) {
+    switch (field) {
+    case IonField::TxtLA0:
+        a.particleCharge[0] = text;
+        break;
+    case IonField::TxtLA1:
+        a.particleCharge[1] = text;
+        break;
+    case IonField::TxtLion:
+        a.ionCharge = text;
+        break;
+    case IonField::TxTEG:
+        a.nobleGas = text;
+        break;
+    case IonField::TxtNion:
+        a.ionName = text;
+        break;
+    case IonField::TxtElek0:
+        a.electronsExchanged = text;
+        break;
+    default:
+        break;
+    }
+    return a;
+}
+
+class ShellModelAnswerText : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(ShellModelAnswerText, IsJudgedAsThePartSays) {
+    const AnswerCase& c = GetParam();
+    EasyFixture f(c.symbol, c.lang);
+    const JudgedItems items =
+        f.exercise.CheckShellModel(With(f.Right(), c.field, QString::fromUtf8(c.text)));
+    const JudgedItem* item = Find(items, c.field);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->right, c.right);
+    EXPECT_EQ(Wrong(items), c.right ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShellModelAnswerText,
+    testing::Values(AnswerCase{"NeutralChargeEmptyIsWrong", "Li", 2, IonField::TxtLA0, "", false},
+                    AnswerCase{"NeutralChargeBlankIsWrong", "Li", 2, IonField::TxtLA0, "  ", false},
+                    AnswerCase{"NeutralChargeZero", "Li", 2, IonField::TxtLA0, "0", true},
+                    AnswerCase{"NeutralChargePlusZero", "Li", 2, IonField::TxtLA0, "+0", true},
+                    AnswerCase{"SodiumCharge1", "Na", 2, IonField::TxtLA1, "1", true},
+                    AnswerCase{"SodiumChargePlus1", "Na", 2, IonField::TxtLA1, "+1", true},
+                    AnswerCase{"SodiumCharge1Plus", "Na", 2, IonField::TxtLA1, "1+", true},
+                    AnswerCase{"OxygenChargeMinus2", "O", 2, IonField::TxtLA1, "-2", true},
+                    AnswerCase{"OxygenCharge2Minus", "O", 2, IonField::TxtLA1, "2-", false},
+                    AnswerCase{"SodiumIonPlus", "Na", 2, IonField::TxtLion, "+", true},
+                    AnswerCase{"SodiumIon1Plus", "Na", 2, IonField::TxtLion, "1+", true},
+                    AnswerCase{"SodiumIonPlus1", "Na", 2, IonField::TxtLion, "+1", false},
+                    AnswerCase{"MagnesiumIonPlusAlone", "Mg", 2, IonField::TxtLion, "+", false},
+                    AnswerCase{"OxygenIon2Minus", "O", 2, IonField::TxtLion, "2-", true},
+                    AnswerCase{"OxygenIonMinus2", "O", 2, IonField::TxtLion, "-2", false},
+                    AnswerCase{"FluorineIonMinus", "F", 2, IonField::TxtLion, "-", true},
+                    AnswerCase{"FluorineIon1Minus", "F", 2, IonField::TxtLion, "1-", true},
+                    AnswerCase{"NeonGerman", "O", 0, IonField::TxTEG, "Neon", true},
+                    AnswerCase{"NeGerman", "O", 0, IonField::TxTEG, "Ne", true},
+                    AnswerCase{"LowerNeonGerman", "O", 0, IonField::TxTEG, "neon", false},
+                    AnswerCase{"NeonFrench", "O", 1, IonField::TxTEG, "néon", true},
+                    AnswerCase{"CapitalNeonFrench", "O", 1, IonField::TxTEG, "Néon", true},
+                    AnswerCase{"NeFrench", "O", 1, IonField::TxTEG, "Ne", true},
+                    AnswerCase{"IonNameCapital", "O", 2, IonField::TxtNion, "Oxide ion", true},
+                    AnswerCase{"IonNameOther", "O", 2, IonField::TxtNion, "oxygen ion", false},
+                    AnswerCase{"ExchangedNotANumber", "O", 2, IonField::TxtElek0, "x", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShellModelCheck, LithiumIonsLShellIsNotJudgedButItsNShellIs) {
+    EasyFixture f("Li");
+    ShellModelAnswer a = f.Right();
+    a.shells[1] = {2, 5, 3, 0};
+    JudgedItems items = f.exercise.CheckShellModel(a);
+    EXPECT_EQ(Find(items, IonField::LblEl1), nullptr);
+    EXPECT_EQ(Find(items, IonField::LblEm1), nullptr);
+    EXPECT_EQ(Wrong(items), 0);
+
+    a.shells[1] = {2, 0, 0, 1};
+    items = f.exercise.CheckShellModel(a);
+    const JudgedItem* n = Find(items, IonField::LblEn1);
+    ASSERT_NE(n, nullptr);
+    EXPECT_FALSE(n->right);
+    EXPECT_EQ(n->message, "The N-shell for the ion does not contains electrons!");
+    EXPECT_EQ(n->correctionText, "0");
+}
+
+TEST(ShellModelCheck, ItemsComeInThePartsOrder) {
+    EasyFixture f("S");
+    const JudgedItems items = f.exercise.CheckShellModel(f.Right());
+    std::vector<int> fields;
+    for (const JudgedItem& i : items)
+        fields.push_back(i.field);
+    std::vector<int> expected;
+    for (int i = static_cast<int>(IonField::LblEk0); i <= static_cast<int>(IonField::TxtNion); ++i)
+        expected.push_back(i);
+    EXPECT_EQ(fields, expected);
+}
+
+// ---- Messages, titles and corrections of wrong items -----------------------
+
+struct MessageCase {
+    const char* name;
+    const char* symbol;
+    int lang;
+    IonField field;
+    const char* message;
+    const char* correction;
+};
+
+class WrongShellItem : public testing::TestWithParam<MessageCase> {};
+
+// Everything left empty or at zero: each item reports itself.
+TEST_P(WrongShellItem, ExplainsAndCorrects) {
+    const MessageCase& c = GetParam();
+    EasyFixture f(c.symbol, c.lang);
+    ShellModelAnswer blank;
+    blank.lewisCounts = {-1, -1};
+    const JudgedItems items = f.exercise.CheckShellModel(blank);
+    const JudgedItem* item = Find(items, c.field);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->right);
+    EXPECT_EQ(item->message, QString::fromUtf8(c.message));
+    EXPECT_EQ(item->correctionText, QString::fromUtf8(c.correction));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, WrongShellItem,
+    testing::Values(
+        MessageCase{"KShell", "Li", 2, IonField::LblEk0,
+                    "The K-shell for the neutral atom contains 2 electrons!", "2"},
+        MessageCase{"LShellGermanSingular", "Li", 0, IonField::LblEl0,
+                    "Die L-Schale für das neutrale Atom enthält 1 Elektron!", "1"},
+        MessageCase{"Releases", "Li", 2, IonField::TxtElek0,
+                    "The lithium atom releases 1 electron!", "1"},
+        MessageCase{"AcceptsGerman", "O", 0, IonField::TxtElek0,
+                    "Das Sauerstoffatom nimmt 2 Elektronen auf!", "2"},
+        MessageCase{"AcceptsFrench", "F", 1, IonField::TxtElek0,
+                    "L'atome de fluor accepte 1 électron!", "1"},
+        MessageCase{"IonCharge", "O", 2, IonField::TxtLA1, "The ion has a charge of -2!", "-2"},
+        MessageCase{"NobleGas", "O", 2, IonField::TxTEG,
+                    "The ion has the electron configuration of the noble gas neon (Ne)!", "Neon"},
+        MessageCase{"OuterFrench", "O", 1, IonField::Pic1Atom,
+                    "L'atome neutre possède 6 électrons externes!", "6"},
+        MessageCase{"OuterFrenchOne", "Na", 1, IonField::Pic1Atom,
+                    "L'atome neutre possède 1 électron externe!", "1"},
+        MessageCase{"MetalIonLewis", "Na", 2, IonField::Pic1Ion,
+                    "The ion has no more outer electrons!", "0"},
+        MessageCase{"NonMetalIonLewis", "O", 2, IonField::Pic1Ion, "The ion has 8 outer electrons!",
+                    "8"},
+        MessageCase{"IonChargeSign", "O", 2, IonField::TxtLion, "The ion has a charge of -2!",
+                    "2-"},
+        MessageCase{"IonChargeSingle", "Na", 2, IonField::TxtLion, "The ion has a charge of +1!",
+                    "+"},
+        MessageCase{"IonName", "O", 2, IonField::TxtNion, "The name of the ion is oxide ion!",
+                    "Oxide ion"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- FrmSelInput1 and FrmSelInput2 -----------------------------------------
+
+TEST(NuclideCheck, SymbolIsCaseSensitiveAndNumbersAreValues) {
+    EasyFixture f("Li");
+    JudgedItems items = f.exercise.CheckNuclide({"li", " 3", "7.0", "3"});
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_FALSE(items[0].right);
+    EXPECT_EQ(items[0].message, "The symbol of lithium is Li!");
+    EXPECT_EQ(items[0].title, "Symbol");
+    EXPECT_EQ(items[0].correctionText, "Li");
+    EXPECT_TRUE(items[1].right);
+    EXPECT_TRUE(items[2].right);
+    EXPECT_TRUE(items[3].right);
+}
+
+TEST(NuclideCheck, MessagesInEachLanguage) {
+    EasyFixture fr("Li", 1);
+    EXPECT_EQ(fr.exercise.CheckNuclide({}).at(0).message, "Le symbole pour le lithium est Li!");
+    EasyFixture ge("Na", 0);
+    EXPECT_EQ(ge.exercise.CheckNuclide({}).at(1).message,
+              QString::fromUtf8("Die Ordnungszahl für Natrium ist 11!"));
+    EasyFixture o("O", 1);
+    const JudgedItem electrons = o.exercise.CheckNuclide({}).at(3);
+    EXPECT_EQ(electrons.message,
+              QString::fromUtf8("Un atome de l'élément oxygène contient 8 électrons!"));
+    EXPECT_EQ(electrons.correctionText, "8");
+}
+
+TEST(KindCheck, MetalOrNonMetal) {
+    EasyFixture li("Li");
+    EXPECT_TRUE(li.exercise.CheckKind(0).at(0).right);
+    const JudgedItem wrong = li.exercise.CheckKind(1).at(0);
+    EXPECT_FALSE(wrong.right);
+    EXPECT_EQ(wrong.message, "The element Li is a metal!");
+    EXPECT_EQ(wrong.title, "Stop!");
+    EXPECT_EQ(wrong.correctionOption, 0);
+
+    EasyFixture o("O", 0);
+    EXPECT_TRUE(o.exercise.CheckKind(1).at(0).right);
+    const JudgedItem none = o.exercise.CheckKind(-1).at(0);
+    EXPECT_FALSE(none.right);
+    EXPECT_EQ(none.message, "Das Element O ist ein Nichtmetall!");
+    EXPECT_EQ(none.correctionOption, 1);
+}
+
+// ---- Solution --------------------------------------------------------------
+
+TEST(ShellSolution, MetalAndNonMetal) {
+    EasyFixture li("Li");
+    ShellModelSolution s = li.exercise.ShellSolution();
+    EXPECT_EQ(s.ionLine, "Lithium ion (electron configuration of helium, He)");
+    EXPECT_EQ(s.sign, "-");
+    EXPECT_EQ(s.exchanged, "");
+    EXPECT_EQ(s.nucleusCharge[0], "+3");
+    EXPECT_EQ(s.shellCharge[0], "-3");
+    EXPECT_EQ(s.shellCharge[1], "-2");
+    EXPECT_EQ(s.particleCharge[1], "+1");
+    EXPECT_EQ(s.ionCharge, " +");
+    EXPECT_EQ(s.legendVisible, (std::array<bool, 3>{true, false, false}));
+
+    EasyFixture o("O", 0);
+    s = o.exercise.ShellSolution();
+    EXPECT_EQ(s.sign, "+");
+    EXPECT_EQ(s.exchanged, "2");
+    EXPECT_EQ(s.shellCharge[1], "-10");
+    EXPECT_EQ(s.particleCharge[1], "-2");
+    EXPECT_EQ(s.ionCharge, " 2-");
+
+    EasyFixture fr("Li", 1);
+    EXPECT_EQ(fr.exercise.ShellSolution().ionLine,
+              QString::fromUtf8("Ion lithium (configuration électronique de l'hélium, He)"));
+    EasyFixture ge("Ca", 0);
+    s = ge.exercise.ShellSolution();
+    EXPECT_EQ(s.ionLine, "Calcium-Ion (Elektronenkonfiguration von Argon, Ar)");
+    EXPECT_EQ(s.ionCharge, "  2+");
+    EXPECT_EQ(s.legendVisible, (std::array<bool, 3>{true, true, true}));
+}
+
+TEST(ShellCharge, IsMinusTheElectronsOrZero) {
+    EXPECT_EQ(ShellChargeText({0, 0, 0, 0}), "0");
+    EXPECT_EQ(ShellChargeText({2, 1, 0, 0}), "-3");
+}
+
+} // namespace
