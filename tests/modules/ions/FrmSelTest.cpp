@@ -128,6 +128,7 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
         Tab(d);
         Key(d, Qt::Key_Up, 1);
         Tab(d);
+        ASSERT_NE(qobject_cast<QLineEdit*>(d->focusWidget()), nullptr);
         EXPECT_EQ(qobject_cast<QLineEdit*>(d->focusWidget())->text(), "1"); // mirrored
         Tab(d);
         Tab(d);

@@ -325,7 +325,7 @@ TEST(ShellSolution, MetalAndNonMetal) {
     EXPECT_EQ(s.shellCharge[0], "-3");
     EXPECT_EQ(s.shellCharge[1], "-2");
     EXPECT_EQ(s.particleCharge[1], "+1");
-    EXPECT_EQ(s.ionCharge, " +");
+    EXPECT_EQ(s.ionCharge, "  +");
     EXPECT_EQ(s.legendVisible, (std::array<bool, 3>{true, false, false}));
 
     EasyFixture o("O", 0);

@@ -486,6 +486,7 @@ void FrmSel::RunSecondEasyStep() {
     }
     state().SkipErrors = false;
 
+    shells.Prepare();
     WatchAnswerDialog(&shells);
     connect(&shells, &AnswerDialog::Judged, this, [this, &shells] {
         const ShellModelSolution s = exercise_.ShellSolution();
