@@ -96,6 +96,10 @@ ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWi
     cmdSuite_ = new QPushButton(this);
     cmdSuite_->setObjectName(QStringLiteral("CmdSuite"));
     cmdSuite_->setMinimumWidth(96);
+    // Enter clicks Next only while Next has the focus (the button's own
+    // key handling); it is never the window's default button.
+    cmdSuite_->setAutoDefault(true);
+    cmdSuite_->setDefault(false);
     connect(cmdSuite_, &QPushButton::clicked, this, [this] { NextClicked(); });
 
     bottomRow_ = new QHBoxLayout;
@@ -108,7 +112,9 @@ ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWi
     mainLayout_->setContentsMargins(10, 12, 10, 10);
     mainLayout_->addWidget(content_, 1);
     mainLayout_->addLayout(bottomRow_);
-    mainLayout_->setSizeConstraint(QLayout::SetFixedSize);
+    // The window takes the size its content asks for and keeps it: it grows
+    // when the content needs more, never shrinks (see GrowToContent).
+    mainLayout_->setSizeConstraint(QLayout::SetDefaultConstraint);
 
     ApplyTexts();
     ShowSessionStatus();
@@ -214,6 +220,7 @@ void ModuleWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!placed_) {
         placed_ = true;
+        SizeForFullContent();
         CentreOnScreen(*this);
     }
     // The level dialog opens once the window is on the screen, from the
@@ -245,7 +252,51 @@ void ModuleWindow::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Enter that reaches the window (Next has not the focus) does nothing:
+    // the pupil who closed an answer dialog with Enter reads the solution
+    // before the next exercise comes.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
+}
+
+bool ModuleWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        GrowToContent();
+    return handled;
+}
+
+void ModuleWindow::GrowToContent() {
+    const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+    const QSize kept = wanted.expandedTo(minimumSize());
+    if (kept == minimumSize() && size().width() >= kept.width() && size().height() >= kept.height())
+        return;
+    setMinimumSize(kept);
+    resize(size().expandedTo(kept));
+}
+
+void ModuleWindow::SizeForFullContent() {
+    // The frames a module shows only once an exercise runs are measured
+    // before the window is placed, so it opens at the size it keeps.
+    QList<QWidget*> hidden;
+    for (QWidget* child : content_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isHidden() && !child->isWindow())
+            hidden.append(child);
+    if (cmdSuite_->isHidden())
+        hidden.append(cmdSuite_);
+    for (QWidget* w : hidden)
+        w->setVisible(true);
+    if (content_->layout() != nullptr)
+        content_->layout()->activate();
+    mainLayout_->activate();
+    const QSize full = sizeHint();
+    for (QWidget* w : hidden)
+        w->setVisible(false);
+    setMinimumSize(full.expandedTo(minimumSizeHint()));
+    resize(minimumSize());
 }
 
 void ModuleWindow::done(int result) {

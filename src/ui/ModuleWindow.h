@@ -139,9 +139,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void done(int result) override;
 
 private:
+    void GrowToContent();
+    void SizeForFullContent();
     void FirstActivation();
     void ApplyTexts();
 

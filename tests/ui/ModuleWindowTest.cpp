@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,18 @@ public:
                        {QStringLiteral("FrmDouble"), 63, 117, QStringLiteral("balancing"), true}) {
         setStore({[this](AppState&) { saved << QStringLiteral("scores"); },
                   [this](AppState&) { saved << QStringLiteral("options"); }});
+        // An entry box, and a solution frame shown only once an exercise ran.
+        auto* layout = new QVBoxLayout(contentArea());
+        auto* entry = new QLineEdit(contentArea());
+        entry->setObjectName(QStringLiteral("TxtEntry"));
+        layout->addWidget(entry);
+        solution = new QLabel(contentArea());
+        solution->setObjectName(QStringLiteral("LblSolution"));
+        solution->setMinimumSize(420, 160);
+        solution->hide();
+        layout->addWidget(solution);
     }
+    QLabel* solution = nullptr;
     QList<int> exercisesRun;
     QList<int> scoreLinesWhenRun;
     QStringList saved;
@@ -43,6 +55,7 @@ protected:
         state().ErrorCount += 1;
         ShowSessionStatus();
         state().SkipErrors = true; // as if the pupil skipped the messages
+        solution->show();
     }
     void LevelDefClicked() override { ++levelDefs; }
 };
@@ -277,4 +290,42 @@ TEST_F(ModuleWindowTest, MenusReachTheirDialogs) {
     });
     w.findChild<QAction*>("mnuScores")->trigger();
     ASSERT_TRUE(*answered);
+}
+
+TEST_F(ModuleWindowTest, EnterRunsNextOnlyWhenNextHasTheFocus) {
+    ModuleDouble w(state, ts.services);
+    Open(w, "3");
+    ASSERT_EQ(w.exercisesRun, QList<int>({1}));
+    auto* entry = Child<QLineEdit>(&w, QStringLiteral("TxtEntry"));
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTest::keyClick(&w, Qt::Key_Enter);
+    EXPECT_EQ(w.exercisesRun, QList<int>({1}));
+
+    w.cmdSuite()->setFocus();
+    QTest::keyClick(w.cmdSuite(), Qt::Key_Return);
+    EXPECT_EQ(w.exercisesRun, QList<int>({1, 2}));
+}
+
+TEST_F(ModuleWindowTest, WindowKeepsItsSizeAndPlaceFromOneExerciseToTheNext) {
+    ModuleDouble w(state, ts.services);
+    auto answered = AnswerLevelDialog(nullptr);
+    w.show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return *answered && QApplication::activeModalWidget() == nullptr; }));
+    QCoreApplication::processEvents();
+    // Before any exercise the window already has room for the solution.
+    const QRect before = w.geometry();
+    EXPECT_GE(w.height(), w.solution->minimumHeight());
+
+    auto again = AnswerLevelDialog("3");
+    w.NewTest();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.solution->isVisible());
+    EXPECT_EQ(w.geometry(), before);
+
+    // Hiding content again does not shrink the window.
+    w.solution->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.geometry(), before);
 }
