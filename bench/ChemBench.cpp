@@ -1,5 +1,7 @@
 #include "app/BuiltInData.h"
+#include "chem/EquationCheckerBalance.h"
 #include "chem/EquationParser.h"
+#include "chem/ExactBalancer.h"
 #include "chem/ExhaustiveSearch.h"
 #include "chem/FormulaRichText.h"
 #include "chem/Solver.h"
@@ -143,6 +145,34 @@ void BM_ExhaustiveSearch(benchmark::State& state) {
     ReportHit(state, outcome);
 }
 BENCHMARK(BM_ExhaustiveSearch)->Unit(benchmark::kMicrosecond);
+
+// Eight formulas, coefficients up to 1254: Fe36Si5 + H3PO4 + K2Cr2O7 -> FePO4 +
+// SiO2 + K3PO4 + CrPO4 + H2O, as its element matrix (Fe, Si, H, P, O, K, Cr).
+const std::vector<std::vector<qint64>> RedoxRows = {
+    {36, 0, 0, -1, 0, 0, 0, 0},  {5, 0, 0, 0, -1, 0, 0, 0},     {0, 3, 0, 0, 0, 0, 0, -2},
+    {0, 1, 0, -1, 0, -1, -1, 0}, {0, 4, 7, -4, -2, -4, -4, -1}, {0, 0, 2, 0, 0, -3, 0, 0},
+    {0, 0, 2, 0, 0, 0, -1, 0}};
+
+void BM_ExactBalancerRedox(benchmark::State& state) {
+    ExactBalance result;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(result = BalanceExactly(RedoxRows, 8));
+    state.counters["H2O"] = result.coefficients.value(7).toDouble();
+}
+BENCHMARK(BM_ExactBalancerRedox)->Unit(benchmark::kMicrosecond);
+
+// The same through zolvek-balance's whole road: normalising, reading, checks.
+void BM_BalanceEquationRedox(benchmark::State& state) {
+    AppState app;
+    app.LangIndex = 2;
+    const QString text =
+        QStringLiteral("Fe36Si5 + H3PO4 + K2Cr2O7 -> FePO4 + SiO2 + K3PO4 + CrPO4 + H2O");
+    CheckerBalance result;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(result = BalanceEquation(app, text, BalanceSettings{}));
+    state.counters["balanced"] = result.balanced ? 1 : 0;
+}
+BENCHMARK(BM_BalanceEquationRedox)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

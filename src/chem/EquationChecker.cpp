@@ -7,6 +7,8 @@
 #include "chem/EquationCheckerText.h"
 #include "chem/EquationParser.h"
 
+#include <QRegularExpression>
+
 #include <exception>
 
 namespace {
@@ -17,17 +19,9 @@ QString EquationText(const AppState& state, int row) {
 }
 
 bool IsKnownElement(const QString& symbol) {
-    return BuiltInData::list(QStringLiteral("FrmErnEqnData"), QStringLiteral("LstElmts"))
-        .contains(symbol);
-}
-
-template <typename Elements>
-bool Contains(const Elements& elements, int last, const QString& symbol) {
-    for (int i = 0; i <= last; ++i) {
-        if (elements[i] == symbol)
-            return true;
-    }
-    return false;
+    static const QStringList elements =
+        BuiltInData::list(QStringLiteral("FrmErnEqnData"), QStringLiteral("LstElmts"));
+    return elements.contains(symbol);
 }
 
 } // namespace
@@ -48,6 +42,7 @@ CheckerResult EquationChecker::Check(const QString& raw) {
     try {
         const CheckerTextResult text = EquationCheckerText::Normalise(state_, raw);
         result.messages = text.messages;
+        result.productsDropped = text.productsDropped;
         if (text.end == CheckerTextResult::End::Rejected)
             return result;
         if (text.end == CheckerTextResult::End::Normalised &&
@@ -79,57 +74,73 @@ CheckerResult EquationChecker::Check(const QString& raw) {
 
 QString EquationChecker::Implausibility() const {
     const ParsedEquation& eq = equation_;
-    const int r = eq.ReactantCount;
-    const int n = eq.FormulaCount();
-    for (int i = 0; i < r; ++i) {
-        for (int k = r; k < n; ++k) {
-            if (eq.Formulas[i] == eq.Formulas[k]) {
-                return eq.Formulas[i] +
-                       ByLanguage(state_, QStringLiteral(" kommt als Edukt und als Produkt vor!"),
-                                  QStringLiteral(" présent comme réactif et comme produit!"),
-                                  QStringLiteral(" appears as educt and as product!"));
-            }
+    PlausibilityInput input;
+    for (int k = 0; k < eq.FormulaCount(); ++k)
+        (eq.IsReactant(k) ? input.reactants : input.products) << eq.Formulas[k];
+    for (int i = 0; i <= eq.ReactantElementLast; ++i)
+        input.reactantElements << eq.ReactantElements[i];
+    for (int i = 0; i <= eq.ProductElementLast; ++i)
+        input.productElements << eq.ProductElements[i];
+    // The coefficient dialog and the solver work with the counts the notation
+    // holds; a longer count would be cut to another compound.
+    static const QRegularExpression longCount(
+        QStringLiteral("[0-9]{%1,}").arg(FormulaReading::NotationDigits + 1));
+    for (int k = 0; k < eq.FormulaCount(); ++k) {
+        if (eq.Formulas[k].contains(longCount))
+            return CountTooLongMessage(state_, eq.Formulas[k]);
+    }
+    return PlausibilityMessage(state_, input);
+}
+
+QString CountTooLongMessage(const AppState& state, const QString& formula) {
+    return formula + ByLanguage(state,
+                                QStringLiteral(": Anzahlen und Faktoren haben hier höchstens "
+                                               "zwei Ziffern!"),
+                                QStringLiteral(" : les indices et les facteurs ont ici au plus "
+                                               "deux chiffres!"),
+                                QStringLiteral(": counts and multipliers have at most two digits "
+                                               "here!"));
+}
+
+QString PlausibilityMessage(const AppState& state, const PlausibilityInput& in) {
+    for (const QString& formula : in.reactants) {
+        if (in.products.contains(formula)) {
+            return formula + ByLanguage(state,
+                                        QStringLiteral(" kommt als Edukt und als Produkt vor!"),
+                                        QStringLiteral(" présent comme réactif et comme produit!"),
+                                        QStringLiteral(" appears as educt and as product!"));
         }
     }
-    auto twice = [&](int from, int to) {
-        for (int i = from; i < to; ++i) {
-            for (int k = i + 1; k < to; ++k) {
-                if (eq.Formulas[i] == eq.Formulas[k])
-                    return i;
-            }
+    auto twice = [](const QStringList& formulas) -> QString {
+        for (qsizetype i = 0; i < formulas.size(); ++i) {
+            if (formulas.indexOf(formulas.at(i), i + 1) > i)
+                return formulas.at(i);
         }
-        return -1;
+        return {};
     };
-    if (const int i = twice(0, r); i >= 0) {
-        return eq.Formulas[i] +
-               ByLanguage(state_, QStringLiteral(" kommt mehrmals als Edukt vor!"),
-                          QStringLiteral(" est présent plusieurs fois comme réactif!"),
-                          QStringLiteral(" appears several times as educt!"));
+    if (const QString f = twice(in.reactants); !f.isEmpty()) {
+        return f + ByLanguage(state, QStringLiteral(" kommt mehrmals als Edukt vor!"),
+                              QStringLiteral(" est présent plusieurs fois comme réactif!"),
+                              QStringLiteral(" appears several times as educt!"));
     }
-    if (const int i = twice(r, n); i >= 0) {
-        return eq.Formulas[i] +
-               ByLanguage(state_, QStringLiteral(" kommt mehrmals als Produkt vor!"),
-                          QStringLiteral(" est présent plusieurs fois comme produit!"),
-                          QStringLiteral(" appears several times as product!"));
+    if (const QString f = twice(in.products); !f.isEmpty()) {
+        return f + ByLanguage(state, QStringLiteral(" kommt mehrmals als Produkt vor!"),
+                              QStringLiteral(" est présent plusieurs fois comme produit!"),
+                              QStringLiteral(" appears several times as product!"));
     }
     auto unknown = [&](const QString& symbol) {
         return ByLanguage(
-            state_, QStringLiteral("Das Element ") + symbol + QStringLiteral(" gibt es nicht!"),
+            state, QStringLiteral("Das Element ") + symbol + QStringLiteral(" gibt es nicht!"),
             QStringLiteral("L'élement ") + symbol + QStringLiteral(" n'existe pas!"),
             QStringLiteral("Element ") + symbol + QStringLiteral(" does not exist!"));
     };
-    for (int i = 0; i <= eq.ReactantElementLast; ++i) {
-        if (!IsKnownElement(eq.ReactantElements[i]))
-            return unknown(eq.ReactantElements[i]);
+    for (const QString& symbol : in.reactantElements + in.productElements) {
+        if (!IsKnownElement(symbol))
+            return unknown(symbol);
     }
-    for (int i = 0; i <= eq.ProductElementLast; ++i) {
-        if (!IsKnownElement(eq.ProductElements[i]))
-            return unknown(eq.ProductElements[i]);
-    }
-    for (int i = 0; i <= eq.ReactantElementLast; ++i) {
-        const QString& symbol = eq.ReactantElements[i];
-        if (!Contains(eq.ProductElements, eq.ProductElementLast, symbol)) {
-            return ByLanguage(state_,
+    for (const QString& symbol : in.reactantElements) {
+        if (!in.productElements.contains(symbol)) {
+            return ByLanguage(state,
                               QStringLiteral("Das Element ") + symbol +
                                   QStringLiteral(" fehlt bei den Produkten!"),
                               QStringLiteral("L'élement ") + symbol +
@@ -138,11 +149,10 @@ QString EquationChecker::Implausibility() const {
                                   QStringLiteral(" not present in products!"));
         }
     }
-    for (int i = 0; i <= eq.ProductElementLast; ++i) {
-        const QString& symbol = eq.ProductElements[i];
-        if (!Contains(eq.ReactantElements, eq.ReactantElementLast, symbol)) {
+    for (const QString& symbol : in.productElements) {
+        if (!in.reactantElements.contains(symbol)) {
             return ByLanguage(
-                state_,
+                state,
                 QStringLiteral("Das Element ") + symbol + QStringLiteral(" fehlt bei den Edukten!"),
                 QStringLiteral("L'élement ") + symbol +
                     QStringLiteral(" ne se trouve pas parmis les réactifs!"),

@@ -15,8 +15,9 @@ struct CheckerResult {
         Ready,       // parsed and plausible: the equation is ready for the solver
     };
     End end = End::Rejected;
-    QStringList messages; // plain message boxes without a title, in the order shown
-    QString boxText;      // what the input box holds afterwards
+    QStringList messages;         // plain message boxes without a title, in the order shown
+    QString boxText;              // what the input box holds afterwards
+    bool productsDropped = false; // "Too many products!": the check went on with four
 };
 
 // The equation checker's judging: it normalises the typed text, parses it into
@@ -50,6 +51,23 @@ private:
     QString remembered_;
     bool checked_ = false;
 };
+
+// The formulas and elements of an equation, for the plausibility checks.
+struct PlausibilityInput {
+    QStringList reactants;
+    QStringList products;
+    QStringList reactantElements; // distinct, in order of first appearance
+    QStringList productElements;
+};
+
+// The first plausibility fault in the checker's order (a formula on both
+// sides, twice on one side, an unknown element, an element on one side only),
+// or an empty text.
+QString PlausibilityMessage(const AppState& state, const PlausibilityInput& input);
+
+// The checker's refusal of a formula whose count or multiplier has more digits
+// than its notation holds.
+QString CountTooLongMessage(const AppState& state, const QString& formula);
 
 // The maximum coefficient of the exhaustive search as its box keeps it: a value
 // above 100 becomes "99", one below 1 becomes "1"; anything else stays.

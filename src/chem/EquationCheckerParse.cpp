@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 bool IsUpper(QChar c) {
@@ -23,16 +26,13 @@ QChar At(const QString& s, qsizetype i) {
     return i >= 0 && i < s.size() ? s.at(i) : QChar(u' ');
 }
 
-// Rescans one formula, recording its symbols and counts into slot list k and
-// returning the rebuilt formula. multiplier carries the digits of the last group
-// multiplier of the equation from formula to formula.
-class FormulaRescan {
+// The one reader of a formula as the checker and zolvek-balance see it. Digit
+// runs are read whole; a run that starts with "0" is no count and is dropped.
+class FormulaScan {
 public:
-    FormulaRescan(ParsedEquation& equation, int k, QString& multiplier)
-        : equation_(equation), k_(k), multiplier_(multiplier) {}
+    FormulaScan(FormulaReading& out, QString& multiplier) : out_(out), multiplier_(multiplier) {}
 
-    bool Run(const QString& formula) {
-        equation_.SymbolCounts[k_] = 0;
+    void Run(const QString& formula) {
         qsizetype j = 0;
         while (j < formula.size()) {
             const QChar c = formula.at(j);
@@ -40,144 +40,138 @@ public:
                 j = Group(formula, j);
             else if (IsUpper(c))
                 j = Symbol(formula, j);
+            else if (c == u'.')
+                j = HydrateDot(formula, j);
             else
                 ++j;
-            if (!ok_)
-                return false;
         }
-        return true;
     }
 
-    const QString& Rebuilt() const { return rebuilt_; }
-
 private:
+    // The digits at i (none when the first is "0"), their end and value.
+    qsizetype Digits(const QString& s, qsizetype i, qint64& value) {
+        value = 0;
+        if (!IsDigit(At(s, i)) || At(s, i) == u'0')
+            return i;
+        qsizetype end = i;
+        while (IsDigit(At(s, end))) {
+            if (value > (std::numeric_limits<qint64>::max() - 9) / 10)
+                out_.tooLarge = true;
+            else
+                value = value * 10 + DigitValue(s.at(end));
+            ++end;
+        }
+        if (end - i > FormulaReading::NotationDigits)
+            out_.beyondNotation = true;
+        return end;
+    }
+
     qsizetype Symbol(const QString& s, qsizetype j) {
         const qsizetype c = IsLower(At(s, j + 1)) ? j + 2 : j + 1;
         const QString symbol = s.mid(j, c - j);
-        rebuilt_ += symbol;
-        // A count never starts with 0: such a digit is not read.
-        if (!IsDigit(At(s, c)) || At(s, c) == u'0') {
-            Record(symbol, 1);
-            return c;
-        }
-        if (IsDigit(At(s, c + 1))) {
-            rebuilt_ += s.mid(c, 2);
-            Record(symbol, DigitValue(s.at(c)) * 10 + DigitValue(s.at(c + 1)));
-            return c + 2;
-        }
-        rebuilt_ += s.at(c);
-        Record(symbol, DigitValue(s.at(c)));
-        return c + 1;
+        qint64 count = 0;
+        const qsizetype end = Digits(s, c, count);
+        out_.rebuilt += s.mid(j, end - j);
+        Record(symbol, end > c ? count : 1, 1);
+        return end;
     }
 
     qsizetype Group(const QString& s, qsizetype j) {
         qsizetype e = s.indexOf(u')', j + 1);
         if (e < 0)
             e = s.size();
-        qsizetype next = e + 1;
-        // Like a count, a multiplier never starts with 0.
-        if (IsDigit(At(s, e + 1)) && At(s, e + 1) != u'0') {
-            const qsizetype digits = IsDigit(At(s, e + 2)) ? 2 : 1;
-            multiplier_ = s.mid(e + 1, digits);
-            next = e + 1 + digits;
+        qint64 value = 0;
+        const qsizetype end = Digits(s, e + 1, value);
+        if (end > e + 1)
+            multiplier_ = s.mid(e + 1, end - e - 1);
+        qint64 m = 1;
+        if (!multiplier_.isEmpty()) {
+            bool ok = false;
+            m = multiplier_.toLongLong(&ok);
+            if (!ok) {
+                out_.tooLarge = true;
+                m = 1;
+            }
         }
-        const int m = multiplier_.isEmpty() ? 1 : multiplier_.toInt();
-        rebuilt_ += u'(';
-        for (qsizetype q = j + 1; q < e && ok_;) {
+        out_.rebuilt += u'(';
+        for (qsizetype q = j + 1; q < e;) {
             const QChar c = s.at(q);
             if (!IsUpper(c)) {
                 ++q;
                 continue;
             }
-            if (q + 1 < e && IsLower(s.at(q + 1))) {
-                rebuilt_ += s.mid(q, 2);
-                Record(s.mid(q, 2), m);
-                q += 2;
-            } else if (q + 1 < e && IsDigit(s.at(q + 1)) && s.at(q + 1) != u'0') {
-                rebuilt_ += s.mid(q, 2);
-                Record(QString(c), m * DigitValue(s.at(q + 1)));
-                q += 2;
-            } else {
-                rebuilt_ += c;
-                Record(QString(c), m);
-                ++q;
-            }
+            const qsizetype d = q + 1 < e && IsLower(s.at(q + 1)) ? q + 2 : q + 1;
+            qint64 count = 0;
+            const qsizetype digitsEnd = Digits(s, d, count);
+            out_.rebuilt += s.mid(q, digitsEnd - q);
+            Record(s.mid(q, d - q), digitsEnd > d ? count : 1, m);
+            q = std::max(digitsEnd, d);
         }
-        rebuilt_ += u')' + multiplier_;
-        return next;
+        out_.rebuilt += u')' + multiplier_;
+        return std::max(end, e + 1);
     }
 
-    void Record(const QString& symbol, int count) {
-        int& n = equation_.SymbolCounts[k_];
-        if (n >= ParsedEquation::MaxSlots) {
-            ok_ = false;
-            return;
-        }
-        equation_.ElementSymbols[k_][n] = symbol;
-        equation_.AtomCounts[k_][n] = count;
-        ++n;
+    // "CuSO4.5H2O": what follows the dot, up to the next dot, counts that many times.
+    qsizetype HydrateDot(const QString& s, qsizetype j) {
+        qint64 value = 0;
+        const qsizetype end = Digits(s, j + 1, value);
+        hydrate_ = end > j + 1 ? value : 1;
+        out_.rebuilt += s.mid(j, end - j);
+        return end;
     }
 
-    ParsedEquation& equation_;
-    int k_;
+    void Record(const QString& symbol, qint64 count, qint64 multiplier) {
+        qint64 total = 0;
+        if (__builtin_mul_overflow(count, multiplier, &total) ||
+            __builtin_mul_overflow(total, hydrate_, &total)) {
+            out_.tooLarge = true;
+            total = std::numeric_limits<qint64>::max();
+        }
+        out_.atoms.append({symbol, total});
+    }
+
+    FormulaReading& out_;
     QString& multiplier_;
-    QString rebuilt_;
-    bool ok_ = true;
+    qint64 hydrate_ = 1;
 };
 
 // Reads the terms of one side from token i on, up to the arrow (reactants) or
-// the end (products). Returns false beyond the limits or on a coefficient
-// without a formula.
-class SideReader {
-public:
-    SideReader(const QStringList& tokens, ParsedEquation& equation, QString& multiplier)
-        : tokens_(tokens), equation_(equation), multiplier_(multiplier) {}
-
-    bool Read(qsizetype& i, qsizetype end, int first, int& count) {
-        count = 0;
-        while (i < end) {
-            const QString& token = tokens_.at(i);
-            if (token == u'+') {
-                ++i;
-                continue;
-            }
-            const int k = first + count;
-            if (k >= ParsedEquation::MaxFormulas)
-                return false;
-            QString formula;
-            int coefficient = 1;
-            const double value = NumberValue(token);
-            if (value != 0) {
-                if (i + 1 >= end)
-                    return false;
-                coefficient = value > 100 ? 1 : static_cast<int>(RoundHalfEven(value));
-                formula = tokens_.at(i + 1);
-                i += 2;
-            } else {
-                formula = token;
-                i += 1;
-            }
-            // An empty term, or one that is no formula at all, is overwritten
-            // by the next one.
-            if (formula.isEmpty() || formula.contains(u'+'))
-                continue;
-            FormulaRescan rescan(equation_, k, multiplier_);
-            if (!rescan.Run(formula))
-                return false;
-            if (equation_.SymbolCounts[k] == 0)
-                continue;
-            equation_.Coefficients[k] = coefficient;
-            equation_.Formulas[k] = rescan.Rebuilt();
-            ++count;
+// the end (products). Returns false on a coefficient without a formula.
+bool ReadSide(const QStringList& tokens, qsizetype& i, qsizetype end, QString& multiplier,
+              QList<CheckerTerm>& terms) {
+    while (i < end) {
+        const QString& token = tokens.at(i);
+        if (token == u'+') {
+            ++i;
+            continue;
         }
-        return true;
+        QString formula;
+        int coefficient = 1;
+        const double value = NumberValue(token);
+        if (value != 0) {
+            if (i + 1 >= end)
+                return false;
+            coefficient = value > 100 || value < -100 ? 1 : static_cast<int>(RoundHalfEven(value));
+            formula = tokens.at(i + 1);
+            i += 2;
+        } else {
+            formula = token;
+            i += 1;
+        }
+        // An empty term, or one that is no formula at all, is overwritten
+        // by the next one.
+        if (formula.isEmpty() || formula.contains(u'+'))
+            continue;
+        CheckerTerm term;
+        term.coefficient = coefficient;
+        term.typed = formula;
+        term.reading = ReadCheckerFormula(formula, multiplier);
+        if (term.reading.atoms.isEmpty())
+            continue;
+        terms.append(std::move(term));
     }
-
-private:
-    const QStringList& tokens_;
-    ParsedEquation& equation_;
-    QString& multiplier_;
-};
+    return true;
+}
 
 int SideOccurrences(const ParsedEquation& equation, int from, int to) {
     int n = 0;
@@ -188,34 +182,61 @@ int SideOccurrences(const ParsedEquation& equation, int from, int to) {
 
 } // namespace
 
-bool ParseCheckerEquation(const QString& text, ParsedEquation& target) {
-    ParsedEquation equation = target;
+FormulaReading ReadCheckerFormula(const QString& formula, QString& carriedMultiplier) {
+    FormulaReading reading;
+    FormulaScan(reading, carriedMultiplier).Run(formula);
+    return reading;
+}
+
+bool ReadCheckerTerms(const QString& text, CheckerTerms& terms) {
+    terms = {};
     const QStringList tokens = text.split(u' ');
     const qsizetype arrow = tokens.indexOf(QStringLiteral("->"));
-    equation.AltNameFlag = 0;
-    equation.ReactantCount = 0;
-    equation.ProductCount = 0;
-    equation.SymbolCounts.fill(0);
     if (arrow < 1)
         return false;
-
     QString multiplier;
-    SideReader reader(tokens, equation, multiplier);
     qsizetype i = 0;
-    int reactants = 0;
-    if (!reader.Read(i, arrow, 0, reactants))
+    if (!ReadSide(tokens, i, arrow, multiplier, terms.reactants))
         return false;
     i = arrow + 1;
-    int products = 0;
-    if (!reader.Read(i, tokens.size(), reactants, products))
+    if (!ReadSide(tokens, i, tokens.size(), multiplier, terms.products))
         return false;
-    equation.ReactantCount = reactants;
-    equation.ProductCount = products;
-    if (reactants == 0 || products == 0)
+    return !terms.reactants.isEmpty() && !terms.products.isEmpty();
+}
+
+bool ParseCheckerEquation(const QString& text, ParsedEquation& target) {
+    CheckerTerms terms;
+    if (!ReadCheckerTerms(text, terms))
         return false;
-    const int n = reactants + products;
-    if (SideOccurrences(equation, 0, reactants) > ParsedEquation::MaxSideOccurrences ||
-        SideOccurrences(equation, reactants, n) > ParsedEquation::MaxSideOccurrences)
+    const qsizetype n = terms.reactants.size() + terms.products.size();
+    if (n > ParsedEquation::MaxFormulas)
+        return false;
+    ParsedEquation equation = target;
+    equation.AltNameFlag = 0;
+    equation.SymbolCounts.fill(0);
+    equation.ReactantCount = static_cast<int>(terms.reactants.size());
+    equation.ProductCount = static_cast<int>(terms.products.size());
+    for (int k = 0; k < n; ++k) {
+        const CheckerTerm& term = k < equation.ReactantCount
+                                      ? terms.reactants.at(k)
+                                      : terms.products.at(k - equation.ReactantCount);
+        const QList<FormulaReading::Atom>& atoms = term.reading.atoms;
+        if (atoms.size() > ParsedEquation::MaxSlots)
+            return false;
+        equation.Coefficients[k] = term.coefficient;
+        equation.Formulas[k] = term.reading.rebuilt;
+        equation.SymbolCounts[k] = static_cast<int>(atoms.size());
+        for (int s = 0; s < atoms.size(); ++s) {
+            equation.ElementSymbols[k][s] = atoms.at(s).symbol;
+            // A count beyond the notation is refused by the checker before
+            // anything counts with it; here it only has to stay in range.
+            equation.AtomCounts[k][s] =
+                static_cast<int>(std::min<qint64>(atoms.at(s).count, 99999));
+        }
+    }
+    const int r = equation.ReactantCount;
+    if (SideOccurrences(equation, 0, r) > ParsedEquation::MaxSideOccurrences ||
+        SideOccurrences(equation, r, static_cast<int>(n)) > ParsedEquation::MaxSideOccurrences)
         return false;
     target = equation;
     return true;

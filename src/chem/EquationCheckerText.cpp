@@ -49,7 +49,7 @@ QString ArrowMessage(const AppState& state) {
                                      "Educts -> Products"));
 }
 
-QString SelectCharacters(const QString& text) {
+QString SelectCharacters(const QString& text, bool keepDots) {
     QString kept;
     kept.reserve(text.size());
     const qsizetype arrow = text.indexOf(Arrow);
@@ -60,7 +60,7 @@ QString SelectCharacters(const QString& text) {
             continue;
         }
         const QChar c = text.at(i);
-        if (IsLetterOrDigit(c) || c == u'(' || c == u')' || c == u'+')
+        if (IsLetterOrDigit(c) || c == u'(' || c == u')' || c == u'+' || (keepDots && c == u'.'))
             kept += c;
     }
     return kept;
@@ -119,7 +119,8 @@ QString BracketMessage(const AppState& state, const QString& text) {
     return {};
 }
 
-CheckerTextResult Normalise(const AppState& state, const QString& raw) {
+CheckerTextResult Normalise(const AppState& state, const QString& raw,
+                            const NormaliseRules& rules) {
     CheckerTextResult result;
     QString text = raw;
     text.remove(u' ');
@@ -127,7 +128,7 @@ CheckerTextResult Normalise(const AppState& state, const QString& raw) {
         result.messages << ArrowMessage(state);
         return result;
     }
-    text = RemoveEmptyParts(SelectCharacters(text));
+    text = RemoveEmptyParts(SelectCharacters(text, rules.hydrateDots));
     const QString bracket = BracketMessage(state, text);
     if (!bracket.isEmpty()) {
         result.messages << bracket;
@@ -151,7 +152,7 @@ CheckerTextResult Normalise(const AppState& state, const QString& raw) {
         reactants << Term(text, pos, start, last ? arrow : plus);
         if (last)
             break;
-        if (reactants.size() == 4) {
+        if (rules.termLimits && reactants.size() == 4) {
             result.messages << EquationText(state, 28);
             return result;
         }
@@ -165,8 +166,9 @@ CheckerTextResult Normalise(const AppState& state, const QString& raw) {
         if (start < 0)
             return result;
         const qsizetype plus = text.indexOf(u'+', start);
-        if (plus >= 0 && products.size() == 4) {
+        if (rules.termLimits && plus >= 0 && products.size() == 4) {
             result.messages << EquationText(state, 29);
+            result.productsDropped = true;
             break;
         }
         products << Term(text, pos, start, plus < 0 ? text.size() : plus);

@@ -18,6 +18,13 @@ struct CheckerTextResult {
     End end = End::Rejected;
     QString normalised;
     QStringList messages;
+    bool productsDropped = false; // the products after the fourth were left out
+};
+
+// What the window's normaliser enforces and what zolvek-balance lifts.
+struct NormaliseRules {
+    bool termLimits = true;   // at most four reactants; products after the fourth dropped
+    bool hydrateDots = false; // "." stays in a formula as the hydrate dot
 };
 
 namespace EquationCheckerText {
@@ -26,7 +33,7 @@ namespace EquationCheckerText {
 QString ArrowMessage(const AppState& state);
 
 // Keeps letters, digits, brackets, "+" and the first "->"; drops the rest.
-QString SelectCharacters(const QString& text);
+QString SelectCharacters(const QString& text, bool keepDots = false);
 
 // Drops trailing "+" characters, then every empty "()" until none is left.
 QString RemoveEmptyParts(const QString& text);
@@ -35,6 +42,7 @@ QString RemoveEmptyParts(const QString& text);
 QString BracketMessage(const AppState& state, const QString& text);
 
 // Steps 2 to 6 on the raw text of the input box.
-CheckerTextResult Normalise(const AppState& state, const QString& raw);
+CheckerTextResult Normalise(const AppState& state, const QString& raw,
+                            const NormaliseRules& rules = {});
 
 } // namespace EquationCheckerText

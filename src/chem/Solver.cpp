@@ -29,7 +29,21 @@ void ShowPlain(Host& host, const QString& text) {
 } // namespace
 
 void SolverHooks::WhileSearching() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WaitForNews();
+}
+
+void SolverHooks::SearchNews() {
+    {
+        std::lock_guard lock(newsMutex_);
+        news_ = true;
+    }
+    newsSignal_.notify_all();
+}
+
+void SolverHooks::WaitForNews() {
+    std::unique_lock lock(newsMutex_);
+    newsSignal_.wait_for(lock, std::chrono::milliseconds(100), [this] { return news_; });
+    news_ = false;
 }
 
 int SolverResult::Coefficient(int k) const {
@@ -300,11 +314,15 @@ SolverResult Solver::Solve(const ParsedEquation& eq, const AppState& state, Host
         SearchOutcome outcome;
         std::thread worker([&] {
             outcome = ExhaustiveSearch(problem, BruteForceStop, [&](const QString& text) {
-                QMutexLocker lock(&mutex);
-                latest = text;
-                fresh = true;
+                {
+                    QMutexLocker lock(&mutex);
+                    latest = text;
+                    fresh = true;
+                }
+                hooks.SearchNews();
             });
             done.store(true);
+            hooks.SearchNews();
         });
         auto forward = [&] {
             QString text;

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 // Balancing coefficients for a parsed equation.
 //
@@ -33,7 +35,8 @@
 // (a window lets its events through there, so that its Stop button works) and
 // SearchProgress(text) whenever the status text changed. Stop from any thread
 // with solver.RequestStop() (the "Stop" button). SearchFinished() comes last.
-// A command-line tool uses the default hooks (a short sleep while waiting).
+// A command-line tool uses the default hooks: they wait for the search's news
+// and lose no time.
 //
 // For full control (e.g. a QThread of the caller's own) use the steps:
 // Eliminate(), then when it returns SolveStep::NeedsSearch: MakeSearchProblem(max),
@@ -62,9 +65,22 @@ public:
     virtual void SearchStarted() {}
     virtual void SearchProgress(const QString& text) { Q_UNUSED(text); }
     // Called repeatedly on the calling thread while the search runs; should
-    // return after a few tens of milliseconds.
+    // return soon after SearchNews(). The default waits for news and does
+    // nothing else, so a tool without a window loses no time.
     virtual void WhileSearching();
     virtual void SearchFinished() {}
+    // Called on the searching thread whenever the search has news: a new
+    // progress text, or its end. The default wakes WhileSearching().
+    virtual void SearchNews();
+
+protected:
+    // Blocks until SearchNews() or at most a tenth of a second.
+    void WaitForNews();
+
+private:
+    std::mutex newsMutex_;
+    std::condition_variable newsSignal_;
+    bool news_ = false;
 };
 
 enum class SolveStep {

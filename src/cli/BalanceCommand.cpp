@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <chrono>
+#include <cmath>
+
 namespace {
 
 // A message box may have several lines; standard error gets one line per
@@ -26,17 +29,72 @@ QString OneLine(const QString& message) {
     return line;
 }
 
+QString JsonString(const QString& text) {
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            out += QStringLiteral("\\\"");
+            break;
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+            else
+                out += c;
+        }
+    }
+    return out + u'"';
+}
+
+QString JsonList(const QStringList& items, bool numbers) {
+    QStringList parts;
+    for (const QString& item : items)
+        parts << (numbers ? item : JsonString(item));
+    return u'[' + parts.join(u',') + u']';
+}
+
+// One object per equation: what was given, the answer and every message.
+QString JsonLine(const QString& input, const CheckerBalance& result) {
+    return QStringLiteral("{\"input\":%1,\"balanced\":%2,\"coefficients\":%3,\"unique\":%4,"
+                          "\"messages\":%5}")
+        .arg(JsonString(input),
+             result.balanced ? JsonString(result.equation) : QStringLiteral("null"),
+             JsonList(result.coefficients, true),
+             result.balanced && result.unique ? QStringLiteral("true") : QStringLiteral("false"),
+             JsonList(result.messages, false));
+}
+
 } // namespace
 
 QString BalanceUsage() {
     return QStringLiteral(
-        "Usage: zolvek-balance [--lang Ge|Fr|Br] [--max N] [EQUATION ...]\n"
+        "Usage: zolvek-balance [OPTION ...] [EQUATION ...]\n"
         "Balances chemical equations such as \"2H2+O2->2H2O\" or \"Fe2O3 + CO -> Fe + CO2\".\n"
         "Without EQUATION, reads one equation per line from standard input.\n"
+        "Any number of formulas and any count; \"\u2192\" is an arrow, \"\u00b7\" a hydrate dot.\n"
         "\n"
         "  --lang Ge|Fr|Br  language of the messages (default Br, English)\n"
-        "  --max N          largest coefficient the exhaustive search tries (default 20;\n"
+        "  --timeout S      seconds per equation before it is given up (default 10)\n"
+        "  --format json    one JSON object per equation: input, balanced, coefficients,\n"
+        "                   unique, messages\n"
+        "  --checker        the equation checker window's answer, with its limits\n"
+        "  --max N          with --checker (and for equations with several balancings):\n"
+        "                   largest coefficient the exhaustive search tries (default 20;\n"
         "                   above 100 means 99, below 1 means 1)\n"
+        "  --progress       the search's status on standard error (the default when it\n"
+        "                   is a terminal)\n"
         "  --help           show this text\n"
         "\n"
         "Standard output: one line per equation, the balanced equation or \"-\".\n"
@@ -61,13 +119,22 @@ QString ParseBalanceArguments(const QStringList& arguments, BalanceOptions& opti
             options.help = true;
             continue;
         }
+        if (a == QStringLiteral("--checker")) {
+            options.checker = true;
+            continue;
+        }
+        if (a == QStringLiteral("--progress")) {
+            options.progress = true;
+            continue;
+        }
         QString name = a;
         QString value;
         const qsizetype equals = a.indexOf(u'=');
         if (equals >= 0) {
             name = a.left(equals);
             value = a.mid(equals + 1);
-        } else if (a == QStringLiteral("--lang") || a == QStringLiteral("--max")) {
+        } else if (a == QStringLiteral("--lang") || a == QStringLiteral("--max") ||
+                   a == QStringLiteral("--timeout") || a == QStringLiteral("--format")) {
             if (i + 1 >= arguments.size())
                 return QStringLiteral("option %1 needs a value").arg(a);
             value = arguments.at(++i);
@@ -83,6 +150,17 @@ QString ParseBalanceArguments(const QStringList& arguments, BalanceOptions& opti
             if (!number.match(value).hasMatch())
                 return QStringLiteral("--max needs a number, not \"%1\"").arg(value);
             options.maxCoefficient = MaxCoefficientValue(value);
+        } else if (name == QStringLiteral("--timeout")) {
+            bool ok = false;
+            const double seconds = value.toDouble(&ok);
+            if (!ok || !std::isfinite(seconds) || seconds <= 0)
+                return QStringLiteral("--timeout needs a positive number of seconds, not \"%1\"")
+                    .arg(value);
+            options.timeout = std::min(seconds, 1e6);
+        } else if (name == QStringLiteral("--format")) {
+            if (value != QStringLiteral("json") && value != QStringLiteral("text"))
+                return QStringLiteral("unknown format \"%1\" (text or json)").arg(value);
+            options.json = value == QStringLiteral("json");
         } else {
             return QStringLiteral("unknown option %1").arg(a);
         }
@@ -110,10 +188,29 @@ int RunBalance(const QStringList& arguments, QTextStream& in, QTextStream& out, 
     int number = 0;
     auto balance = [&](const QString& text) {
         ++number;
-        const CheckerBalance result = BalanceEquation(state, text, options.maxCoefficient);
+        BalanceSettings settings;
+        settings.checkerRules = options.checker;
+        settings.maxCoefficient = options.maxCoefficient;
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::microseconds(static_cast<qint64>(options.timeout * 1e6));
+        settings.stop = [until] { return std::chrono::steady_clock::now() > until; };
+        bool progressShown = false;
+        if (options.progress) {
+            settings.progress = [&](const QString& status) {
+                err << "\r" << number << ": " << status << "   ";
+                err.flush();
+                progressShown = true;
+            };
+        }
+        const CheckerBalance result = BalanceEquation(state, text, settings);
+        if (progressShown)
+            err << "\r\x1b[K";
         for (const QString& message : result.messages)
             err << number << ": " << OneLine(message) << "\n";
-        out << (result.balanced ? result.equation : QStringLiteral("-")) << "\n";
+        if (options.json)
+            out << JsonLine(text, result) << "\n";
+        else
+            out << (result.balanced ? result.equation : QStringLiteral("-")) << "\n";
         // Keeps the two streams in step for a reader that merges them.
         err.flush();
         out.flush();

@@ -12,6 +12,10 @@ class QTextStream;
 struct BalanceOptions {
     int langIndex = 2; // English
     int maxCoefficient = 20;
+    bool checker = false;  // the checker window's answer instead of the exact balancing
+    double timeout = 10;   // seconds per equation
+    bool json = false;     // one JSON object per line instead of the equation
+    bool progress = false; // the search's status on standard error (set when it is a terminal)
     bool help = false;
     QStringList equations; // empty: read standard input
 };

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -12,6 +14,9 @@ int main(int argc, char** argv) {
     QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // The search's status goes to standard error only where a person watches it.
+    if (isatty(fileno(stderr)))
+        arguments.prepend(QStringLiteral("--progress"));
     const int status = RunBalance(arguments, in, out, err);
     out.flush();
     err.flush();

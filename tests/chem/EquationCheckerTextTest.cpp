@@ -140,8 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"hH2 + O2 -> H2O0", {"H2", "O2", "H2O"}, {1, 1, 1}, 2},
         ParseCase{
             "C6H12O6 + 6 O2 -> 6 CO2 + 6 H2O", {"C6H12O6", "O2", "CO2", "H2O"}, {1, 6, 6, 6}, 2},
-        // Within a group: a digit after a two-letter symbol is dropped.
-        ParseCase{"Al(Cl2O4)3 -> Al + Cl2 + O2", {"Al(ClO4)3", "Al", "Cl2", "O2"}, {1, 1, 1, 1}, 1},
+        // Counts are read whole, also inside a group and after a two-letter
+        // symbol there: nothing is cut to another compound.
+        ParseCase{
+            "Al(Cl2O4)3 -> Al + Cl2 + O2", {"Al(Cl2O4)3", "Al", "Cl2", "O2"}, {1, 1, 1, 1}, 1},
+        ParseCase{"C57H110O6 + H999999999999 -> (C17H35COO)2Ca",
+                  {"C57H110O6", "H999999999999", "(C17H35COO)2Ca"},
+                  {1, 1, 1},
+                  2},
         // A group without a multiplier takes the previous group's.
         ParseCase{"Ca(OH)2 + Mg(OH) -> CaO + H2O + Mg",
                   {"Ca(OH)2", "Mg(OH)2", "CaO", "H2O", "Mg"},
@@ -162,7 +168,39 @@ TEST(CheckerParse, CountsGroupsWithTheirMultipliers) {
     };
     EXPECT_EQ(occurrences(0), QStringLiteral("Ca3 P2 O8"));
     EXPECT_EQ(occurrences(1), QStringLiteral("Mg1 O2 H2"));
-    EXPECT_EQ(occurrences(2), QStringLiteral("Al1 Cl3 O12"));
+    EXPECT_EQ(occurrences(2), QStringLiteral("Al1 Cl6 O12"));
+    ASSERT_TRUE(ParseCheckerEquation(QStringLiteral("(C17H35COO)2Ca -> C57H110O6"), eq));
+    EXPECT_EQ(occurrences(0), QStringLiteral("C34 H70 C2 O2 O2 Ca1"));
+    EXPECT_EQ(occurrences(1), QStringLiteral("C57 H110 O6"));
+}
+
+TEST(CheckerFormula, ReadsCountsWholeAndHydrateDots) {
+    struct Row {
+        const char* formula;
+        const char* atoms;
+        bool beyondNotation;
+        bool tooLarge;
+    };
+    const Row rows[] = {
+        {"H2O", "H2 O1", false, false},
+        {"C57H110O6", "C57 H110 O6", true, false},
+        {"(CH2)100", "C100 H200", true, false},
+        {"CuSO4.5H2O", "Cu1 S1 O4 H10 O5", false, false},
+        {"Na2CO3.10H2O", "Na2 C1 O3 H20 O10", false, false},
+        // A run that starts with 0 is no count.
+        {"H02", "H1", false, false},
+        {"H99999999999999999999", "H999999999999999999", true, true},
+    };
+    for (const Row& row : rows) {
+        QString multiplier;
+        const FormulaReading r = ReadCheckerFormula(QString::fromUtf8(row.formula), multiplier);
+        QStringList atoms;
+        for (const FormulaReading::Atom& a : r.atoms)
+            atoms << a.symbol + QString::number(a.count);
+        EXPECT_EQ(atoms.join(u' '), QString::fromUtf8(row.atoms)) << row.formula;
+        EXPECT_EQ(r.beyondNotation, row.beyondNotation) << row.formula;
+        EXPECT_EQ(r.tooLarge, row.tooLarge) << row.formula;
+    }
 }
 
 TEST(CheckerParse, RefusesTextBeyondTheLimits) {

@@ -1,6 +1,6 @@
+#include "chem/ui/FrmErnInput.h"
 #include "chem/ui/FrmInputEquation.h"
 #include "chem/ui/FrmIterate.h"
-#include "chem/ui/FrmErnInput.h"
 #include "support/TestServices.h"
 #include "ui/RichTextBox.h"
 
@@ -23,7 +23,7 @@
 
 namespace {
 
-TEST(FrmIterate, StartsAtTwentyAndKeepsTheValueInRange) {
+TEST(FrmIterate, StartsAtTwentyAndKeepsTheValueInRangeWhenTaken) {
     AppState state;
     state.LangIndex = 2;
     FrmIterate dialog(state);
@@ -34,14 +34,24 @@ TEST(FrmIterate, StartsAtTwentyAndKeepsTheValueInRange) {
 
     const std::vector<std::pair<const char*, const char*>> typed = {
         {"150", "99"}, {"100", "100"}, {"0", "1"}, {"", "1"}, {"7", "7"}, {"-3", "1"}};
-    for (const auto& [text, shown] : typed) {
+    for (const auto& [text, taken] : typed) {
         box->setText(QString::fromUtf8(text));
-        EXPECT_EQ(box->text(), QString::fromUtf8(shown)) << text;
+        EXPECT_EQ(box->text(), QString::fromUtf8(text)) << "unchanged while typing: " << text;
+        EXPECT_EQ(dialog.MaxCoefficient(), QString::fromUtf8(taken).toInt()) << text;
+        dialog.accept();
+        EXPECT_EQ(box->text(), QString::fromUtf8(taken)) << text;
     }
-    // Typed key by key over the selected text, "150" passes "1" and "15" first.
-    box->setText(QStringLiteral("20"));
+    // Clearing the box and typing 5 gives 5, not 15; "150" typed key by key
+    // stays as typed until OK takes it.
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QString());
+    QTest::keyClicks(box, QStringLiteral("5"));
+    EXPECT_EQ(box->text(), QStringLiteral("5"));
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("150"));
+    EXPECT_EQ(box->text(), QStringLiteral("150"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
     EXPECT_EQ(box->text(), QStringLiteral("99"));
     EXPECT_EQ(dialog.MaxCoefficient(), 99);
 }
@@ -320,6 +330,33 @@ TEST_F(CheckerFixture, SitsAboveTheCentreOfTheScreen) {
     const QRect frame = window->frameGeometry();
     EXPECT_NEAR(frame.top(), area.top() + (area.height() - frame.height()) / 2 - frame.height(), 1);
     EXPECT_NEAR(frame.center().x(), area.center().x(), 1);
+}
+
+// "Skip errors" pressed in a module before, or during the checker's own
+// dialog, never silences the next check; the window grows by CmdOld at the
+// first check and stays centred.
+TEST_F(CheckerFixture, SkipErrorsIsClearedAndTheGrownWindowStaysCentred) {
+    state.SkipErrors = true;
+    auto window = Open();
+    EXPECT_FALSE(state.SkipErrors);
+    const int widthBefore = window->frameGeometry().width();
+    bool skippingInDialog = true;
+    ModalScript script({{QStringLiteral("FrmErnInput"), [&](QWidget* d) {
+                             skippingInDialog = state.SkipErrors;
+                             state.SkipErrors = true; // as its "Skip errors" button does
+                             Click(d, "CmdOk");
+                         }}});
+    state.SkipErrors = true;
+    Type(*window, QStringLiteral("2H2+O2->2H2O"));
+    Click(window.get(), "CmdOk");
+    EXPECT_FALSE(skippingInDialog);
+    Type(*window, QStringLiteral("H2+Cl2->HCl+O2"));
+    Click(window.get(), "CmdOk");
+    EXPECT_EQ(PlainMessages(), QStringList{QStringLiteral("Element O not present in educts!")});
+
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_GT(window->frameGeometry().width(), widthBefore);
+    EXPECT_NEAR(window->frameGeometry().center().x(), area.center().x(), 1);
 }
 
 TEST_F(CheckerFixture, CancelOnlyHidesAndTheTextStays) {

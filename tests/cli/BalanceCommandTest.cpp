@@ -1,11 +1,19 @@
 #include "cli/BalanceCommand.h"
 
+#include "app/AppState.h"
+#include "chem/EquationCheckerBalance.h"
+#include "chem/EquationCheckerParse.h"
+
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -45,7 +53,35 @@ TEST(ZolvekBalance, BalancedRejectedAndNotUnique) {
          "1: As several solutions are possible, the coefficients may be wrong, even if the "
          "atoms are correctly equilibrated!\n"},
         // The hydrogen balances, the oxygen cannot.
-        {"H2O -> H2O2", 1, "-\n", "1: The equation still contains unknown errors!\n"},
+        {"H2O -> H2O2", 1, "-\n",
+         "1: This equation cannot be balanced with positive coefficients!\n"},
+        // The two faults the window's parser and term limits made: a count of
+        // three digits and a sixth product.
+        {"C57H110O6 + O2 -> CO2 + H2O", 0, "2 C57H110O6 + 163 O2 -> 114 CO2 + 110 H2O\n", ""},
+        {"H999999999999 + O2 -> H2O", 0, "4 H999999999999 + 999999999999 O2 -> 1999999999998 H2O\n",
+         ""},
+        {"Fe36Si5 + H3PO4 + K2Cr2O7 -> FePO4 + SiO2 + K3PO4 + CrPO4 + H2O", 0,
+         "9 Fe36Si5 + 836 H3PO4 + 192 K2Cr2O7 -> 324 FePO4 + 45 SiO2 + 128 K3PO4 + 384 CrPO4 + "
+         "1254 H2O\n",
+         ""},
+        {"C2H6 -> C + H2 + CH4 + C2H4 + C2H2 + H", 0,
+         "6 C2H6 -> 2 C + 7 H2 + 2 CH4 + 2 C2H4 + 2 C2H2 + 2 H\n",
+         "1: As several solutions are possible, the coefficients may be wrong, even if the "
+         "atoms are correctly equilibrated!\n"},
+        // No positive balancing: oxygen would need a negative coefficient.
+        {"H2O + H4O2 + H6O3 -> H2O2 + H4O4 + H6O6 + H8O8", 1, "-\n",
+         "1: This equation cannot be balanced with positive coefficients!\n"},
+        // Nothing dropped or changed is ever answered: square brackets, a
+        // charge, a formula the reader would rebuild.
+        {"[Cr(N2H4CO)6]4[Cr(CN)6]3 + KMnO4 -> K2Cr2O7 + MnSO4", 1, "-\n",
+         "1: The character \"[\" cannot be read in an equation!\n"},
+        {"Fe3+ + Cu -> Fe2+ + Cu2+", 1, "-\n",
+         "1: Equations with charged particles cannot be balanced here!\n"},
+        {"Ca(OH)2 + Mg(OH) -> CaO + H2O + Mg", 1, "-\n",
+         "1: Mg(OH) cannot be read as a formula!\n"},
+        // As pasted: full-width characters, a Unicode arrow, a hydrate dot.
+        {"\uFF12H\uFF12\uFF0BO\uFF12\u2192H2O", 0, "2 H2 + O2 -> 2 H2O\n", ""},
+        {"CuSO4\u00B75H2O \u27F6 CuSO4 + H2O", 0, "CuSO4.5H2O -> CuSO4 + 5 H2O\n", ""},
     };
     for (const Case& c : cases) {
         const ToolRun run = Balance({QString::fromUtf8(c.equation)});
@@ -53,6 +89,55 @@ TEST(ZolvekBalance, BalancedRejectedAndNotUnique) {
         EXPECT_EQ(run.out, QString::fromUtf8(c.out)) << c.equation;
         EXPECT_EQ(run.err, QString::fromUtf8(c.err)) << c.equation;
     }
+}
+
+__extension__ typedef __int128 Wide;
+
+// Atom totals of an output line, counted again from its text.
+bool BalancesByAtomCount(const QString& equation) {
+    QString text = equation;
+    CheckerTerms terms;
+    if (!ReadCheckerTerms(text, terms))
+        return false;
+    // The tool's coefficients can pass 100, which the checker's term reader
+    // takes as 1: read them here from the text.
+    QStringList sides = text.split(QStringLiteral(" -> "));
+    std::map<QString, Wide> total;
+    for (int side = 0; side < 2; ++side) {
+        const QStringList items = sides.at(side).split(QStringLiteral(" + "));
+        const QList<CheckerTerm>& list = side == 0 ? terms.reactants : terms.products;
+        if (items.size() != list.size())
+            return false;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QStringList parts = items.at(i).split(u' ');
+            const qint64 c = parts.size() == 2 ? parts.at(0).toLongLong() : 1;
+            for (const FormulaReading::Atom& atom : list.at(i).reading.atoms)
+                total[atom.symbol] += (side == 0 ? 1 : -1) * static_cast<Wide>(c) * atom.count;
+        }
+    }
+    for (const auto& [symbol, sum] : total)
+        if (sum != 0)
+            return false;
+    return true;
+}
+
+TEST(ZolvekBalance, TextbookEquationsBalanceByAtomCount) {
+    QFile file(QStringLiteral(ZOLVEK_TEXTBOOK_EQUATIONS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 40);
+    AppState state;
+    state.LangIndex = 2;
+    int balanced = 0;
+    for (const QString& line : lines) {
+        const CheckerBalance result = BalanceEquation(state, line, BalanceSettings{});
+        if (!result.balanced)
+            continue;
+        ++balanced;
+        EXPECT_TRUE(BalancesByAtomCount(result.equation)) << result.equation.toStdString();
+    }
+    // The last two have no balancing with positive coefficients.
+    EXPECT_EQ(balanced, lines.size() - 2);
 }
 
 TEST(ZolvekBalance, NumbersMessagesByInputAndSpeaksFrench) {
@@ -66,20 +151,71 @@ TEST(ZolvekBalance, NumbersMessagesByInputAndSpeaksFrench) {
                                       "fermée!\n"));
 }
 
-TEST(ZolvekBalance, MaximumBoundsTheSearch) {
+TEST(ZolvekBalance, MaximumBoundsTheCheckersSearch) {
     // Six formulas, undetermined: the smallest balancing needs a 3.
     const QString equation = QStringLiteral("C + O2 + H2 -> CO + H2O + CO2");
-    const ToolRun small = Balance({QStringLiteral("--max=1"), equation});
+    const ToolRun small =
+        Balance({QStringLiteral("--checker"), QStringLiteral("--max=1"), equation});
     EXPECT_EQ(small.status, 1);
     EXPECT_EQ(small.out, QStringLiteral("-\n"));
-    const ToolRun clamped = Balance({QStringLiteral("--max"), QStringLiteral("150"), equation});
+    const ToolRun clamped = Balance(
+        {QStringLiteral("--checker"), QStringLiteral("--max"), QStringLiteral("150"), equation});
     EXPECT_EQ(clamped.status, 0);
+    // Without --checker the exact balancing answers where the search gives up.
+    EXPECT_EQ(Balance({QStringLiteral("--max=1"), equation}).status, 0);
+}
+
+// The window's answer: its own limits, never another equation than the given one.
+TEST(ZolvekBalance, CheckerModeRefusesWhatTheWindowCannotHold) {
+    const ToolRun run = Balance(
+        {QStringLiteral("--checker"), QStringLiteral("C57H110O6 + O2 -> CO2 + H2O"),
+         QStringLiteral("C2H6 -> C + H2 + CH4 + C2H4 + C2H2 + H"), QStringLiteral("2H2+O2->2H2O")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, QStringLiteral("-\n-\n2 H2 + O2 -> 2 H2O\n"));
+    EXPECT_EQ(run.err, QStringLiteral("1: C57H110O6: counts and multipliers have at most two "
+                                      "digits here!\n2: Too many products!\n"));
+}
+
+// The search that ran for ten minutes ends at the time limit with "-".
+TEST(ZolvekBalance, TimeLimitEndsAnEndlessSearch) {
+    QElapsedTimer clock;
+    clock.start();
+    const ToolRun run =
+        Balance({QStringLiteral("--checker"), QStringLiteral("--max"), QStringLiteral("100"),
+                 QStringLiteral("--timeout"), QStringLiteral("0.5"),
+                 QStringLiteral("H2O + H4O2 + H6O3 -> H2O2 + H4O4 + H6O6 + H8O8"),
+                 QStringLiteral("N2 + H2 -> NH3")});
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, QStringLiteral("-\nN2 + 3 H2 -> 2 NH3\n"));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("1: No result within the time limit!\n")));
+}
+
+TEST(ZolvekBalance, JsonForScripts) {
+    const ToolRun run = Balance(
+        {QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("N2 + H2 -> NH3"),
+         QStringLiteral("\"H2O\" -> H2O2"), QStringLiteral("C + O2 + H2 -> CO + H2O + CO2")});
+    EXPECT_EQ(run.status, 1);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("{\"input\":\"N2 + H2 -> NH3\",\"balanced\":\"N2 + 3 H2 -> "
+                                       "2 NH3\",\"coefficients\":[1,3,2],\"unique\":true,"
+                                       "\"messages\":[]}"));
+    // A quote is no part of an equation, and it is escaped in both texts.
+    EXPECT_EQ(lines[1],
+              QStringLiteral("{\"input\":\"\\\"H2O\\\" -> H2O2\",\"balanced\":null,"
+                             "\"coefficients\":[],\"unique\":false,\"messages\":[\"The "
+                             "character \\\"\\\"\\\" cannot be read in an equation!\"]}"));
+    EXPECT_TRUE(
+        lines[2].contains(QStringLiteral("\"coefficients\":[2,2,1,1,1,1],\"unique\":false")));
 }
 
 TEST(ZolvekBalance, UsageErrors) {
     const QList<QStringList> wrong = {{QStringLiteral("--lang"), QStringLiteral("De")},
                                       {QStringLiteral("--max")},
                                       {QStringLiteral("--max"), QStringLiteral("many")},
+                                      {QStringLiteral("--timeout"), QStringLiteral("0")},
+                                      {QStringLiteral("--format"), QStringLiteral("xml")},
                                       {QStringLiteral("--verbose")}};
     for (const QStringList& arguments : wrong) {
         const ToolRun run = Balance(arguments);

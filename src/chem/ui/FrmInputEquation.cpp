@@ -2,8 +2,8 @@
 
 #include "app/TextTable.h"
 #include "chem/EquationCheckerDiagnosis.h"
-#include "chem/ui/FrmIterate.h"
 #include "chem/ui/FrmErnInput.h"
+#include "chem/ui/FrmIterate.h"
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
 
@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -51,15 +52,31 @@ public:
     void SearchProgress(const QString& text) override { window_.status_->setText(text); }
     void WhileSearching() override {
         // The window stays alive and its Stop button works while the worker
-        // searches; waiting in an event loop costs no processor time.
+        // searches; the loop ends as soon as the worker has news, so no time
+        // passes idly between its progress and its end.
         QEventLoop loop;
-        QTimer::singleShot(25, &loop, &QEventLoop::quit);
+        *loop_ = &loop;
+        QTimer::singleShot(250, &loop, &QEventLoop::quit);
         loop.exec();
+        *loop_ = nullptr;
+    }
+    // On the worker thread: the quit is queued to the window's thread, where
+    // the loop lives; it may arrive after this object is gone, so it holds
+    // only the shared guard.
+    void SearchNews() override {
+        QMetaObject::invokeMethod(
+            &window_,
+            [loop = loop_] {
+                if (*loop)
+                    (*loop)->quit();
+            },
+            Qt::QueuedConnection);
     }
     void SearchFinished() override { window_.SetSearching(false); }
 
 private:
     FrmInputEquation& window_;
+    std::shared_ptr<QPointer<QEventLoop>> loop_ = std::make_shared<QPointer<QEventLoop>>();
 };
 
 FrmInputEquation::FrmInputEquation(AppState& state, Services& services, CheckerMemory& memory,
@@ -123,6 +140,8 @@ FrmInputEquation::~FrmInputEquation() {
 
 void FrmInputEquation::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // "Skip errors" pressed in a module must not silence the checker.
+    state_.SkipErrors = false;
     command1_->setText(MainText(state_, 12));
     text1_->setAccessibleName(windowTitle());
     PlaceWindow();
@@ -194,13 +213,18 @@ void FrmInputEquation::OkClicked() {
 }
 
 void FrmInputEquation::CheckEquation() {
+    state_.SkipErrors = false;
     const QString raw = text1_->plainText();
     const CheckerResult result = checker_.Check(raw);
     memory_.remembered = raw;
     memory_.checked = true;
     cmdOld_->setToolTip(raw);
     cmdOld_->setAccessibleName(raw);
-    cmdOld_->show();
+    if (cmdOld_->isHidden()) {
+        // The window grows by the button: centred it stays.
+        cmdOld_->show();
+        PlaceWindow();
+    }
     SetBoxText(result.boxText);
     ShowMessages(result.messages);
     if (result.end != CheckerResult::End::Ready)

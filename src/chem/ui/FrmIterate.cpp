@@ -34,7 +34,6 @@ FrmIterate::FrmIterate(const AppState& state, QWidget* parent)
     layout->addWidget(lblWarning_, 1, 0, 1, 3);
     layout->setColumnStretch(0, 1);
 
-    connect(textMaxCoeff_, &QLineEdit::textChanged, this, &FrmIterate::LimitValue);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     Localise();
 }
@@ -60,6 +59,11 @@ void FrmIterate::Localise() {
 
 int FrmIterate::MaxCoefficient() const {
     return MaxCoefficientValue(textMaxCoeff_->text());
+}
+
+void FrmIterate::accept() {
+    LimitValue();
+    QDialog::accept();
 }
 
 void FrmIterate::LimitValue() {

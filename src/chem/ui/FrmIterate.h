@@ -21,6 +21,8 @@ public:
     int MaxCoefficient() const;
     QLineEdit* TextMaxCoeff() const { return textMaxCoeff_; }
 
+    // The value is kept within range when it is taken, not while it is typed.
+    void accept() override;
     void reject() override { accept(); }
 
 private:
