@@ -10,6 +10,7 @@
 #include "modules/equations/ui/FrmEqn.h"
 #include "modules/equations/ui/FrmErn.h"
 #include "modules/formulas/ui/FrmFor.h"
+#include "modules/ions/ui/FrmSel.h"
 #include "ui/WidgetHost.h"
 
 #include <QApplication>
@@ -51,6 +52,11 @@ void RegisterModules(ModuleCatalog& catalog) {
         ModuleEntry::Atoms,
         [](AppState& state, Services& services, QWidget* parent) -> std::unique_ptr<QDialog> {
             return std::make_unique<FrmIso>(state, services, parent);
+        });
+    catalog.Register(
+        ModuleEntry::Ions,
+        [](AppState& state, Services& services, QWidget* parent) -> std::unique_ptr<QDialog> {
+            return std::make_unique<FrmSel>(state, services, parent);
         });
     // The checker keeps its text and equation from one opening to the next.
     auto checker = std::make_shared<CheckerMemory>();

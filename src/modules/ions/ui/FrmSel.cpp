@@ -119,6 +119,9 @@ QWidget* FrmSel::BuildEasyPage() {
     LblS = NamedLabel("LblS", FraSy);
     LblAelek = NamedLabel("LblAelek", FraSy);
     LblAelek->setWordWrap(true);
+    // Room for two lines from the start, so the window keeps its size when
+    // the text arrives.
+    LblAelek->setMinimumHeight(2 * LblAelek->fontMetrics().lineSpacing() + 2);
     QFont numberFont = LBLA->font();
     numberFont.setPointSizeF(numberFont.pointSizeF() * 1.2);
     for (QLabel* l : {LBLA, LblZ}) {
@@ -149,6 +152,7 @@ QWidget* FrmSel::BuildEasyPage() {
     lblIonla = NamedLabel("lblIonla", FraLewis);
     LblNion = NamedLabel("LblNion", FraLewis);
     LblNion->setWordWrap(true);
+    LblNion->setMinimumHeight(2 * LblNion->fontMetrics().lineSpacing() + 2);
     const QFont arrowFont = FixedFont(10, true);
     for (QLabel* l : {Lblplusminus[1], LblAE[1], Label12})
         l->setFont(arrowFont);
