@@ -188,6 +188,13 @@ void FrmEqn::PresentExercise() {
     lblFro_->setText(exercise_.taskSentence());
     frame1_->show();
     ShowSessionStatus();
+    FocusNext();
+}
+
+void FrmEqn::FocusNext() {
+    // Space or Enter takes a keyboard user to the next step.
+    if (cmdSuite()->isVisible())
+        cmdSuite()->setFocus();
 }
 
 void FrmEqn::NextClicked() {
@@ -207,6 +214,7 @@ void FrmEqn::NextClicked() {
     case SetupExercise::Action::Nothing:
         break;
     }
+    FocusNext();
 }
 
 void FrmEqn::SortStep() {

@@ -50,6 +50,7 @@ private:
     // Screen top of the step dialogs: 45 pixels below the task frame.
     int DialogTop() const;
     void ClearBoxes();
+    void FocusNext();
 
     SetupExercise exercise_;
     FrmErnInput* input_ = nullptr;          // created once, kept
