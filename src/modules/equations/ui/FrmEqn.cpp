@@ -15,7 +15,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCursor>
@@ -139,16 +138,6 @@ FrmEqn::FrmEqn(AppState& state, Services& services, QWidget* parent,
 }
 
 FrmEqn::~FrmEqn() = default;
-
-void FrmEqn::keyPressEvent(QKeyEvent* event) {
-    // The form's hidden default button: Enter does nothing unless Next has
-    // the focus (a focused button takes Enter itself).
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    ModuleWindow::keyPressEvent(event);
-}
 
 void FrmEqn::ClearBoxes() {
     for (size_t i = 0; i < 4; ++i) {

@@ -36,7 +36,6 @@ protected:
     void NextClicked() override;
     void RunExercise() override { DrawSetupExercise(); }
     void LevelDefClicked() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // DrawSetupExercise: a new exercise drawn and its sentence shown.
