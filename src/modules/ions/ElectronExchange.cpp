@@ -66,6 +66,24 @@ private:
 
 } // namespace
 
+ExchangeTask ExchangeTaskOf(const IonExerciseRecord& r) {
+    ExchangeTask t;
+    t.metal = r.EqFormulas[0];
+    t.nonMetal = r.NonMetalSymbol;
+    t.metalOuter = r.MetalOuter;
+    t.nonMetalOuter = r.NonMetalOuter;
+    t.metalName = r.EqNames[0];
+    t.nonMetalAtomName = r.EqNames[4];
+    t.nonMetalIonName = r.EqNames[5];
+    t.metalIon = r.MetalIon;
+    t.nonMetalIon = r.NonMetalIon;
+    t.metalNobleSymbol = r.MetalNobleSymbol;
+    t.metalNobleName = r.MetalNobleName;
+    t.nonMetalNobleSymbol = r.NonMetalNobleSymbol;
+    t.nonMetalNobleName = r.NonMetalNobleName;
+    return t;
+}
+
 ExchangeFactors HalfEquationFactors(int m, int q) {
     const int a = 8 - q;
     if (m <= 0 || a <= 0 || a == m)

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/JudgedItem.h"
+#include "modules/ions/IonExercise.h"
 
 #include <QString>
 
@@ -31,6 +32,9 @@ struct ExchangeTask {
     // Electrons one non-metal atom accepts.
     int accepted() const { return 8 - nonMetalOuter; }
 };
+
+// The questions of a drawn exercise of level hard.
+ExchangeTask ExchangeTaskOf(const IonExerciseRecord& record);
 
 // By how much the metal and the non-metal half-equations are multiplied so
 // that as many electrons are released as accepted.

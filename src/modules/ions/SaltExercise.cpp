@@ -35,6 +35,10 @@ SaltTask SaltTask::OfRow(int saltRow, int langIndex) {
                     IonIndex(salt.anion)};
 }
 
+SaltTask SaltTaskOf(const IonExerciseRecord& record) {
+    return SaltTask{record.SaltFormula, record.SaltName, record.CationRow, record.AnionRow};
+}
+
 JudgedItems CheckSaltIons(const AppState& state, const SaltTask& task, const SaltAnswer& answer) {
     const Ion& cation = IonAt(task.cationRow);
     const Ion& anion = IonAt(task.anionRow);
@@ -93,7 +97,7 @@ SaltSolution SaltIonsSolution(const AppState& state, const SaltTask& task) {
     return s;
 }
 
-JudgedItems CheckFormationEquation(const AppState& state, const FormationEquation& equation,
+JudgedItems CheckFormationEquation(const AppState& state, const FormationTerms& equation,
                                    const FormationAnswer& answer) {
     // Coefficient message, formula message, title: metal, non-metal, salt.
     static constexpr int Rows[3][3] = {{106, 108, 107}, {109, 111, 110}, {112, 114, 113}};
@@ -111,7 +115,7 @@ JudgedItems CheckFormationEquation(const AppState& state, const FormationEquatio
     return items;
 }
 
-QString FormationEquationText(const FormationEquation& equation) {
+QString FormationEquationText(const FormationTerms& equation) {
     auto term = [&](int i) {
         const int k = equation.coefficients.at(i);
         return (k > 1 ? QString::number(k) + " " : QString()) + equation.formulas.at(i);

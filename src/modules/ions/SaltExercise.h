@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/JudgedItem.h"
+#include "modules/ions/IonExercise.h"
 
 #include <QString>
 
@@ -23,6 +24,9 @@ struct SaltTask {
     // Row of the salt table in a language.
     static SaltTask OfRow(int saltRow, int langIndex);
 };
+
+// The salt of a drawn exercise (levels middle and max).
+SaltTask SaltTaskOf(const IonExerciseRecord& record);
 
 // What the pupil typed (plain text of every box).
 struct SaltAnswer {
@@ -57,12 +61,6 @@ SaltSolution SaltIonsSolution(const AppState& state, const SaltTask& task);
 // The boxes of FrmSelInglch, in the order they are judged.
 enum class FormationField { RtfK1, RtfF1, RtfK2, RtfF2, RtfK3, RtFF3 };
 
-// A formation equation split into metal, non-metal and salt.
-struct FormationEquation {
-    std::array<int, 3> coefficients{1, 1, 1};
-    std::array<QString, 3> formulas;
-};
-
 // Coefficient and formula boxes, metal first.
 struct FormationAnswer {
     std::array<QString, 3> coefficients;
@@ -70,9 +68,9 @@ struct FormationAnswer {
 };
 
 // The six items of FrmSelInglch in order.
-JudgedItems CheckFormationEquation(const AppState& state, const FormationEquation& equation,
+JudgedItems CheckFormationEquation(const AppState& state, const FormationTerms& equation,
                                    const FormationAnswer& answer);
 
 // The equation written back from the table's values, coefficients of one
 // left out: "2 Mg + O2 -> 2 MgO".
-QString FormationEquationText(const FormationEquation& equation);
+QString FormationEquationText(const FormationTerms& equation);

@@ -2,6 +2,7 @@
 
 #include "IonTestTasks.h"
 #include "modules/ions/IonicFormula.h"
+#include "support/TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ QString EquationOf(const QString& salt) {
 }
 
 ExchangeTask TaskOf(const QString& salt, int lang) {
-    return ExchangeTaskOf(EquationOf(salt), lang);
+    return TaskFromTables(EquationOf(salt), lang);
 }
 
 // The answer of a pupil who knows everything.
@@ -95,8 +96,8 @@ TEST(ElectronExchangeTable, EveryFormationEquationGivesOneConsistentAnswer) {
     int checked = 0;
     for (const QString& equation : IonData::Get().formationEquations()) {
         SCOPED_TRACE(equation.toStdString());
-        const FormationEquation e = SplitForTest(equation);
-        const ExchangeTask t = ExchangeTaskOf(equation, 2);
+        const FormationTerms e = SplitFormationEquation(equation);
+        const ExchangeTask t = TaskFromTables(equation, 2);
         ASSERT_GT(t.metalOuter, 0);
         ASSERT_GT(t.nonMetalOuter, 0);
         const ExchangeFactors f = HalfEquationFactors(t.metalOuter, t.nonMetalOuter);
@@ -117,7 +118,7 @@ TEST(ElectronExchangeTable, EveryFormationEquationGivesOneConsistentAnswer) {
         // answer once corrected.
         for (int lang = 0; lang < 3; ++lang) {
             const AppState state = IonState(lang, 2);
-            const ExchangeTask task = ExchangeTaskOf(equation, lang);
+            const ExchangeTask task = TaskFromTables(equation, lang);
             const ExchangeVerdict right =
                 CheckElectronExchange(state, task, RightExchangeAnswer(task, lang));
             ASSERT_EQ(right.items.size(), 19u);
@@ -375,6 +376,36 @@ TEST(ExchangeSymbols, MetalReleasesNonMetalAccepts) {
     EXPECT_EQ(items[1].title, "Stop!");
     EXPECT_EQ(items[1].correctionText, "F");
     EXPECT_EQ(TaskOf("Li2S", 2).nonMetal, "S");
+}
+
+} // namespace
+
+namespace {
+
+bool SameTask(const ExchangeTask& a, const ExchangeTask& b) {
+    return a.metal == b.metal && a.nonMetal == b.nonMetal && a.metalOuter == b.metalOuter &&
+           a.nonMetalOuter == b.nonMetalOuter && a.metalName == b.metalName &&
+           a.nonMetalAtomName == b.nonMetalAtomName && a.nonMetalIonName == b.nonMetalIonName &&
+           a.metalIon == b.metalIon && a.nonMetalIon == b.nonMetalIon &&
+           a.metalNobleSymbol == b.metalNobleSymbol && a.metalNobleName == b.metalNobleName &&
+           a.nonMetalNobleSymbol == b.nonMetalNobleSymbol &&
+           a.nonMetalNobleName == b.nonMetalNobleName;
+}
+
+TEST(ElectronExchangeTable, EveryDrawnEquationGivesTheQuestionsOfTheTables) {
+    for (int lang = 0; lang < 3; ++lang) {
+        AppState state = IonState(lang, 2);
+        TestServices ts;
+        IonExercise exercise(state, ts.services);
+        for (int row = 0; row < IonData::DrawnEquationRows; ++row) {
+            ts.random.push((row + 0.5) / IonData::DrawnEquationRows);
+            exercise.DrawIonExercise();
+            ASSERT_EQ(exercise.ItemIndex(), row);
+            const QString& equation = IonData::Get().formationEquations().at(row);
+            EXPECT_TRUE(SameTask(ExchangeTaskOf(exercise.record()), TaskFromTables(equation, lang)))
+                << equation.toStdString() << " " << lang;
+        }
+    }
 }
 
 } // namespace

@@ -231,8 +231,11 @@ TEST(FrmSelInput3, ElectronBoxesMirrorEachOtherAsWholeNumbers) {
     EXPECT_EQ(dialog.PicB[0]->canvas(), DrawBohrModel(0, 1, 0, 0));
 }
 
-TEST(FrmSel, LevelsWithoutTheirDialogsAreRefusedBeforeATestStarts) {
-    WindowFixture f(2, 1, 3);
+TEST(FrmSel, EveryLevelHasItsDialogsAndAnUnknownLevelIsRefusedBeforeATestStarts) {
+    for (int level = 0; level < 4; ++level)
+        EXPECT_TRUE(FrmSel::LevelAvailable(level)) << level;
+    // A level no dialog knows (a hand-edited options file) is refused.
+    WindowFixture f(2, 5, 3);
     auto w = f.Window();
     f.state.ExerciseNo = 0;
     w->StartTest();

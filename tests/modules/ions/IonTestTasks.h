@@ -23,21 +23,6 @@ inline AppState IonState(int lang, int level = 0) {
     return s;
 }
 
-// "4 Al + 3 O2 -> 2 Al2O3" into coefficients and formulas.
-inline FormationEquation SplitForTest(const QString& equation) {
-    FormationEquation e;
-    const QStringList sides = equation.split(QStringLiteral(" -> "));
-    const QStringList left = sides.value(0).split(QStringLiteral(" + "));
-    const QStringList parts = {left.value(0), left.value(1), sides.value(1)};
-    for (int i = 0; i < 3; ++i) {
-        const QString part = parts.at(i).trimmed();
-        const qsizetype blank = part.indexOf(u' ');
-        e.coefficients.at(i) = blank < 0 ? 1 : IntegerValue(part.left(blank));
-        e.formulas.at(i) = blank < 0 ? part : part.mid(blank + 1);
-    }
-    return e;
-}
-
 // Row of a formula in the species name table; the last match wins.
 inline int SpeciesIndexLast(const QString& formula) {
     const auto& names = IonData::Get().speciesNames();
@@ -54,9 +39,11 @@ inline QString SpeciesNameAt(int row, int lang) {
     return row >= 0 && row < names.size() ? names.at(row).name(lang) : QString();
 }
 
-// The electron-exchange questions of a formation equation in a language.
-inline ExchangeTask ExchangeTaskOf(const QString& equation, int lang) {
-    const FormationEquation e = SplitForTest(equation);
+// The electron-exchange questions of a formation equation in a language,
+// read from the tables the way the spec describes, apart from the exercise's
+// own draw.
+inline ExchangeTask TaskFromTables(const QString& equation, int lang) {
+    const FormationTerms e = SplitFormationEquation(equation);
     ExchangeTask t;
     t.metal = e.formulas[0];
     const QString nonMetal = e.formulas[1];

@@ -94,7 +94,7 @@ TEST(FrmSelInglch, MagnesiumOxideWithOneLeftOutAndCorrections) {
     AppState state = IonState(2, 2);
     TestServices ts;
     {
-        FrmSelInglch dialog(state, ts.services, SplitForTest("2 Mg + O2 -> 2 MgO"));
+        FrmSelInglch dialog(state, ts.services, SplitFormationEquation("2 Mg + O2 -> 2 MgO"));
         dialog.show();
         const char* names[6] = {"RtfK1", "RtfF1", "RtfK2", "RtfF2", "RtfK3", "RtFF3"};
         const char* typed[6] = {"2", "Mg", "1", "O2", "2", "MgO"};
@@ -106,7 +106,7 @@ TEST(FrmSelInglch, MagnesiumOxideWithOneLeftOutAndCorrections) {
         EXPECT_EQ(state.CorrectCount, 6);
         EXPECT_EQ(state.ErrorCount, 0);
     }
-    FrmSelInglch dialog(state, ts.services, SplitForTest("Mg + Cl2 -> MgCl2"));
+    FrmSelInglch dialog(state, ts.services, SplitFormationEquation("Mg + Cl2 -> MgCl2"));
     dialog.show();
     QTest::keyClicks(Find<RichTextBox>(dialog, "RtfK1"), "2");
     QTest::mouseClick(Find<QPushButton>(dialog, "CmdOk"), Qt::LeftButton);

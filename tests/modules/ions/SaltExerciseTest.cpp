@@ -214,7 +214,7 @@ TEST_P(FormationCases, JudgesSixBoxesInOrder) {
         a.coefficients.at(i) = QString::fromUtf8(c.typed.at(2 * i));
         a.formulas.at(i) = QString::fromUtf8(c.typed.at(2 * i + 1));
     }
-    const JudgedItems items = CheckFormationEquation(state, SplitForTest(c.equation), a);
+    const JudgedItems items = CheckFormationEquation(state, SplitFormationEquation(c.equation), a);
     ASSERT_EQ(items.size(), 6u);
     QString firstMessage;
     for (int i = 0; i < 6; ++i) {
@@ -262,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormationEquation, MessagesTitlesAndCorrections) {
     const AppState german = IonState(0, 2);
-    const JudgedItems items =
-        CheckFormationEquation(german, SplitForTest("4 Al + 3 O2 -> 2 Al2O3"), FormationAnswer{});
+    const JudgedItems items = CheckFormationEquation(
+        german, SplitFormationEquation("4 Al + 3 O2 -> 2 Al2O3"), FormationAnswer{});
     const std::vector<std::array<QString, 3>> expected = {
         {"Der Koeffizient für das Metall ist 4!", "Metall", "4"},
         {"Die chemische Formel für das Metall ist Al!", "Metall", "Al"},
@@ -280,7 +280,8 @@ TEST(FormationEquation, MessagesTitlesAndCorrections) {
     // A coefficient of one is corrected to the empty box.
     FormationAnswer a;
     a.coefficients = {"", "5", ""};
-    const JudgedItems mg = CheckFormationEquation(german, SplitForTest("Mg + Cl2 -> MgCl2"), a);
+    const JudgedItems mg =
+        CheckFormationEquation(german, SplitFormationEquation("Mg + Cl2 -> MgCl2"), a);
     EXPECT_TRUE(mg[0].right);
     EXPECT_FALSE(mg[2].right);
     EXPECT_EQ(mg[2].correctionText, "");
@@ -291,7 +292,7 @@ TEST(FormationEquationTable, EveryEquationIsWrittenBackAsStoredAndItsRightAnswer
     int checked = 0;
     for (const QString& equation : IonData::Get().formationEquations()) {
         SCOPED_TRACE(equation.toStdString());
-        const FormationEquation e = SplitForTest(equation);
+        const FormationTerms e = SplitFormationEquation(equation);
         EXPECT_EQ(FormationEquationText(e), equation);
         FormationAnswer a;
         for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class InterpretationPanel;
 class IonPicture;
 class QGroupBox;
 class QLabel;
@@ -121,6 +122,8 @@ private:
     void RunElectronExchangeDialogs(); // FrmSelInt1, then FrmSelInt; fill Fra5
 
     IonExercise exercise_;
+    // The content of Fra5.
+    InterpretationPanel* interpretation_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QWidget* easyPage_ = nullptr;
     QWidget* saltPage_ = nullptr;

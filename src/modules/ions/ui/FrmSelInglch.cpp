@@ -16,7 +16,7 @@ constexpr int FormulaWidth = 86;
 
 } // namespace
 
-FrmSelInglch::FrmSelInglch(AppState& state, Services& services, const FormationEquation& equation,
+FrmSelInglch::FrmSelInglch(AppState& state, Services& services, const FormationTerms& equation,
                            QWidget* parent)
     : AnswerDialog(state, services, parent), equation_(equation) {
     setObjectName(QStringLiteral("FrmSelInglch"));
@@ -83,9 +83,8 @@ FrmSelInglch::FrmSelInglch(AppState& state, Services& services, const FormationE
         setTabOrder(boxes_[i], boxes_[i + 1]);
     setTabOrder(boxes_[5], CmdOk);
 
-    SetOkButton(CmdOk, [this] {
-        JudgeAndClose(CheckFormationEquation(this->state(), equation_, Answer()));
-    });
+    SetOkButton(CmdOk,
+                [this] { JudgeAndClose(CheckFormationEquation(this->state(), equation_, Answer())); });
     boxes_[0]->setFocus();
     adjustSize();
     CentreOnScreen(*this);

@@ -14,7 +14,7 @@ class RichTextBox;
 class FrmSelInglch : public AnswerDialog {
     Q_OBJECT
 public:
-    FrmSelInglch(AppState& state, Services& services, const FormationEquation& equation,
+    FrmSelInglch(AppState& state, Services& services, const FormationTerms& equation,
                  QWidget* parent = nullptr);
 
     FormationAnswer Answer() const;
@@ -26,7 +26,7 @@ protected:
 private:
     RichTextBox* Field(int field) const;
 
-    FormationEquation equation_;
+    FormationTerms equation_;
     QLabel* Label3 = nullptr;
     // RtfK1, RtfF1, RtfK2, RtfF2, RtfK3, RtFF3 in judging order.
     std::array<RichTextBox*, 6> boxes_{};

@@ -1,15 +1,94 @@
 // The steps of levels middle, max and hard: the salt dialogs and the
-// electron-exchange dialogs plug in here.
+// electron-exchange dialogs, and the frames that show their solutions.
 #include "modules/ions/ui/FrmSel.h"
 
+#include "app/TextTable.h"
+#include "chem/LanguageHelpers.h"
+#include "modules/ions/ElectronExchange.h"
+#include "modules/ions/SaltExercise.h"
+#include "modules/ions/ui/FrmSelIn3put1.h"
+#include "modules/ions/ui/FrmSelInglch.h"
+#include "modules/ions/ui/FrmSelInt.h"
+#include "modules/ions/ui/FrmSelInt1.h"
+#include "modules/ions/ui/InterpretationPanel.h"
+#include "ui/RichTextBox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
 bool FrmSel::LevelAvailable(int levelIndex) {
-    return levelIndex == 0;
+    return levelIndex >= 0 && levelIndex <= 3;
 }
 
-void FrmSel::BuildFra5() {}
+void FrmSel::BuildFra5() {
+    interpretation_ = new InterpretationPanel(Fra5);
+    interpretation_->ApplyTexts(state());
+    auto* layout = new QVBoxLayout(Fra5);
+    layout->addWidget(interpretation_);
+}
 
-void FrmSel::RunSaltIonsDialog() {}
+void FrmSel::RunSaltIonsDialog() {
+    const SaltTask task = SaltTaskOf(exercise_.record());
+    Label30->setText(MainText(state(), state().LevelIndex == 3 ? 98 : 97));
+    FrmSelIn3put1 dialog(state(), services(), task, exercise_.Question(), this);
+    WatchAnswerDialog(&dialog);
+    connect(&dialog, &AnswerDialog::Judged, this, [this, task] {
+        const SaltSolution s = SaltIonsSolution(state(), task);
+        Lblnom4->setText(s.saltName);
+        LblNomkat->setText(s.cationName);
+        LblNomAn->setText(s.anionName);
+        RtfSkat->setFormulaText(s.cation);
+        RtfSion->setFormulaText(s.anion);
+        RtFFormm->setFormulaText(s.ionicFormula);
+        RtfGleichM->setFormulaText(s.dissociation);
+        RtfForm4->setFormulaText(s.formula);
+        Fra4->show();
+        repaint();
+    });
+    ShowSessionStatus();
+    ShowQuestion();
+    dialog.exec();
+}
 
-void FrmSel::RunFormationEquationDialog() {}
+void FrmSel::RunFormationEquationDialog() {
+    const IonExerciseRecord& r = exercise_.record();
+    const FormationTerms equation{r.EqCoefficients, r.EqFormulas};
+    FrmSelInglch dialog(state(), services(), equation, this);
+    WatchAnswerDialog(&dialog);
+    connect(&dialog, &AnswerDialog::Judged, this, [this, equation] {
+        // Written back from the table's values, whatever was typed.
+        RtfGlM->setFormulaText(FormationEquationText(equation));
+        FraGl->show();
+        repaint();
+    });
+    ShowQuestion();
+    ShowSessionStatus();
+    dialog.exec();
+}
 
-void FrmSel::RunElectronExchangeDialogs() {}
+void FrmSel::RunElectronExchangeDialogs() {
+    const IonExerciseRecord& r = exercise_.record();
+    const ExchangeTask task = ExchangeTaskOf(r);
+    const QString question = exercise_.R(140) + FrenchDe(state(), r.EqNames[6]) + exercise_.R(141);
+    // FrmSelInt1 prints the symbols into FrmSelInt's pictures, so both exist
+    // before the first one opens.
+    FrmSelInt exchange(state(), services(), task, question, this);
+    {
+        FrmSelInt1 symbols(state(), services(), task, this);
+        WatchAnswerDialog(&symbols);
+        connect(&symbols, &AnswerDialog::Judged, this, [this, &exchange] {
+            exchange.PrintSymbols();
+            repaint();
+        });
+        symbols.exec();
+    }
+    state().SkipErrors = false;
+    WatchAnswerDialog(&exchange);
+    connect(&exchange, &AnswerDialog::Judged, this, [this, &exchange, task] {
+        interpretation_->Show(ExchangeSolution(state(), task, exchange.verdict()), exchange);
+        Fra5->show();
+        repaint();
+    });
+    exchange.exec();
+}

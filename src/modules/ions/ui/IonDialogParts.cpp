@@ -1,6 +1,7 @@
 #include "modules/ions/ui/IonDialogParts.h"
 
 #include "app/TextTable.h"
+#include "modules/ions/ui/IonDrawings.h"
 #include "ui/RichTextBox.h"
 
 #include <QLabel>
@@ -72,4 +73,63 @@ QRect AreaIn(const QWidget* dialog, const QWidget* control) {
     if (control == nullptr)
         return {};
     return QRect(control->mapTo(dialog, QPoint(0, 0)), control->size());
+}
+
+QFont FixedFont(qreal pointSize) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QString ChargeAfterSymbol(const QString& symbol, const QString& charge) {
+    return QString(symbol.size(), u' ') + charge;
+}
+
+namespace {
+
+// How far the picture sits below the top of its holder: room for a charge.
+constexpr int ChargeRoom = 10;
+// The pictures print the symbol in Courier New of 12 pixels, one character
+// cell (7 pixels) in from their left edge, inside a one-pixel border; the
+// charge label uses the same font and starts where the symbol does, so its
+// blanks end right behind the symbol.
+constexpr int SymbolStart = 1 + 7;
+constexpr int SymbolPixels = 12;
+
+} // namespace
+
+ChargedPicture MakeChargedPicture(const QString& pictureName, const char* chargeName,
+                                  QWidget* parent) {
+    ChargedPicture p;
+    p.widget = new QWidget(parent);
+    p.picture = IonPicture::LewisBox(p.widget);
+    p.picture->setObjectName(pictureName);
+    p.picture->move(0, ChargeRoom);
+    p.charge = IonLabel(chargeName, p.widget);
+    QFont font = FixedFont(9);
+    font.setPixelSize(SymbolPixels);
+    p.charge->setFont(font);
+    p.charge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QSize box = p.picture->sizeHint();
+    p.charge->setGeometry(SymbolStart, 0, box.width() + 24 - SymbolStart, 14);
+    p.charge->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    p.charge->raise();
+    p.widget->setFixedSize(box.width() + 24, box.height() + ChargeRoom);
+    return p;
+}
+
+BoxedPicture MakeBoxedPicture(const QString& pictureName, const char* boxName, QWidget* parent) {
+    BoxedPicture p;
+    p.widget = new QWidget(parent);
+    p.picture = IonPicture::LewisBox(p.widget);
+    p.picture->setObjectName(pictureName);
+    const QSize box = p.picture->sizeHint();
+    p.box = IonLineEdit(boxName, p.widget, 34);
+    p.box->setMaxLength(4);
+    const int boxHeight = p.box->sizeHint().height();
+    p.picture->move(0, boxHeight / 2);
+    p.box->move(box.width() + 1, 0);
+    p.widget->setFixedSize(box.width() + 36, box.height() + boxHeight / 2);
+    return p;
 }

@@ -2,9 +2,11 @@
 
 #include "app/AppState.h"
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
+class IonPicture;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -33,3 +35,28 @@ void ClearOnes(RichTextBox* box);
 
 // The area of a control in the coordinates of a dialog that contains it.
 QRect AreaIn(const QWidget* dialog, const QWidget* control);
+
+// A Lewis picture with a charge written at its upper right: the label holds
+// as many blanks as the symbol has characters before the charge, in the
+// picture's own fixed font, so the charge stands just after the symbol.
+struct ChargedPicture {
+    QWidget* widget = nullptr; // the two together, for layouts
+    IonPicture* picture = nullptr;
+    QLabel* charge = nullptr;
+};
+ChargedPicture MakeChargedPicture(const QString& pictureName, const char* chargeName,
+                                  QWidget* parent);
+
+// A Lewis picture with a small box above its right edge for the charge.
+struct BoxedPicture {
+    QWidget* widget = nullptr;
+    IonPicture* picture = nullptr;
+    QLineEdit* box = nullptr;
+};
+BoxedPicture MakeBoxedPicture(const QString& pictureName, const char* boxName, QWidget* parent);
+
+// Blanks as wide as the symbol, then the charge.
+QString ChargeAfterSymbol(const QString& symbol, const QString& charge);
+
+// Courier New at a size, for texts whose blanks line up with a picture.
+QFont FixedFont(qreal pointSize);

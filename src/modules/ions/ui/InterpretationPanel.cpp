@@ -1,0 +1,209 @@
+#include "modules/ions/ui/InterpretationPanel.h"
+
+#include "app/TextTable.h"
+#include "chem/FormulaRichText.h"
+#include "modules/ions/ui/FrmSelInt.h"
+#include "modules/ions/ui/IonDialogParts.h"
+#include "modules/ions/ui/IonDrawings.h"
+#include "ui/RichTextBox.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Indexed(const char* name, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+QLabel* Comment(const char* name, QWidget* parent) {
+    QLabel* label = IonLabel(name, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QFrame* VerticalLine(const char* name, QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    QSizePolicy policy = line->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    line->setSizePolicy(policy);
+    return line;
+}
+
+} // namespace
+
+InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("InterpretationPanel"));
+    auto plain = [this](int i) {
+        Pic1[i] = IonPicture::LewisBox(this);
+        Pic1[i]->setObjectName(Indexed("Pic1", i));
+        return Pic1[i];
+    };
+    auto charged = [this](int i, QLabel*& charge, const QString& chargeName) {
+        const ChargedPicture p = MakeChargedPicture(Indexed("Pic1", i), "", this);
+        p.charge->setObjectName(chargeName);
+        Pic1[i] = p.picture;
+        charge = p.charge;
+        return p.widget;
+    };
+    auto arrow = [this](const char* name) {
+        QLabel* label = IonLabel(name, this);
+        label->setFont(FixedFont(10));
+        return label;
+    };
+    auto factor = [this](const char* name) {
+        QLabel* label = IonLabel(name, this);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+        return label;
+    };
+
+    QWidget* metalAtom = plain(3);
+    Lbltgl1 = arrow("Lbltgl1");
+    QWidget* cation = charged(4, LbltGl1L[0], Indexed("LbltGl1L", 0));
+    Line1 = VerticalLine("Line1", this);
+    LblMfact = factor("LblMfact");
+    QWidget* nonMetalAtom = plain(5);
+    Lbltgl2 = arrow("Lbltgl2");
+    QWidget* anion = charged(6, LbltGl2L[0], Indexed("LbltGl2L", 0));
+    Line2 = VerticalLine("Line2", this);
+    LblNMfact = factor("LblNMfact");
+    static constexpr const char* MetalNames[3] = {"LblMCom", "LblMCom1", "LblMCom2"};
+    static constexpr const char* NonMetalNames[3] = {"LBlNMCom", "LblNMCom1", "LblNMcom2"};
+    for (int i = 0; i < 3; ++i) {
+        metalComments_[i] = Comment(MetalNames[i], this);
+        nonMetalComments_[i] = Comment(NonMetalNames[i], this);
+    }
+
+    static constexpr const char* CoefficientNames[4] = {"LblK1", "LblK2", "LblK3", "LbLk4"};
+    for (int i = 0; i < 4; ++i)
+        coefficients_[i] = arrow(CoefficientNames[i]);
+    QWidget* atoms1 = plain(7);
+    QWidget* atoms2 = plain(8);
+    QWidget* cations = charged(9, LbltGl1L[1], Indexed("LbltGl1L", 1));
+    QWidget* anions = charged(10, LbltGl2L[1], Indexed("LbltGl2L", 1));
+    auto sign = [this](const QString& text) {
+        auto* label = new QLabel(text, this);
+        label->setFont(FixedFont(10));
+        return label;
+    };
+
+    static constexpr const char* LatticeNames[4] = {"Lblgitter", "Lblgitter1", "Lblgitter2",
+                                                    "Lblgitter3"};
+    for (int i = 0; i < 4; ++i)
+        lattice_[i] = Comment(LatticeNames[i], this);
+    Label36 = IonLabel("Label36", this);
+    RtfFheitM = new RichTextBox(this);
+    RtfFheitM->setObjectName(QStringLiteral("RtfFheitM"));
+    RtfFheitM->setReadOnly(true);
+    RtfFheitM->setFocusPolicy(Qt::NoFocus);
+    RtfFheitM->setFixedWidth(220);
+
+    // Half-equations on the left, what they mean on the right.
+    auto* halves = new QGridLayout;
+    halves->setHorizontalSpacing(8);
+    halves->setVerticalSpacing(4);
+    const struct {
+        QWidget* atom;
+        QLabel* arrow;
+        QWidget* ion;
+        QFrame* line;
+        QLabel* factor;
+        std::array<QLabel*, 3>& comments;
+    } rows[2] = {{metalAtom, Lbltgl1, cation, Line1, LblMfact, metalComments_},
+                 {nonMetalAtom, Lbltgl2, anion, Line2, LblNMfact, nonMetalComments_}};
+    for (int r = 0; r < 2; ++r) {
+        const int row = 3 * r;
+        halves->addWidget(rows[r].atom, row, 0, 3, 1, Qt::AlignVCenter);
+        halves->addWidget(rows[r].arrow, row, 1, 3, 1, Qt::AlignVCenter);
+        halves->addWidget(rows[r].ion, row, 2, 3, 1, Qt::AlignVCenter);
+        halves->addWidget(rows[r].line, row, 3, 3, 1);
+        halves->addWidget(rows[r].factor, row, 4, 3, 1, Qt::AlignVCenter);
+        for (int i = 0; i < 3; ++i)
+            halves->addWidget(rows[r].comments[i], row + i, 6);
+    }
+    halves->setColumnMinimumWidth(4, 28);
+    halves->setColumnMinimumWidth(5, 16);
+    halves->setColumnStretch(6, 1);
+
+    auto* global = new QHBoxLayout;
+    global->setSpacing(4);
+    global->addWidget(coefficients_[0]);
+    global->addWidget(atoms1, 0, Qt::AlignBottom);
+    global->addWidget(sign(QStringLiteral("+")));
+    global->addWidget(coefficients_[1]);
+    global->addWidget(atoms2, 0, Qt::AlignBottom);
+    global->addWidget(sign(QStringLiteral("-->")));
+    global->addWidget(coefficients_[2]);
+    global->addWidget(cations, 0, Qt::AlignBottom);
+    global->addWidget(sign(QStringLiteral("+")));
+    global->addWidget(coefficients_[3]);
+    global->addWidget(anions, 0, Qt::AlignBottom);
+    global->addStretch(1);
+
+    auto* formula = new QHBoxLayout;
+    formula->addWidget(Label36);
+    formula->addWidget(RtfFheitM);
+    formula->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addLayout(halves);
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(rule);
+    layout->addLayout(global);
+    for (QLabel* l : lattice_)
+        layout->addWidget(l);
+    layout->addLayout(formula);
+    layout->addStretch(1);
+}
+
+void InterpretationPanel::ApplyTexts(const AppState& state) {
+    Label36->setText(MainText(state, 112));
+}
+
+void InterpretationPanel::Show(const InterpretationSolution& s, const FrmSelInt& dialog) {
+    RtfFheitM->setRichText(FormulaToRtf(s.ionicFormula));
+    // The atoms and ions as the dialog shows them once corrected.
+    Pic1[3]->ShowPictureOf(*dialog.Pic1[0]);
+    Pic1[7]->ShowPictureOf(*dialog.Pic1[0]);
+    Pic1[4]->ShowPictureOf(*dialog.Pic1[2]);
+    Pic1[9]->ShowPictureOf(*dialog.Pic1[2]);
+    Pic1[5]->ShowPictureOf(*dialog.Pic1[1]);
+    Pic1[8]->ShowPictureOf(*dialog.Pic1[1]);
+    Pic1[6]->ShowPictureOf(*dialog.Pic1[3]);
+    Pic1[10]->ShowPictureOf(*dialog.Pic1[3]);
+    Lbltgl1->setText(s.metalArrow);
+    Lbltgl2->setText(s.nonMetalArrow);
+    for (int i = 0; i < 2; ++i) {
+        LbltGl1L[i]->setText(s.cationChargeLabel);
+        LbltGl2L[i]->setText(s.anionChargeLabel);
+    }
+    for (int i = 0; i < 4; ++i)
+        coefficients_[i]->setText(s.coefficients.at(i));
+    LblMfact->setText(s.metalFactor);
+    LblMfact->setVisible(s.metalFactorShown);
+    Line1->setVisible(s.metalFactorShown);
+    LblNMfact->setText(s.nonMetalFactor);
+    LblNMfact->setVisible(s.nonMetalFactorShown);
+    Line2->setVisible(s.nonMetalFactorShown);
+    for (int i = 0; i < 3; ++i) {
+        metalComments_[i]->setText(s.metalComments.at(i));
+        nonMetalComments_[i]->setText(s.nonMetalComments.at(i));
+    }
+    for (int i = 0; i < 4; ++i)
+        lattice_[i]->setText(s.latticeComments.at(i));
+}

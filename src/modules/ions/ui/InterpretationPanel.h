@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "modules/ions/ElectronExchange.h"
+
+#include <QWidget>
+
+#include <array>
+
+class FrmSelInt;
+class IonPicture;
+class QFrame;
+class QLabel;
+class RichTextBox;
+
+// The content of the frame Fra5 of FrmSel: the two half-equations and the
+// global equation in Lewis symbols, what each atom does and becomes, the
+// ionic bond and lattice, and the ionic formula.
+class InterpretationPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit InterpretationPanel(QWidget* parent = nullptr);
+
+    void ApplyTexts(const AppState& state);
+    // Fills everything from the judged dialog: its pictures as corrected and
+    // the solution texts.
+    void Show(const InterpretationSolution& solution, const FrmSelInt& dialog);
+
+    // Pic1(3) .. Pic1(10); entries 0 to 2 stay empty.
+    std::array<IonPicture*, 11> Pic1{};
+
+private:
+    QLabel* Lbltgl1 = nullptr;
+    QLabel* Lbltgl2 = nullptr;
+    std::array<QLabel*, 2> LbltGl1L{};
+    std::array<QLabel*, 2> LbltGl2L{};
+    QLabel* LblMfact = nullptr;
+    QLabel* LblNMfact = nullptr;
+    QFrame* Line1 = nullptr;
+    QFrame* Line2 = nullptr;
+    // LblK1, LblK2, LblK3, LbLk4.
+    std::array<QLabel*, 4> coefficients_{};
+    // LblMCom, LblMCom1, LblMCom2; LBlNMCom, LblNMCom1, LblNMcom2.
+    std::array<QLabel*, 3> metalComments_{};
+    std::array<QLabel*, 3> nonMetalComments_{};
+    // Lblgitter .. Lblgitter3.
+    std::array<QLabel*, 4> lattice_{};
+    QLabel* Label36 = nullptr;
+    RichTextBox* RtfFheitM = nullptr;
+};
