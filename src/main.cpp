@@ -11,6 +11,7 @@
 #include "modules/equations/ui/FrmErn.h"
 #include "modules/formulas/ui/FrmFor.h"
 #include "modules/ions/ui/FrmSel.h"
+#include "modules/reactions/ui/FrmTip.h"
 #include "ui/WidgetHost.h"
 
 #include <QApplication>
@@ -57,6 +58,11 @@ void RegisterModules(ModuleCatalog& catalog) {
         ModuleEntry::Ions,
         [](AppState& state, Services& services, QWidget* parent) -> std::unique_ptr<QDialog> {
             return std::make_unique<FrmSel>(state, services, parent);
+        });
+    catalog.Register(
+        ModuleEntry::Reactions,
+        [](AppState& state, Services& services, QWidget* parent) -> std::unique_ptr<QDialog> {
+            return std::make_unique<FrmTip>(state, services, parent);
         });
     // The checker keeps its text and equation from one opening to the next.
     auto checker = std::make_shared<CheckerMemory>();

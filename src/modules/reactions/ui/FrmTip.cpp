@@ -1,0 +1,245 @@
+#include "modules/reactions/ui/FrmTip.h"
+
+#include "app/TextTable.h"
+#include "chem/EquationParser.h"
+#include "chem/ui/FrmErnInput.h"
+#include "modules/reactions/ui/FrmTipInput1.h"
+#include "modules/reactions/ui/FrmTipInput2.h"
+#include "modules/reactions/ui/FrmTipInput3.h"
+#include "modules/reactions/ui/FrmTipInput4.h"
+#include "ui/FormUnits.h"
+#include "ui/RichTextBox.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ContentWidth = 640;
+
+QGroupBox* NamedFrame(const char* name, QWidget* parent) {
+    auto* frame = new QGroupBox(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+RichTextBox* ResultBox(const char* name, QWidget* parent) {
+    auto* box = new RichTextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+void KeepPlaceWhenHidden(QWidget* w, bool keep) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    w->setSizePolicy(policy);
+}
+
+// A long equation shows its beginning.
+void ShowEquation(RichTextBox* box, const QString& text) {
+    box->setFormulaText(text);
+    box->moveCursor(QTextCursor::Start);
+}
+
+} // namespace
+
+FrmTip::FrmTip(AppState& state, Services& services, QWidget* parent)
+    : ModuleWindow(state, services,
+                   {QStringLiteral("FrmTip"), 123, 123, QStringLiteral("reactions")}, parent),
+      exercise_(state, services) {
+    auto* layout = new QVBoxLayout(contentArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    frame4_ = NamedFrame("Frame4", contentArea());
+    lblFro_ = new QLabel(frame4_);
+    lblFro_->setObjectName(QStringLiteral("LblFro"));
+    lblFro_->setWordWrap(true);
+    lblFro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont taskFont = lblFro_->font();
+    taskFont.setPointSize(10);
+    lblFro_->setFont(taskFont);
+    // Three lines, so the window keeps its size from one sentence to the next.
+    lblFro_->setFixedHeight(QFontMetrics(taskFont).lineSpacing() * 3 + 4);
+    (new QVBoxLayout(frame4_))->addWidget(lblFro_);
+    layout->addWidget(frame4_);
+
+    QPushButton* next = ReleaseCmdSuite();
+    auto* nextRow = new QHBoxLayout;
+    nextRow->addStretch(1);
+    nextRow->addWidget(next);
+    layout->addLayout(nextRow);
+
+    frame1_ = NamedFrame("Frame1", contentArea());
+    lblart_ = new QLabel(frame1_);
+    lblart_->setObjectName(QStringLiteral("Lblart"));
+    (new QVBoxLayout(frame1_))->addWidget(lblart_);
+    layout->addWidget(frame1_);
+
+    frame2_ = NamedFrame("Frame2", contentArea());
+    rtfEquation_ = ResultBox("RtfEquation", frame2_);
+    (new QVBoxLayout(frame2_))->addWidget(rtfEquation_);
+    layout->addWidget(frame2_);
+
+    frame3_ = NamedFrame("Frame3", contentArea());
+    auto* frame3Layout = new QVBoxLayout(frame3_);
+    lblLvl3Tip_ = new QLabel(frame3_);
+    lblLvl3Tip_->setObjectName(QStringLiteral("LblLvl3Tip"));
+    rtfEqtn_ = ResultBox("RtfEqtn", frame3_);
+    rtfEEqnIon_ = ResultBox("RtfEEqnIon", frame3_);
+    rtfEEqnIonS_ = ResultBox("RtfEEqnIonS", frame3_);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblLvl3Tip_, rtfEqtn_, rtfEEqnIon_, rtfEEqnIonS_})
+        frame3Layout->addWidget(w);
+    layout->addWidget(frame3_);
+    layout->addStretch(1);
+    contentArea()->setFixedWidth(ContentWidth);
+
+    // The default button takes Enter without doing anything, so a stray key
+    // never skips a step.
+    command1_ = new QPushButton(this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setDefault(true);
+    command1_->setGeometry(-100, -100, 10, 10);
+
+    input_ = new FrmErnInput(state, services, this);
+    input_->SetEquation(exercise_.equation());
+    input_->SetStatusWindow(this);
+    connect(input_, &FrmErnInput::EquationBalanced, this, [this](const QString& text) {
+        ShowEquation(rtfEquation_, text);
+        ShowEquation(rtfEqtn_, text);
+    });
+
+    ApplyTexts();
+    for (QWidget* w : std::initializer_list<QWidget*>{frame1_, frame2_, frame3_, frame4_})
+        w->hide();
+    cmdSuite()->hide();
+    ArrangeFramesForLevel();
+}
+
+FrmTip::~FrmTip() = default;
+
+void FrmTip::ApplyTexts() {
+    frame4_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state(), 65));
+    frame1_->setTitle(MainText(state(), 124));
+    frame2_->setTitle(MainText(state(), 125));
+    frame3_->setTitle(MainText(state(), 126));
+    rtfEquation_->setAccessibleName(MainText(state(), 125));
+    rtfEqtn_->setAccessibleName(MainText(state(), 125));
+    rtfEEqnIon_->setAccessibleName(exercise_.Text(15));
+    rtfEEqnIonS_->setAccessibleName(exercise_.Text(26));
+}
+
+void FrmTip::ArrangeFramesForLevel() {
+    const bool max = state().LevelIndex >= 3;
+    KeepPlaceWhenHidden(frame4_, true);
+    KeepPlaceWhenHidden(frame1_, !max);
+    KeepPlaceWhenHidden(frame2_, !max);
+    KeepPlaceWhenHidden(frame3_, max);
+}
+
+void FrmTip::StartTest() {
+    exercise_.StartTest();
+    cmdSuite()->show();
+    BeginTest();
+    ArrangeFramesForLevel();
+    DrawTipExercise();
+}
+
+int FrmTip::DialogTop() const {
+    return frame4_->mapToGlobal(QPoint(0, frame4_->height())).y() + TwipsToPixels(680);
+}
+
+void FrmTip::DrawTipExercise() {
+    for (QWidget* w : std::initializer_list<QWidget*>{frame1_, frame2_, frame3_, frame4_})
+        w->hide();
+    lblLvl3Tip_->clear();
+    rtfEEqnIon_->clear();
+    rtfEEqnIonS_->clear();
+    rtfEqtn_->clear();
+    rtfEquation_->clear();
+
+    const ReactionDrawn& drawn = exercise_.Draw();
+    lblFro_->setText(drawn.sentence);
+    frame4_->show();
+    ShowSessionStatus();
+
+    FrmTipInput1 choice(state(), services(), exercise_, this);
+    WatchAnswerDialog(&choice);
+    choice.Prepare(state().LevelIndex, DialogTop());
+    choice.exec();
+
+    lblart_->setText(exercise_.TypeText());
+    lblLvl3Tip_->setText(exercise_.TypeText());
+    (drawn.levelMax ? frame3_ : frame1_)->show();
+    cmdSuite()->setFocus();
+}
+
+void FrmTip::NextTipStep() {
+    switch (exercise_.NextTipStep()) {
+    case TipAction::FormulasAndCoefficients:
+        AskFormulasAndCoefficients();
+        if (!exercise_.current().levelMax) {
+            frame2_->show();
+            EndTipTestIfLast();
+        }
+        break;
+    case TipAction::Ions:
+        AskIons();
+        break;
+    case TipAction::SimplifiedEquation:
+        AskSimplifiedEquation();
+        EndTipTestIfLast();
+        break;
+    case TipAction::NextExercise:
+        DrawTipExercise();
+        break;
+    case TipAction::None:
+        break;
+    }
+    if (cmdSuite()->isVisible())
+        cmdSuite()->setFocus();
+    else
+        command1_->setFocus();
+}
+
+void FrmTip::AskFormulasAndCoefficients() {
+    {
+        FrmTipInput2 formulas(state(), services(), exercise_, this);
+        WatchAnswerDialog(&formulas);
+        formulas.Prepare(DialogTop());
+        formulas.exec();
+    }
+    ParsedEquation& eq = exercise_.equation();
+    (void)CollectReactantElements(eq);
+    input_->CmdSolve()->hide();
+    // The coefficient dialog opens over the solution, 45 pixels below its top.
+    const QWidget* solution = exercise_.current().levelMax ? frame3_ : frame1_;
+    input_->LayoutCoefficientInput(PixelsToTwips(solution->mapToGlobal(QPoint(0, 0)).y() + 45));
+    state().SkipErrors = false;
+    input_->exec();
+}
+
+void FrmTip::AskIons() {
+    FrmTipInput3 ions(state(), services(), exercise_, this);
+    WatchAnswerDialog(&ions);
+    connect(&ions, &AnswerDialog::Judged, this,
+            [this] { ShowEquation(rtfEEqnIon_, exercise_.FullIonicEquation()); });
+    ions.exec();
+}
+
+void FrmTip::AskSimplifiedEquation() {
+    FrmTipInput4 simplified(state(), services(), exercise_, this);
+    WatchAnswerDialog(&simplified);
+    connect(&simplified, &AnswerDialog::Judged, this,
+            [this, &simplified] { ShowEquation(rtfEEqnIonS_, simplified.RtfSM()->plainText()); });
+    simplified.exec();
+}
+
+void FrmTip::EndTipTestIfLast() {
+    EndTestIfLast();
+}

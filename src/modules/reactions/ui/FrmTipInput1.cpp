@@ -1,0 +1,95 @@
+#include "modules/reactions/ui/FrmTipInput1.h"
+
+#include "app/TextTable.h"
+#include "ui/FormUnits.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Margin = 8;
+constexpr int OptionTop = 240;  // form units inside the frame
+constexpr int OptionStep = 360; // form units from one option to the next
+constexpr int OkGap = 90;       // form units between the frame and OK
+constexpr int BottomGap = 10;   // pixels below OK
+
+} // namespace
+
+FrmTipInput1::FrmTipInput1(AppState& state, Services& services, const ReactionExercise& exercise,
+                           QWidget* parent)
+    : AnswerDialog(state, services, parent), exercise_(exercise) {
+    setObjectName(QStringLiteral("FrmTipInput1"));
+    frame1_ = new QGroupBox(this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    group_ = new QButtonGroup(this);
+    for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
+        auto* option = new QRadioButton(frame1_);
+        option->setObjectName(QStringLiteral("Option1%1").arg(i));
+        group_->addButton(option, i);
+        options_.at(static_cast<size_t>(i)) = option;
+    }
+    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
+    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setDefault(true);
+    SetOkButton(ok_, [this] { JudgeAndClose(exercise_.CheckReactionType(Chosen())); });
+}
+
+void FrmTipInput1::ClearOptions() {
+    group_->setExclusive(false);
+    for (QRadioButton* o : options_)
+        o->setChecked(false);
+    group_->setExclusive(true);
+}
+
+void FrmTipInput1::Prepare(int levelIndex, int top) {
+    setWindowTitle(exercise_.Text(10));
+    frame1_->setTitle(MainText(state(), 123) + QLatin1Char(':'));
+    const int visible = ReactionExercise::TypeOptionCount(levelIndex);
+    int widest = 0;
+    for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
+        QRadioButton* o = options_.at(static_cast<size_t>(i));
+        o->setText(exercise_.Text(i));
+        o->setVisible(i < visible);
+        widest = std::max(widest, o->sizeHint().width());
+    }
+    ClearOptions();
+
+    const int frameWidth = widest + 2 * Margin + 8;
+    const int frameHeight = TwipsToPixels(ReactionExercise::TypeFrameHeight(levelIndex));
+    frame1_->setGeometry(Margin, Margin, frameWidth, frameHeight);
+    for (int i = 0; i < visible; ++i)
+        options_.at(static_cast<size_t>(i))
+            ->setGeometry(Margin + 4, TwipsToPixels(OptionTop + i * OptionStep), widest,
+                          TwipsToPixels(OptionStep) - 2);
+    const int width = frameWidth + 2 * Margin;
+    const QSize okSize(std::max(TwipsToPixels(1215), ok_->sizeHint().width()), TwipsToPixels(375));
+    const int okTop = Margin + frameHeight + TwipsToPixels(OkGap);
+    ok_->setGeometry((width - okSize.width()) / 2, okTop, okSize.width(), okSize.height());
+    setFixedSize(width, okTop + okSize.height() + BottomGap);
+
+    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = s != nullptr ? s->availableGeometry() : QRect(0, 0, width, height());
+    move(area.left() + (area.width() - width) / 2, top);
+    options_.front()->setFocus();
+}
+
+int FrmTipInput1::Chosen() const {
+    return group_->checkedId();
+}
+
+QRect FrmTipInput1::FieldArea(int) const {
+    return frame1_->geometry();
+}
+
+void FrmTipInput1::ApplyCorrection(const JudgedItem& item) {
+    if (item.correctionOption >= 0 && item.correctionOption < static_cast<int>(options_.size()))
+        options_.at(static_cast<size_t>(item.correctionOption))->setChecked(true);
+}

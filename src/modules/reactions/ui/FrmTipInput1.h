@@ -1,0 +1,43 @@
+#pragma once
+
+#include "modules/reactions/ReactionExercise.h"
+#include "ui/AnswerDialog.h"
+
+#include <array>
+
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+// The choice of the reaction type: the word equations of the types the level
+// offers, one option each.
+class FrmTipInput1 : public AnswerDialog {
+    Q_OBJECT
+public:
+    FrmTipInput1(AppState& state, Services& services, const ReactionExercise& exercise,
+                 QWidget* parent = nullptr);
+
+    // Options and frame height for the level, every option cleared; the
+    // dialog centred horizontally with its top at top (screen pixels).
+    void Prepare(int levelIndex, int top);
+
+    // The option chosen, -1 for none.
+    int Chosen() const;
+
+    QRadioButton* Option1(int i) const { return options_.at(static_cast<size_t>(i)); }
+    QPushButton* Command1() const { return ok_; }
+
+protected:
+    QRect FieldArea(int field) const override;
+    void ApplyCorrection(const JudgedItem& item) override;
+
+private:
+    void ClearOptions();
+
+    const ReactionExercise& exercise_;
+    QGroupBox* frame1_ = nullptr;
+    QButtonGroup* group_ = nullptr;
+    std::array<QRadioButton*, 10> options_{};
+    QPushButton* ok_ = nullptr;
+};

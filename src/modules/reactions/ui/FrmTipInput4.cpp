@@ -1,0 +1,180 @@
+#include "modules/reactions/ui/FrmTipInput4.h"
+
+#include "modules/reactions/IonicEquation.h"
+#include "modules/reactions/ui/SpeciesBox.h"
+#include "ui/FormUnits.h"
+#include "ui/RichTextBox.h"
+#include "ui/WindowPlacement.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Margin = 12;
+constexpr int RowTop = 450; // form units: top of the species boxes before the offset
+constexpr int RowHeight = 28;
+constexpr int MinWidth = 5500; // form units
+
+int Px(int twips) {
+    return TwipsToPixels(twips);
+}
+
+} // namespace
+
+FrmTipInput4::FrmTipInput4(AppState& state, Services& services, const ReactionExercise& exercise,
+                           QWidget* parent)
+    : AnswerDialog(state, services, parent), exercise_(exercise), species_(exercise.species()) {
+    setObjectName(QStringLiteral("FrmTipInput4"));
+    setWindowTitle(exercise_.Text(26));
+    picked_.assign(species_.size(), false);
+
+    label2_ = new QLabel(exercise_.Text(27), this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    shape1_ = new QFrame(this);
+    shape1_->setObjectName(QStringLiteral("Shape1"));
+    shape1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    const int rowTop = std::max(Px(RowTop), Margin + label2_->sizeHint().height() + 10);
+    int x = Margin + 8;
+    QWidget* previous = nullptr;
+    for (int k = 0; k < static_cast<int>(boxes_.size()); ++k) {
+        auto* box = new SpeciesBox(this);
+        box->setObjectName(QStringLiteral("RtfM%1").arg(k));
+        boxes_.at(static_cast<size_t>(k)) = box;
+        auto* sign = new QLabel(this);
+        sign->setObjectName(QStringLiteral("LblP%1").arg(k));
+        sign->setAlignment(Qt::AlignCenter);
+        signs_.at(static_cast<size_t>(k)) = sign;
+        if (k >= speciesCount()) {
+            box->hide();
+            sign->hide();
+            continue;
+        }
+        const Species& s = species_.at(static_cast<size_t>(k));
+        const QString text = s.Text();
+        box->setFormulaText(text);
+        box->setAccessibleName(text);
+        const int width = std::max(Px(105 * static_cast<int>(text.size()) + 105),
+                                   static_cast<int>(box->document()->idealWidth()) + 6);
+        box->setGeometry(x, rowTop + Px(FormulaBaselineOffset(text)), width, RowHeight);
+        x += width;
+        connect(box, &SpeciesBox::clicked, this, [this, k] { ToggleSpecies(k); });
+        // From the keyboard the focus stays, so the next particle is one Tab away.
+        connect(box, &SpeciesBox::spacePressed, this, [this, k] {
+            if (answered())
+                return;
+            Pick(k, !picked_.at(static_cast<size_t>(k)));
+            WriteSimplifiedEquation();
+        });
+        if (previous != nullptr)
+            setTabOrder(previous, box);
+        previous = box;
+        // "+" between the particles of a side, "->" between the sides.
+        if (k + 1 < speciesCount()) {
+            const bool arrow =
+                !s.IsProduct() && species_.at(static_cast<size_t>(k + 1)).IsProduct();
+            sign->setText(arrow ? QStringLiteral("->") : QStringLiteral("+"));
+            const int signWidth = sign->sizeHint().width() + 10;
+            sign->setGeometry(x, rowTop, signWidth, RowHeight);
+            x += signWidth;
+        } else {
+            sign->hide();
+        }
+    }
+    const int rowRight = x + 8;
+
+    label3_ = new QLabel(exercise_.Text(28), this);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    result_ = new RichTextBox(this);
+    result_->setObjectName(QStringLiteral("RtfSM"));
+    result_->setReadOnly(true);
+    result_->setFocusPolicy(Qt::NoFocus);
+    result_->setAccessibleName(label3_->text());
+    label1_ = new QLabel(exercise_.Text(29), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    factor_ = new QLineEdit(QStringLiteral("1"), this);
+    factor_->setObjectName(QStringLiteral("Text1"));
+    factor_->setMaxLength(4);
+    factor_->setAlignment(Qt::AlignRight);
+    label1_->setBuddy(factor_);
+    factor_->setAccessibleName(label1_->text());
+    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
+    ok_->setObjectName(QStringLiteral("CmdOk"));
+    ok_->setDefault(true);
+
+    const int width =
+        std::max({Px(MinWidth), rowRight + Margin, label2_->sizeHint().width() + 2 * Margin});
+    label2_->setGeometry(Margin, Margin, width - 2 * Margin, label2_->sizeHint().height());
+    shape1_->setGeometry(Margin, rowTop - 8, width - 2 * Margin, RowHeight + Px(45) + 16);
+    const int resultLabelTop = shape1_->geometry().bottom() + 10;
+    label3_->setGeometry(Margin, resultLabelTop, width - 2 * Margin, label3_->sizeHint().height());
+    const int resultTop = resultLabelTop + label3_->sizeHint().height() + 2;
+    result_->setGeometry(Margin, resultTop, width - 2 * Margin, RowHeight + 4);
+    const int factorTop = resultTop + RowHeight + 16;
+    const QSize okSize(std::max(Px(1215), ok_->sizeHint().width()), Px(375));
+    label1_->setGeometry(Margin, factorTop + 3, label1_->sizeHint().width(), okSize.height() - 6);
+    factor_->setGeometry(Margin + label1_->sizeHint().width() + 8, factorTop, 44, okSize.height());
+    ok_->setGeometry(width - Margin - okSize.width(), factorTop, okSize.width(), okSize.height());
+    if (previous != nullptr)
+        setTabOrder(previous, factor_);
+    setTabOrder(factor_, ok_);
+    setFixedSize(width, factorTop + okSize.height() + Margin);
+
+    connect(factor_, &QLineEdit::textChanged, this, &FrmTipInput4::FactorChanged);
+    SetOkButton(ok_, [this] {
+        JudgeAndClose(exercise_.CheckSimplifiedEquation(picked_, factor_->text()));
+    });
+    WriteSimplifiedEquation();
+    CentreOnScreen(*this);
+    if (speciesCount() > 0)
+        boxes_.front()->setFocus();
+}
+
+void FrmTipInput4::Pick(int k, bool picked) {
+    if (k < 0 || k >= speciesCount())
+        return;
+    picked_.at(static_cast<size_t>(k)) = picked;
+    boxes_.at(static_cast<size_t>(k))->setPicked(picked);
+}
+
+void FrmTipInput4::ToggleSpecies(int k) {
+    if (k < 0 || k >= speciesCount() || answered())
+        return;
+    Pick(k, !picked_.at(static_cast<size_t>(k)));
+    WriteSimplifiedEquation();
+    ok_->setFocus();
+}
+
+void FrmTipInput4::WriteSimplifiedEquation() {
+    result_->setFormulaText(exercise_.SimplifiedEquation(picked_, factor_->text()));
+}
+
+void FrmTipInput4::FactorChanged() {
+    if (const auto replacement = FactorBoxReplacement(factor_->text())) {
+        factor_->setText(*replacement); // comes back here once, then stays
+        return;
+    }
+    WriteSimplifiedEquation();
+}
+
+QRect FrmTipInput4::FieldArea(int field) const {
+    if (field == FactorField)
+        return factor_->geometry();
+    if (field < 0 || field >= speciesCount())
+        return {};
+    return boxes_.at(static_cast<size_t>(field))->geometry();
+}
+
+void FrmTipInput4::ApplyCorrection(const JudgedItem& item) {
+    if (item.field == FactorField) {
+        factor_->setText(item.correctionText);
+    } else {
+        Pick(item.field, item.correctionOption == 1);
+    }
+    WriteSimplifiedEquation();
+}

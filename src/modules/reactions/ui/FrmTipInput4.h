@@ -1,0 +1,56 @@
+#pragma once
+
+#include "modules/reactions/ReactionExercise.h"
+#include "ui/AnswerDialog.h"
+
+#include <array>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RichTextBox;
+class SpeciesBox;
+
+// The simplified ionic equation: the pupil picks the particles that take
+// part and enters the simplification factor; the result follows every pick.
+class FrmTipInput4 : public AnswerDialog {
+    Q_OBJECT
+public:
+    FrmTipInput4(AppState& state, Services& services, const ReactionExercise& exercise,
+                 QWidget* parent = nullptr);
+
+    // Click on species box k: picked or not, the result rebuilt, the focus to OK.
+    void ToggleSpecies(int k);
+    void WriteSimplifiedEquation();
+
+    const std::vector<bool>& picked() const { return picked_; }
+    int speciesCount() const { return static_cast<int>(species_.size()); }
+
+    SpeciesBox* RtfM(int k) const { return boxes_.at(static_cast<size_t>(k)); }
+    RichTextBox* RtfSM() const { return result_; }
+    QLineEdit* Text1() const { return factor_; }
+    QPushButton* CmdOk() const { return ok_; }
+
+protected:
+    QRect FieldArea(int field) const override;
+    void ApplyCorrection(const JudgedItem& item) override;
+
+private:
+    void Pick(int k, bool picked);
+    void FactorChanged();
+
+    const ReactionExercise& exercise_;
+    std::vector<Species> species_;
+    std::vector<bool> picked_;
+    QFrame* shape1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    std::array<SpeciesBox*, 8> boxes_{};
+    std::array<QLabel*, 8> signs_{};
+    QLabel* label3_ = nullptr;
+    RichTextBox* result_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLineEdit* factor_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};

@@ -1,0 +1,238 @@
+#include "modules/reactions/ui/FrmTip.h"
+#include "chem/ui/FrmErnInput.h"
+#include "modules/reactions/ReactionData.h"
+#include "modules/reactions/ui/FrmTipInput1.h"
+#include "modules/reactions/ui/FrmTipInput2.h"
+#include "modules/reactions/ui/FrmTipInput3.h"
+#include "modules/reactions/ui/FrmTipInput4.h"
+#include "modules/reactions/ui/SpeciesBox.h"
+#include "ui/RichTextBox.h"
+
+#include "support/QtPrinters.h"
+#include "support/TestServices.h"
+#include "ui/ModalHelper.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Keys go where the focus is, as from a real keyboard.
+void Key(QWidget* dialog, Qt::Key key) {
+    QWidget* target = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
+    QTest::keyClick(target, key);
+}
+
+void Type(QWidget* dialog, const QString& text) {
+    QTest::keyClicks(dialog->focusWidget(), text);
+}
+
+class FrmTipTest : public ::testing::Test {
+protected:
+    // Opens the window at a level for one exercise; the type dialog of the
+    // first exercise is answered by chooseType.
+    void Open(int langIndex, int level, std::function<void(QWidget*)> chooseType) {
+        state.LangIndex = langIndex;
+        state.LangCode = QStringList{"Ge", "Fr", "Br"}.at(langIndex);
+        state.DataFolder = dir.path();
+        state.PlayerName = "Nobody";
+        state.LevelIndex = level;
+        window = std::make_unique<FrmTip>(state, t.services);
+        window->setStore({[](AppState&) {}, [](AppState&) {}});
+        auto levelDialog = AnswerModal("FrmNiveau", [](QWidget* d) {
+            auto* number = Child<QLineEdit>(d, "TxtNbexo");
+            number->clear();
+            QTest::keyClicks(number, "1");
+            QTest::mouseClick(Child<QPushButton>(d, "CmdOK"), Qt::LeftButton);
+        });
+        auto typeDialog = AnswerModal("FrmTipInput1", std::move(chooseType));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return *levelDialog && *typeDialog && QApplication::activeModalWidget() == nullptr;
+        }));
+    }
+
+    // Next, with every dialog that opens answered in turn.
+    void Next(std::vector<std::pair<QString, std::function<void(QWidget*)>>> answers) {
+        std::vector<std::shared_ptr<bool>> done;
+        for (auto& [name, answer] : answers)
+            done.push_back(AnswerModal(name, answer));
+        QTest::mouseClick(window->cmdSuite(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return std::all_of(done.begin(), done.end(), [](const auto& d) { return *d; }) &&
+                   QApplication::activeModalWidget() == nullptr;
+        }));
+    }
+
+    // Row of an equation in the list the level draws from, scripted as the
+    // next draw.
+    void Script(int level, const QString& equation) {
+        const ReactionData& data = ReactionData::Get();
+        const auto& list = level == 3 ? data.levelMaxEquations() : data.equations();
+        for (int row = 0; row < list.size(); ++row)
+            if (list.at(row).equation == equation) {
+                t.random.push((row + 0.5) / ReactionExercise::DrawnRowCount(level));
+                return;
+            }
+        FAIL() << equation.toStdString();
+    }
+
+    QString Plain(const char* name) const {
+        return window->findChild<RichTextBox*>(name)->plainText();
+    }
+
+    QTemporaryDir dir;
+    AppState state;
+    TestServices t;
+    std::unique_ptr<FrmTip> window;
+};
+
+} // namespace
+
+TEST_F(FrmTipTest, EasyExerciseWorkedWithTheKeyboardAlone) {
+    Script(0, "4 Li + O2 -> 2 Li2O");
+    Open(2, 0, [](QWidget* d) {
+        auto* input = static_cast<FrmTipInput1*>(d);
+        EXPECT_TRUE(input->Option1(3)->isVisibleTo(d));
+        EXPECT_FALSE(input->Option1(4)->isVisibleTo(d));
+        Key(d, Qt::Key_Space); // the first option has the focus
+        Key(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(state.CorrectCount, 1);
+    EXPECT_EQ(window->findChild<QLabel*>("LblFro")->text(),
+              "Lithium reacts with oxygen to give lithium oxide.");
+    EXPECT_EQ(window->findChild<QLabel*>("Lblart")->text(), "Metal + oxygen -> metal oxide");
+    EXPECT_TRUE(window->findChild<QGroupBox*>("Frame1")->isVisible());
+    EXPECT_FALSE(window->findChild<QGroupBox*>("Frame2")->isVisible());
+    ASSERT_TRUE(window->cmdSuite()->isVisible());
+    EXPECT_EQ(window->focusWidget(), window->cmdSuite());
+
+    std::vector<std::pair<QString, std::function<void(QWidget*)>>> answers = {
+        {"FrmTipInput2",
+         [](QWidget* d) {
+             auto* input = static_cast<FrmTipInput2*>(d);
+             EXPECT_EQ(input->LblNom(2)->text(), "Metal oxide:");
+             EXPECT_FALSE(input->RtfChem(3)->isVisibleTo(d));
+             for (const char* formula : {"Li", "O2", "Li2O"}) {
+                 Type(d, formula);
+                 Key(d, Qt::Key_Tab);
+             }
+             Key(d, Qt::Key_Return);
+         }},
+        {"FrmErnInput", [](QWidget* d) {
+             Type(d, "4");
+             Key(d, Qt::Key_Tab);
+             Key(d, Qt::Key_Tab);
+             Type(d, "2");
+             Key(d, Qt::Key_Return);
+         }}};
+    Next(answers);
+    EXPECT_EQ(state.CorrectCount, 1 + 3 + 6);
+    EXPECT_EQ(state.ErrorCount, 0);
+    EXPECT_EQ(Plain("RtfEquation"), "4 Li + O2 -> 2 Li2O");
+    EXPECT_TRUE(window->findChild<QGroupBox*>("Frame2")->isVisible());
+    EXPECT_FALSE(window->cmdSuite()->isVisible());
+    ASSERT_EQ(state.LstScoresNew.size(), 1);
+    EXPECT_TRUE(state.LstScoresNew.at(0).startsWith("Nobody"))
+        << state.LstScoresNew.at(0).toStdString();
+    EXPECT_EQ(window->findChild<QLabel*>("LblScore")->text(), "10/10");
+}
+
+TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
+    Script(3, "2 HCl + Mg -> MgCl2 + H2");
+    Open(0, 3, [](QWidget* d) {
+        auto* input = static_cast<FrmTipInput1*>(d);
+        EXPECT_TRUE(input->Option1(9)->isVisibleTo(d));
+        QTest::mouseClick(input->Option1(4), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(input->Command1(), Qt::LeftButton);
+        // Wrong: explained and corrected to the acid-and-metal type.
+        EXPECT_TRUE(input->Option1(5)->isChecked());
+        EXPECT_EQ(input->marks().size(), 1);
+    });
+    ASSERT_EQ(t.host.rtfMessages.size(), 1u);
+    EXPECT_EQ(t.host.rtfMessages[0].text,
+              "\u00f3Die Reaktionsart ist folgende:\u00a5Säure + unedles Metall -> Salz + "
+              "Wasserstoffgas!");
+    EXPECT_EQ(t.host.rtfMessages[0].title, "Reaktionsart");
+    EXPECT_TRUE(window->findChild<QGroupBox*>("Frame3")->isVisible());
+    EXPECT_FALSE(window->findChild<QGroupBox*>("Frame1")->isVisible());
+    EXPECT_EQ(window->findChild<QLabel*>("LblLvl3Tip")->text(),
+              "Säure + unedles Metall -> Salz + Wasserstoffgas");
+
+    // Formulas and coefficients, all right.
+    Next({{"FrmTipInput2",
+           [](QWidget* d) {
+               auto* input = static_cast<FrmTipInput2*>(d);
+               const char* formulas[4] = {"HCl", "Mg", "MgCl2", "H2"};
+               for (int i = 0; i < 4; ++i)
+                   QTest::keyClicks(input->RtfChem(i), formulas[i]);
+               QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+           }},
+          {"FrmErnInput", [](QWidget* d) {
+               auto* input = static_cast<FrmErnInput*>(d);
+               QTest::keyClicks(input->TxtK(0), "2");
+               QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+           }}});
+    EXPECT_EQ(state.ErrorCount, 1);
+    EXPECT_EQ(state.CorrectCount, 4 + 8);
+    EXPECT_EQ(Plain("RtfEqtn"), "2 HCl + Mg -> MgCl2 + H2");
+    EXPECT_TRUE(window->cmdSuite()->isVisible());
+
+    // Ions: one cation count short, and Mg not answered with "/".
+    Next({{"FrmTipInput3", [](QWidget* d) {
+               auto* input = static_cast<FrmTipInput3*>(d);
+               EXPECT_EQ(input->RtfF(0)->plainText(), "2 HCl:");
+               const char* rows[4][4] = {{"1", "H+", "2", "Cl-"},
+                                         {"", "Mg2+", "", ""},
+                                         {"1", "Mg2+", "2", "Cl-"},
+                                         {"/", "/", "/", "/"}};
+               for (int j = 0; j < 4; ++j)
+                   for (int c = 0; c < 4; ++c)
+                       QTest::keyClicks(input->Box(j, c), rows[j][c]);
+               QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+               EXPECT_EQ(input->Box(0, CationCountColumn)->plainText(), "2");
+               for (int c = 0; c < 4; ++c)
+                   EXPECT_EQ(input->Box(1, c)->plainText(), "/");
+           }}});
+    EXPECT_EQ(state.ErrorCount, 1 + 1 + 6);
+    EXPECT_EQ(state.CorrectCount, 12 + 5 + 6 + 6);
+    ASSERT_EQ(t.host.rtfMessages.size(), 3u);
+    EXPECT_EQ(t.host.rtfMessages[1].text, "Der Koeffizient für das Kation von HCl ist 2!");
+    EXPECT_EQ(t.host.rtfMessages[2].text, "Mg bildet keine Ionen im Wasser!");
+    EXPECT_EQ(Plain("RtfEEqnIon"), "2 H+ + 2 Cl- + Mg -> Mg2+ + 2 Cl- + H2");
+
+    // Simplified equation: the particles picked by clicks, factor typed.
+    Next({{"FrmTipInput4", [](QWidget* d) {
+               auto* input = static_cast<FrmTipInput4*>(d);
+               ASSERT_EQ(input->speciesCount(), 6);
+               EXPECT_FALSE(input->RtfM(6)->isVisibleTo(d));
+               for (const int k : {0, 2, 3, 5, 1}) {
+                   QTest::mouseClick(input->RtfM(k)->viewport(), Qt::LeftButton);
+                   EXPECT_EQ(d->focusWidget(), input->CmdOk());
+               }
+               EXPECT_EQ(input->RtfSM()->plainText(), "2 H+ + 2 Cl- + Mg -> Mg2+ + H2");
+               input->Text1()->setFocus();
+               input->Text1()->selectAll();
+               QTest::keyClicks(input->Text1(), "12");
+               EXPECT_EQ(input->Text1()->text(), "9");
+               input->Text1()->selectAll();
+               QTest::keyClicks(input->Text1(), "1");
+               QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+               // Cl- (box 1) was not part of it: unpicked again.
+               EXPECT_FALSE(input->picked().at(1));
+           }}});
+    EXPECT_EQ(state.ErrorCount, 8 + 1);
+    EXPECT_EQ(state.CorrectCount, 29 + 5);
+    EXPECT_EQ(t.host.rtfMessages.back().text,
+              "Cl- gehört nicht zur vereinfachten ionischen Gleichung!");
+    EXPECT_EQ(Plain("RtfEEqnIonS"), "2 H+ + Mg -> Mg2+ + H2");
+    EXPECT_FALSE(window->cmdSuite()->isVisible());
+    EXPECT_EQ(state.LstScoresNew.size(), 1);
+}
