@@ -9,10 +9,6 @@ namespace {
 
 constexpr int FormulaTotal = IonSlotCount / 2;
 
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 QString Join(const QStringList& terms) {
     return terms.join(QStringLiteral(" + "));
 }
@@ -142,26 +138,4 @@ std::optional<QString> FactorBoxReplacement(const QString& text) {
     if (!(value > 0))
         return QString();
     return std::nullopt;
-}
-
-int FormulaBaselineOffset(const QString& text) {
-    const QString s = QStringLiteral("   ") + text + QStringLiteral("   ");
-    for (qsizetype i = 3; i < 3 + text.size(); ++i) {
-        const QChar c = s[i];
-        const QChar p = s[i - 1];
-        const QChar n = s[i + 1];
-        if (c == u'+' || c == u'-') {
-            if (IsDigit(p))
-                return 0;
-            if (p == u' ' || p == u')')
-                continue;
-            const bool hyphen = (c == u'-' && n == u'I') || n == u'S' || n == u'm' || n == u'>' ||
-                                n == u'G' || n == u'A';
-            if (!hyphen)
-                return 0;
-        } else if (IsDigit(c) && p == u'.') {
-            return 0;
-        }
-    }
-    return 45;
 }

@@ -87,8 +87,3 @@ QString SimplifiedEquation(const std::vector<Species>& species, const std::vecto
 // (or no number) empties it; anything else stays as typed. No value when the
 // text stays.
 std::optional<QString> FactorBoxReplacement(const QString& text);
-
-// Form units to move a species box down so that the baselines of boxes with
-// and without raised characters line up: 0 when FormulaToRtf raises a
-// character of text (a charge or a hydrate dot), otherwise 45.
-int FormulaBaselineOffset(const QString& text);

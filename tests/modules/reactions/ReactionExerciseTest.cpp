@@ -601,27 +601,3 @@ INSTANTIATE_TEST_SUITE_P(Entries, FactorBox,
                                            FactorBoxCase{"negative_empties", "-2", QString()},
                                            FactorBoxCase{"empty_stays", "", std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-struct BaselineCase {
-    const char* name;
-    const char* text;
-    int offset;
-};
-
-class BaselineOffset : public ::testing::TestWithParam<BaselineCase> {};
-
-TEST_P(BaselineOffset, IsZeroExactlyWhenSomethingIsRaised) {
-    EXPECT_EQ(FormulaBaselineOffset(GetParam().text), GetParam().offset);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, BaselineOffset,
-                         ::testing::Values(BaselineCase{"cation", "2 H+", 0},
-                                           BaselineCase{"charge_number", "Mg2+", 0},
-                                           BaselineCase{"polyatomic_anion", "3 SO42-", 0},
-                                           BaselineCase{"hydrate_dot", "CuSO4.5H2O", 0},
-                                           BaselineCase{"metal", "Mg", 45},
-                                           BaselineCase{"molecule", "6 H2O", 45},
-                                           BaselineCase{"after_bracket", "Cu(OH)2", 45},
-                                           BaselineCase{"hyphenated_word", "Non-metal", 45},
-                                           BaselineCase{"arrow", "A -> B", 45}),
-                         [](const auto& info) { return std::string(info.param.name); });

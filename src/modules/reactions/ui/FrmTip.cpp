@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -176,7 +177,15 @@ void FrmTip::DrawTipExercise() {
     lblart_->setText(exercise_.TypeText());
     lblLvl3Tip_->setText(exercise_.TypeText());
     (drawn.levelMax ? frame3_ : frame1_)->show();
-    cmdSuite()->setFocus();
+    FocusNext();
+}
+
+void FrmTip::FocusNext() {
+    // Next takes the focus, so the keyboard goes on with Enter or the space
+    // bar; once more after the closed dialog has handed the focus back.
+    QWidget* target = cmdSuite()->isVisible() ? static_cast<QWidget*>(cmdSuite()) : command1_;
+    target->setFocus();
+    QTimer::singleShot(0, target, [target] { target->setFocus(); });
 }
 
 void FrmTip::NextTipStep() {
@@ -201,10 +210,7 @@ void FrmTip::NextTipStep() {
     case TipAction::None:
         break;
     }
-    if (cmdSuite()->isVisible())
-        cmdSuite()->setFocus();
-    else
-        command1_->setFocus();
+    FocusNext();
 }
 
 void FrmTip::AskFormulasAndCoefficients() {
@@ -217,9 +223,11 @@ void FrmTip::AskFormulasAndCoefficients() {
     ParsedEquation& eq = exercise_.equation();
     (void)CollectReactantElements(eq);
     input_->CmdSolve()->hide();
-    // The coefficient dialog opens over the solution, 45 pixels below its top.
-    const QWidget* solution = exercise_.current().levelMax ? frame3_ : frame1_;
-    input_->LayoutCoefficientInput(PixelsToTwips(solution->mapToGlobal(QPoint(0, 0)).y() + 45));
+    // The coefficient dialog opens 45 pixels below the type, which stays in view.
+    const QWidget* type = exercise_.current().levelMax ? static_cast<QWidget*>(lblLvl3Tip_)
+                                                       : static_cast<QWidget*>(frame1_);
+    const int typeBottom = type->mapToGlobal(QPoint(0, type->height())).y();
+    input_->LayoutCoefficientInput(PixelsToTwips(typeBottom + 45));
     state().SkipErrors = false;
     input_->exec();
 }

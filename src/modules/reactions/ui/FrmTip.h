@@ -36,6 +36,7 @@ private:
     void AskIons();
     void AskSimplifiedEquation();
     void EndTipTestIfLast();
+    void FocusNext();
     // Frames of the other levels take no room; those of the level keep theirs.
     void ArrangeFramesForLevel();
     // Screen top (pixels) for the answer dialogs: below the task frame.

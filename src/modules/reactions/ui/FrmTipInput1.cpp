@@ -63,12 +63,16 @@ void FrmTipInput1::Prepare(int levelIndex, int top) {
     ClearOptions();
 
     const int frameWidth = widest + 2 * Margin + 8;
-    const int frameHeight = TwipsToPixels(ReactionExercise::TypeFrameHeight(levelIndex));
+    // The first option starts below the frame's caption, wherever the style
+    // puts it; the frame grows by what that costs.
+    const int firstTop = std::max(TwipsToPixels(OptionTop), frame1_->contentsRect().top() + 4);
+    const int step = TwipsToPixels(OptionStep);
+    const int frameHeight = std::max(TwipsToPixels(ReactionExercise::TypeFrameHeight(levelIndex)),
+                                     firstTop + visible * step + 4);
     frame1_->setGeometry(Margin, Margin, frameWidth, frameHeight);
     for (int i = 0; i < visible; ++i)
         options_.at(static_cast<size_t>(i))
-            ->setGeometry(Margin + 4, TwipsToPixels(OptionTop + i * OptionStep), widest,
-                          TwipsToPixels(OptionStep) - 2);
+            ->setGeometry(Margin + 4, firstTop + i * step, widest, step - 2);
     const int width = frameWidth + 2 * Margin;
     const QSize okSize(std::max(TwipsToPixels(1215), ok_->sizeHint().width()), TwipsToPixels(375));
     const int okTop = Margin + frameHeight + TwipsToPixels(OkGap);

@@ -1,6 +1,5 @@
 #include "modules/reactions/ui/FrmTipInput4.h"
 
-#include "modules/reactions/IonicEquation.h"
 #include "modules/reactions/ui/SpeciesBox.h"
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
@@ -10,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -22,6 +24,15 @@ constexpr int MinWidth = 5500; // form units
 
 int Px(int twips) {
     return TwipsToPixels(twips);
+}
+
+int FirstBaseline(RichTextBox& box) {
+    QTextDocument* document = box.document();
+    (void)document->size(); // lays the document out
+    const QTextLayout* layout = document->firstBlock().layout();
+    if (layout == nullptr || layout->lineCount() == 0)
+        return 0;
+    return qRound(layout->lineAt(0).y() + layout->lineAt(0).ascent());
 }
 
 } // namespace
@@ -61,7 +72,7 @@ FrmTipInput4::FrmTipInput4(AppState& state, Services& services, const ReactionEx
         box->setAccessibleName(text);
         const int width = std::max(Px(105 * static_cast<int>(text.size()) + 105),
                                    static_cast<int>(box->document()->idealWidth()) + 6);
-        box->setGeometry(x, rowTop + Px(FormulaBaselineOffset(text)), width, RowHeight);
+        box->setGeometry(x, rowTop, width, RowHeight);
         x += width;
         connect(box, &SpeciesBox::clicked, this, [this, k] { ToggleSpecies(k); });
         // From the keyboard the focus stays, so the next particle is one Tab away.
@@ -87,6 +98,15 @@ FrmTipInput4::FrmTipInput4(AppState& state, Services& services, const ReactionEx
         }
     }
     const int rowRight = x + 8;
+    // Counts and charges sit off the line; the boxes are lined up on the
+    // baseline of their text, whatever the font makes of them.
+    int baseline = 0;
+    for (int k = 0; k < speciesCount(); ++k)
+        baseline = std::max(baseline, FirstBaseline(*boxes_.at(static_cast<size_t>(k))));
+    for (int k = 0; k < speciesCount(); ++k) {
+        SpeciesBox* box = boxes_.at(static_cast<size_t>(k));
+        box->move(box->x(), rowTop + baseline - FirstBaseline(*box));
+    }
 
     label3_ = new QLabel(exercise_.Text(28), this);
     label3_->setObjectName(QStringLiteral("Label3"));
