@@ -1,5 +1,6 @@
 #include "chem/ui/FrmErnInput.h"
 #include "chem/EquationParser.h"
+#include "support/AccessibleInputs.h"
 #include "ui/FormUnits.h"
 
 #include "support/TestServices.h"
@@ -102,6 +103,7 @@ TEST_F(FrmErnInputTest, OkWithTheMouseCountsMarksCorrectsAndHandsBackTheEquation
 
 TEST_F(FrmErnInputTest, RightButtonAndKeyboardAfterItJudgeSilentlyButCorrect) {
     Open("2 H2 + O2 -> 2 H2O");
+    EXPECT_EQ(UnnamedInputs(dialog.get()), "");
     Type({"3", "", "2"});
     QTest::mouseClick(dialog->CmdOk(), Qt::RightButton);
     EXPECT_FALSE(dialog->showCorrections());

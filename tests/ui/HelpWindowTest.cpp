@@ -5,7 +5,10 @@
 #include "ui/WidgetHost.h"
 
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -42,6 +45,30 @@ TEST(HelpWindow, EveryLanguageHasItsContentsAndTopics) {
             EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/Zolvek%1/%2.html").arg(code, t)))
                 << code << " " << t.toStdString();
             EXPECT_TRUE(html.contains(t + ".html")) << code << " links " << t.toStdString();
+        }
+    }
+}
+
+TEST(HelpWindow, ModulePagesShowAPictureOfTheirModuleInTheirLanguage) {
+    const QStringList topics = {"elements", "formulas", "balancing", "atoms", "checker"};
+    int index = 0;
+    for (const char* code : {"Ge", "Fr", "Br"}) {
+        AppState s = StateFor(code, index++);
+        HelpWindow help(s);
+        auto* browser = Child<QTextBrowser>(&help, "HelpBrowser");
+        for (const QString& t : topics) {
+            help.showTopic(t);
+            const QRegularExpressionMatch img =
+                QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\""))
+                    .match(browser->toHtml());
+            ASSERT_TRUE(img.hasMatch()) << code << " " << t.toStdString();
+            EXPECT_EQ(img.captured(1), "shots/" + t + ".png") << code;
+            const QVariant data =
+                browser->document()->resource(QTextDocument::ImageResource, QUrl(img.captured(1)));
+            QImage picture = data.value<QImage>();
+            if (picture.isNull())
+                picture = QImage::fromData(data.toByteArray());
+            EXPECT_GT(picture.width(), 300) << code << " " << t.toStdString();
         }
     }
 }

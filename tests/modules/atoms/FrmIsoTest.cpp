@@ -6,6 +6,7 @@
 #include "modules/atoms/ui/NuclideView.h"
 #include "modules/atoms/ui/RaisedSignCount.h"
 
+#include "support/AccessibleInputs.h"
 #include "support/TestServices.h"
 #include "ui/RichTextBox.h"
 
@@ -105,6 +106,7 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
         nameRowShown = d.TxtNom->isVisible() || d.Lbllad->isVisible();
         EXPECT_EQ(d.LblFro->text(), "Enter the symbol of an atom of lithium!");
         EXPECT_EQ(d.windowTitle(), "Input of the symbol");
+        EXPECT_EQ(UnnamedInputs(&d), "");
         Type(d, "Li");
         Press(d, Qt::Key_Tab);
         Type(d, "3");
@@ -129,6 +131,7 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
 
     WhenOpen<FrmIsoInput2>([&](FrmIsoInput2& d) {
+        EXPECT_EQ(UnnamedInputs(&d), "");
         for (const char* entry : {"3", "3", "4", "7", "0", "7", "3", "-3", "0"}) {
             Type(d, entry);
             Press(d, Qt::Key_Tab);

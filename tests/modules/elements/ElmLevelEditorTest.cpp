@@ -3,6 +3,7 @@
 #include "modules/elements/ElementRecord.h"
 
 #include "app/LineFile.h"
+#include "support/AccessibleInputs.h"
 #include "support/TestServices.h"
 
 #include <QFile>
@@ -102,15 +103,18 @@ TEST(ElmLevelEditor, ClicksOnCellsAndLevelLabels) {
     EXPECT_EQ(f.lists.counts, (QStringList{"35", "41", "67", "103"}));
 }
 
-TEST(ElmLevelEditor, KeyboardWalksAndClicksCells) {
+TEST(ElmLevelEditor, KeyboardWalksAndClicksCellsAndTellsTheCell) {
     EditorFixture f;
     f.editor.show();
+    EXPECT_EQ(UnnamedInputs(&f.editor), "");
     f.editor.PBoxElmts->setFocus();
     // From H (cell 0) one cell right is He (easy): Space takes it back to max.
     QTest::keyClick(f.editor.PBoxElmts, Qt::Key_Right);
+    EXPECT_EQ(f.editor.PBoxElmts->accessibleDescription(), "He, easy");
     QTest::keyClick(f.editor.PBoxElmts, Qt::Key_Space);
     EXPECT_EQ(f.editor.grid().level(1), 3);
     EXPECT_EQ(f.Counts().first(), "33");
+    EXPECT_EQ(f.editor.PBoxElmts->accessibleDescription(), "He, max!");
 }
 
 TEST(ElmLevelEditor, SaveLoadApplyAndDefault) {

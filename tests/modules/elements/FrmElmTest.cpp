@@ -5,6 +5,7 @@
 #include "modules/elements/ui/FrmElmInput.h"
 #include "modules/elements/ui/LocationPicture.h"
 
+#include "support/AccessibleInputs.h"
 #include "support/TestServices.h"
 
 #include <QAction>
@@ -172,6 +173,7 @@ TEST(FrmElm, WrongAnswersAtMaxAreMarkedExplainedAndCorrected) {
     AnswerNextDialog(
         [&](FrmElmInput& d) {
             numbersShown = Edit(d, "TxtZ")->isVisible() && Edit(d, "TxtA")->isVisible();
+            EXPECT_EQ(UnnamedInputs(&d), "");
             QTest::keyClicks(Edit(d, "TxtName"), "IRON");
             Click(Option(d, "Optgrp0"));
             // Read what the dialog shows once the check has run.

@@ -3,6 +3,7 @@
 
 #include "FormulaTestSupport.h"
 #include "app/LineFile.h"
+#include "support/AccessibleInputs.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -84,6 +85,8 @@ TEST(ForLevelEditor, ShowsLevelOneMarkedInBlueWithCountsAndHeadings) {
 
 TEST(ForLevelEditor, MouseAndKeyboardToggleSymbolsAboveTheFloor) {
     EditorFixture f;
+    f.editor.show();
+    EXPECT_EQ(UnnamedInputs(&f.editor), "");
     const int au = IndexOf(Grid::Cations, "Au");
     QTest::mouseClick(f.editor.PboxCation, Qt::LeftButton, {}, CellCentre(au));
     EXPECT_TRUE(f.memory.marks.IsMarked(Grid::Cations, au));
@@ -100,8 +103,13 @@ TEST(ForLevelEditor, MouseAndKeyboardToggleSymbolsAboveTheFloor) {
     QTest::keyClick(f.editor.PboxCation, Qt::Key_Down);
     EXPECT_EQ(f.editor.PboxCation->focusIndex(), au + 6);
     const bool wasMarked = f.memory.marks.IsMarked(Grid::Cations, au + 6);
+    const QString symbol = FormulaLevelMarks::Symbols(Grid::Cations).at(au + 6);
+    const QString marked = symbol + ", marked", unmarked = symbol + ", not marked";
+    // A screen reader hears the symbol under the focus and its mark.
+    EXPECT_EQ(f.editor.PboxCation->accessibleDescription(), wasMarked ? marked : unmarked);
     QTest::keyClick(f.editor.PboxCation, Qt::Key_Space);
     EXPECT_NE(f.memory.marks.IsMarked(Grid::Cations, au + 6), wasMarked);
+    EXPECT_EQ(f.editor.PboxCation->accessibleDescription(), wasMarked ? unmarked : marked);
     EXPECT_TRUE(f.editor.LblCations->text().startsWith(
         QString::number(f.memory.marks.MarkedCount(Grid::Cations)) + " "));
 }

@@ -3,6 +3,7 @@
 #include "modules/formulas/ui/FrmForInput1.h"
 
 #include "FormulaTestSupport.h"
+#include "support/AccessibleInputs.h"
 #include "ui/RichTextBox.h"
 
 #include <QApplication>
@@ -153,6 +154,7 @@ TEST(FrmFor, WrongAnswersAreMarkedExplainedAndCorrectedInTheDialog) {
         auto* d = qobject_cast<FrmForInput1*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         seen = d;
+        EXPECT_EQ(UnnamedInputs(d), "");
         Type(*d, Entered("Fe", "Fe", "2", "2", "Fe3O2", ""));
         QObject::connect(d, &QDialog::accepted, [&] {
             boxes << d->TxtSym2[0]->plainText() << d->TxtSym1[1]->plainText()

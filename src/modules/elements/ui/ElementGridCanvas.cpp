@@ -12,6 +12,17 @@ ElementGridCanvas::ElementGridCanvas(int width, int height, Painter painter, QWi
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void ElementGridCanvas::setCellDescriber(std::function<QString(int cell)> describer) {
+    describer_ = std::move(describer);
+    ShowFocusCell();
+}
+
+void ElementGridCanvas::ShowFocusCell() {
+    if (describer_)
+        setAccessibleDescription(describer_(focusCell_));
+    update();
+}
+
 void ElementGridCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(QPoint(0, 0), painter_(devicePixelRatioF()));
@@ -30,6 +41,7 @@ void ElementGridCanvas::mousePressEvent(QMouseEvent* event) {
     if (cell >= 0 && cell < ElementLevelGrid::ElementCells)
         focusCell_ = cell;
     emit cellClicked(cell);
+    ShowFocusCell();
 }
 
 void ElementGridCanvas::keyPressEvent(QKeyEvent* event) {
@@ -52,6 +64,7 @@ void ElementGridCanvas::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         emit cellClicked(focusCell_);
+        ShowFocusCell();
         return;
     default:
         QWidget::keyPressEvent(event);
@@ -59,7 +72,7 @@ void ElementGridCanvas::keyPressEvent(QKeyEvent* event) {
     }
     if (cell >= 0 && cell < ElementLevelGrid::ElementCells) {
         focusCell_ = cell;
-        update();
+        ShowFocusCell();
     }
 }
 

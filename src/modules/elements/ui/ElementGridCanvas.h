@@ -7,7 +7,8 @@
 
 // The level editor's grid picture: shows a drawing made at its pixel size,
 // reports the cell under a mouse press, and lets the keyboard walk the cells
-// (arrow keys) and click one (Space or Enter).
+// (arrow keys) and click one (Space or Enter). The cell under the keyboard
+// focus is told to screen readers as the picture's accessible description.
 class ElementGridCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -15,6 +16,11 @@ public:
     ElementGridCanvas(int width, int height, Painter painter, QWidget* parent = nullptr);
 
     int focusCell() const { return focusCell_; }
+
+    // What a cell holds, in words; asked again whenever the focus cell moves
+    // or its content changes (ShowFocusCell).
+    void setCellDescriber(std::function<QString(int cell)> describer);
+    void ShowFocusCell();
 
 signals:
     void cellClicked(int cell);
@@ -28,5 +34,6 @@ protected:
 
 private:
     Painter painter_;
+    std::function<QString(int cell)> describer_;
     int focusCell_ = 0;
 };

@@ -43,6 +43,11 @@ ElmLevelEditor::ElmLevelEditor(AppState& state, Services& services, ElementLevel
         GridWidth, GridHeight, [this](qreal scale) { return GridImage(scale); }, this);
     canvas->setObjectName(QStringLiteral("PBoxElmts"));
     connect(canvas, &ElementGridCanvas::cellClicked, this, &ElmLevelEditor::ClickCell);
+    // A screen reader walking the grid hears each element with its level.
+    canvas->setCellDescriber([this](int cell) {
+        return ElementLevelGrid::Symbol(cell) + QStringLiteral(", ") +
+               MainText(state_, grid_.level(cell));
+    });
     PBoxElmts = canvas;
 
     FrmLevel = new QGroupBox(this);

@@ -60,6 +60,17 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
         c->setObjectName(QString::fromLatin1(name));
         connect(c, &SymbolGridCanvas::symbolClicked, this,
                 [this, grid](int index) { ToggleSymbol(grid, index); });
+        // A screen reader walking the grid hears each symbol and whether it
+        // is marked.
+        c->setCellDescriber([this, grid](int index) {
+            const bool marked = memory_.marks.IsMarked(grid, index);
+            return FormulaLevelMarks::Symbols(grid).value(index) + QStringLiteral(", ") +
+                   (marked
+                        ? ByLanguage(state_, QStringLiteral("markiert"), QStringLiteral("marqué"),
+                                     QStringLiteral("marked"))
+                        : ByLanguage(state_, QStringLiteral("nicht markiert"),
+                                     QStringLiteral("non marqué"), QStringLiteral("not marked")));
+        });
         return c;
     };
     PboxCation = canvas(Grid::Cations, "PboxCation");
@@ -212,8 +223,8 @@ QImage ForLevelEditor::GridImage(Grid grid, qreal scale) const {
 }
 
 void ForLevelEditor::DrawSymbolGrids() {
-    PboxCation->update();
-    PboxAnion->update();
+    PboxCation->ShowFocusCell();
+    PboxAnion->ShowFocusCell();
     const FormulaLevelMarks& marks = memory_.marks;
     LblCations->setText(QString::number(marks.MarkedCount(Grid::Cations)) +
                         ByLanguage(state_, QStringLiteral(" Kationen ausgewählt."),
@@ -239,6 +250,9 @@ void ForLevelEditor::ColourLevels() {
                                    : QStringLiteral("color: #000000;");
         LblLevel[k]->setStyleSheet(colour);
     }
+    // The built list holds the compounds of the level being edited.
+    LstBuild->setAccessibleName(MainText(state_, 13) + u' ' +
+                                MainText(state_, memory_.marks.selectedLevel()));
 }
 
 void ForLevelEditor::SelectLevel(int level) {

@@ -13,6 +13,17 @@ SymbolGridCanvas::SymbolGridCanvas(int width, int height, int count, Painter pai
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void SymbolGridCanvas::setCellDescriber(std::function<QString(int index)> describer) {
+    describer_ = std::move(describer);
+    ShowFocusCell();
+}
+
+void SymbolGridCanvas::ShowFocusCell() {
+    if (describer_)
+        setAccessibleDescription(describer_(focusIndex_));
+    update();
+}
+
 void SymbolGridCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(QPoint(0, 0), painter_(devicePixelRatioF()));
@@ -33,6 +44,7 @@ void SymbolGridCanvas::mousePressEvent(QMouseEvent* event) {
         return;
     focusIndex_ = index;
     emit symbolClicked(index);
+    ShowFocusCell();
 }
 
 void SymbolGridCanvas::keyPressEvent(QKeyEvent* event) {
@@ -54,6 +66,7 @@ void SymbolGridCanvas::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         emit symbolClicked(focusIndex_);
+        ShowFocusCell();
         return;
     default:
         QWidget::keyPressEvent(event);
@@ -61,7 +74,7 @@ void SymbolGridCanvas::keyPressEvent(QKeyEvent* event) {
     }
     if (index >= 0 && index < count_) {
         focusIndex_ = index;
-        update();
+        ShowFocusCell();
     }
 }
 

@@ -7,7 +7,9 @@
 
 // One of the level editor's symbol grids: shows a drawing made at its pixel
 // size, reports the symbol under a mouse press, and lets the keyboard walk
-// the symbols (arrow keys) and toggle one (Space or Enter).
+// the symbols (arrow keys) and toggle one (Space or Enter). The symbol under
+// the keyboard focus is told to screen readers as the picture's accessible
+// description.
 class SymbolGridCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,11 @@ public:
                      QWidget* parent = nullptr);
 
     int focusIndex() const { return focusIndex_; }
+
+    // What a symbol's cell holds, in words; asked again whenever the focus
+    // moves or the symbol is toggled.
+    void setCellDescriber(std::function<QString(int index)> describer);
+    void ShowFocusCell();
 
 signals:
     void symbolClicked(int index);
@@ -34,5 +41,6 @@ private:
     int count_;
     Painter painter_;
     Locator locate_;
+    std::function<QString(int index)> describer_;
     int focusIndex_ = 0;
 };
