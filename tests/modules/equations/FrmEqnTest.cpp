@@ -4,6 +4,7 @@
 #include "chem/ui/FrmErnInput.h"
 #include "ui/RichTextBox.h"
 
+#include "support/AccessibleInputs.h"
 #include "support/TestServices.h"
 #include "ui/ModalHelper.h"
 
@@ -95,6 +96,7 @@ protected:
             QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
         });
         Next("FrmEqnInputFrm", [this](QWidget* d) {
+            EXPECT_EQ(UnnamedInputs(d), "");
             const ParsedEquation& eq = window->exercise().equation();
             for (int k = 0; k < eq.FormulaCount(); ++k) {
                 const QString box = k < eq.ReactantCount
@@ -144,6 +146,7 @@ TEST_F(FrmEqnTest, AWholeExerciseWithMistakesInEveryStep) {
     // two entries left where they belong, at one error each.
     Next("FrmEqnDragDrop", [this](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "Reagents and products");
+        EXPECT_EQ(UnnamedInputs(d), "");
         EXPECT_EQ(Entries(d, "LstAlles"), QStringList({"Hydrogen", "Oxygen", "Water"}));
         Drop(d, 2, "LstEdukte");
         EXPECT_EQ(state.ErrorCount, 1);

@@ -3,6 +3,7 @@
 #include "modules/ions/IonData.h"
 #include "modules/ions/ui/FrmSelInput3.h"
 #include "modules/ions/ui/IonDrawings.h"
+#include "support/AccessibleInputs.h"
 #include "support/TestServices.h"
 #include "ui/ModalHelper.h"
 
@@ -73,6 +74,7 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
     f.ScriptElement("Na");
 
     AnswerModal(QStringLiteral("FrmSelInput1"), [](QWidget* d) {
+        EXPECT_EQ(UnnamedInputs(d), "");
         Type(d, "23"); // mass number first, like the nuclide symbol reads
         Tab(d);
         Type(d, "Na");
@@ -95,13 +97,16 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
 
     AnswerModal(QStringLiteral("FrmSelInput2"), [](QWidget* d) {
+        EXPECT_EQ(UnnamedInputs(d), "");
         Key(d, Qt::Key_Space); // Option1, metal, has the focus
         EXPECT_EQ(Child<QLabel>(d, "LblE")->text(), "Metalatom - n é --> cation");
         Key(d, Qt::Key_Return);
     });
     AnswerModal(QStringLiteral("FrmSelInput3"), [](QWidget* d) {
-        // Up on a counter adds an electron.
+        EXPECT_EQ(UnnamedInputs(d), "");
+        // Up on a counter adds an electron; a screen reader hears the count.
         Key(d, Qt::Key_Up, 2);
+        EXPECT_EQ(d->focusWidget()->accessibleDescription(), "2");
         Tab(d);
         Key(d, Qt::Key_Up, 8);
         Tab(d);

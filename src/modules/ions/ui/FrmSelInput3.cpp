@@ -187,10 +187,14 @@ FrmSelInput3::FrmSelInput3(AppState& state, Services& services, const IonExercis
         for (int s = 0; s < 4; ++s) {
             connect(shellBars_[c][s], &QScrollBar::valueChanged, this, [this, c, s](int value) {
                 shellCounts_[c][s]->setText(QString::number(ShellMaximum[s] - value));
+                // The bar's own value counts downwards; a screen reader tells
+                // the electrons instead.
+                shellBars_[c][s]->setAccessibleDescription(shellCounts_[c][s]->text());
                 DrawShellModel(c);
             });
         }
         connect(VScLS[c], &QScrollBar::valueChanged, this, [this, c](int value) {
+            VScLS[c]->setAccessibleDescription(QString::number(LewisMaximum - value));
             Pic1[c]->ShowLewisSymbol(LewisMaximum - value, exercise_.record().AtomSymbol);
         });
         connect(TxtElek[c], &QLineEdit::textChanged, this, [this, c] { MirrorElectrons(c); });
@@ -289,8 +293,10 @@ void FrmSelInput3::Prepare() {
         for (int s = 0; s < 4; ++s) {
             shellCounts_[c][s]->setText(QStringLiteral("0"));
             shellBars_[c][s]->setValue(ShellMaximum[s]);
+            shellBars_[c][s]->setAccessibleDescription(QStringLiteral("0"));
         }
         VScLS[c]->setValue(LewisMaximum);
+        VScLS[c]->setAccessibleDescription(QStringLiteral("0"));
         Pic1[c]->PrintSymbol(r.AtomSymbol);
     }
     DrawShellModel(0);
