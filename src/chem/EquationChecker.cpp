@@ -1,6 +1,6 @@
 #include "chem/EquationChecker.h"
+#include "chem/EquationData.h"
 
-#include "app/BuiltInData.h"
 #include "app/NumberText.h"
 #include "app/TextTable.h"
 #include "chem/EquationCheckerParse.h"
@@ -14,14 +14,12 @@
 namespace {
 
 QString EquationText(const AppState& state, int row) {
-    static const TextTable table(QStringLiteral("FrmErnEqnData"));
+    const TextTable& table = EquationData::Texts();
     return table.text(state, row);
 }
 
 bool IsKnownElement(const QString& symbol) {
-    static const QStringList elements =
-        BuiltInData::list(QStringLiteral("FrmErnEqnData"), QStringLiteral("LstElmts"));
-    return elements.contains(symbol);
+    return EquationData::IsElementSymbol(symbol);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "chem/EquationCheckerDiagnosis.h"
+#include "chem/EquationData.h"
 
 #include "app/NumberText.h"
 #include "app/TextTable.h"
@@ -7,7 +8,7 @@
 namespace {
 
 QString EquationText(const AppState& state, int row) {
-    static const TextTable table(QStringLiteral("FrmErnEqnData"));
+    const TextTable& table = EquationData::Texts();
     return table.text(state, row);
 }
 

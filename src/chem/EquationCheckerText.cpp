@@ -1,4 +1,5 @@
 #include "chem/EquationCheckerText.h"
+#include "chem/EquationData.h"
 
 #include "app/TextTable.h"
 
@@ -25,7 +26,7 @@ qsizetype FormulaStart(const QString& text, qsizetype from) {
 }
 
 QString EquationText(const AppState& state, int row) {
-    static const TextTable table(QStringLiteral("FrmErnEqnData"));
+    const TextTable& table = EquationData::Texts();
     return table.text(state, row);
 }
 

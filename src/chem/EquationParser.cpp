@@ -1,6 +1,6 @@
 #include "chem/EquationParser.h"
+#include "chem/EquationData.h"
 
-#include "app/BuiltInData.h"
 #include "app/NumberText.h"
 
 #include <algorithm>
@@ -268,9 +268,7 @@ const char* ParseErrorName(ParseError error) {
 }
 
 CompoundNames CompoundNames::BuiltIn(int langIndex) {
-    const QString object = QStringLiteral("FrmErnEqnData");
-    return {BuiltInData::list(object, QStringLiteral("LstFormel")),
-            BuiltInData::sublist(object, QStringLiteral("LstNom"), langIndex)};
+    return {EquationData::Formulas(), EquationData::Names(langIndex)};
 }
 
 ParseError ParseEquation(QString& text, ParsedEquation& eq, const CompoundNames& names) {

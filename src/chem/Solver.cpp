@@ -1,4 +1,5 @@
 #include "chem/Solver.h"
+#include "chem/EquationData.h"
 
 #include "app/TextTable.h"
 
@@ -286,7 +287,7 @@ SolverResult Solver::Verify(const AppState& state, Host& host) {
             sum += static_cast<long long>(SolverMatrixInt[e][k]) * WholeValue(SolverValues[k]);
         if (sum != 0) {
             SolveVisible = false;
-            ShowPlain(host, TextTable(QStringLiteral("FrmErnEqnData")).text(state, 30));
+            ShowPlain(host, EquationData::Texts().text(state, 30));
             break;
         }
     }

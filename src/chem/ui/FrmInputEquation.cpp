@@ -1,4 +1,5 @@
 #include "chem/ui/FrmInputEquation.h"
+#include "chem/EquationData.h"
 
 #include "app/TextTable.h"
 #include "chem/EquationCheckerDiagnosis.h"
@@ -22,7 +23,7 @@
 namespace {
 
 QString EquationText(const AppState& state, int row) {
-    static const TextTable table(QStringLiteral("FrmErnEqnData"));
+    const TextTable& table = EquationData::Texts();
     return table.text(state, row);
 }
 
