@@ -2,43 +2,48 @@
 
 // ModuleWindow: the part every exercise module window shares.
 //
-// A module window derives from ModuleWindow and supplies only what is its
-// own. The base builds and names everything else:
+// How to add a module <m> (see modules/elements for a whole example):
+//   1. Its exercise class, core (modules/<m>/<M>Exercise.{h,cpp}, no widgets):
+//      Draw() the exercise with the scripted random source, and Check(answer)
+//      returning JudgedItems (app/JudgedItem.h) in the order they are judged
+//      (ElementExercise, BalancingExercise).
+//   2. Its module window (modules/<m>/ui/Frm<M>.{h,cpp}) derived from
+//      ModuleWindow: its own controls in contentArea(), RunExercise() to
+//      draw, open the answer dialogs and show the solution. The Setup names
+//      the window, its title and about rows and its help topic
+//      (ModuleHelpTopic(ModuleEntry::...)); register the window under its
+//      ModuleEntry in src/main.cpp.
+//   3. Its answer dialogs (modules/<m>/ui/Frm<M>Input*.{h,cpp}) derived from
+//      AnswerDialog (ui/AnswerDialog.h): collect the entries, hand them to
+//      Check and give the items to JudgeAndClose(); the base counts, frames,
+//      explains and corrects (FieldArea, ApplyCorrection). The window calls
+//      WatchAnswerDialog(dialog) so its status labels follow the counting.
+//   List every new file by name in the folder's CMakeLists.txt and the tests
+//   in tests/modules/<m>/CMakeLists.txt.
+//
+// The base builds and names the rest:
 //   - menus mnuOptions (mnuExercice, mnuLevelDef when Setup::hasLevelDef,
 //     mnuScores, mnuQuit) and the help menu (mnuHelpfiles, mnuAbout);
 //   - the frame FraResult with LblNom, LblEssai, LblFautes, LblScore,
 //     LblNiveau and their title labels (LblNomTitle, ...);
-//   - the Next button CmdSuite, the separator under the menu bar, all common
-//     captions, the window title (Setup::titleRow) and the status labels;
+//   - the Next button CmdSuite: Enter clicks it only while it has the focus,
+//     Enter elsewhere in the window does nothing;
 //   - the first activation: the level dialog once, then StartTest() on OK;
 //     mnuExercice does the same at any time;
-//   - mnuScores (score table), mnuHelpfiles (help contents; F1 opens
-//     Setup::helpTopic), mnuAbout (about box with Setup::aboutHeadingRow);
+//   - mnuScores, mnuHelpfiles (F1 opens Setup::helpTopic), mnuAbout;
 //   - closing by mnuQuit, the close box or the window system: SaveScores,
-//     then SaveOptions, then the first-activation flag is cleared.
-//
-//   class FrmErn : public ModuleWindow {
-//   public:
-//       FrmErn(AppState& state, Services& services, QWidget* parent)
-//           : ModuleWindow(state, services,
-//                          {"FrmErn", 63, 117, "balancing"}, parent) {
-//           auto* layout = new QVBoxLayout(contentArea()); // own controls
-//           ...
-//       }
-//   protected:
-//       void RunExercise() override; // draw, ask (modal dialogs), show solution
-//   };
+//     then SaveOptions, then the first-activation flag is cleared;
+//   - the window's size: measured with the content the module shows only
+//     during an exercise, centred once, then grown when needed, never shrunk.
 //
 // The default test cycle:
 //   StartTest():   CmdSuite visible unless ExerciseTotal is 1; ExerciseNo 1,
-//                  counters 0; status labels; RunExercise(); a one-exercise
-//                  test then gets its score line.
-//   NextClicked(): (CmdSuite) SkipErrors cleared; at the last exercise
-//                  nothing happens; else ExerciseNo + 1, RunExercise(), and
-//                  after the last one CmdSuite hides and the score line is
-//                  added.
-// The base clears SkipErrors before each RunExercise(); RunExercise() (or its
-// answer dialogs) calls ShowSessionStatus() after counting.
+//                  counters 0, SkipErrors cleared; status labels;
+//                  RunExercise(); a one-exercise test then gets its score line.
+//   NextClicked(): (CmdSuite) SkipErrors cleared (TestCycle); at the last
+//                  exercise nothing happens; else ExerciseNo + 1,
+//                  RunExercise(), and after the last one CmdSuite hides and
+//                  the score line is added.
 // Modules whose exercises take several steps override StartTest() and/or
 // NextClicked() and build them from BeginTest(), ShowSessionStatus(),
 // AddScoreLine(), EndTestIfLast() and cmdSuite().
@@ -46,10 +51,8 @@
 // Layout: contentArea() on top; below it FraResult with CmdSuite at its
 // right. A module that wants CmdSuite or FraResult elsewhere calls
 // ReleaseCmdSuite() / ReleaseFraResult() and adds the widget to its own
-// layout. Answer dialogs refresh the labels with ShowSessionStatus(window,
-// state) from ui/SessionStatus.h, passing this window.
-// Setup::helpMenuName names the help menu ("MnuHelp" where a module calls it
-// so). Tests replace what closing saves with setStore().
+// layout. Setup::helpMenuName names the help menu ("MnuHelp" where a module
+// calls it so). Tests replace what closing saves with setStore().
 
 #include "app/AppState.h"
 #include "app/Services.h"

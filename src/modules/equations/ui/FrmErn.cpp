@@ -2,13 +2,13 @@
 
 #include "app/ModuleEntry.h"
 #include "app/TextTable.h"
-#include "chem/EquationParser.h"
-#include "chem/LanguageHelpers.h"
 #include "chem/CoefficientLayout.h"
 #include "chem/EquationData.h"
+#include "chem/EquationParser.h"
+#include "chem/LanguageHelpers.h"
+#include "chem/ui/FrmErnInput.h"
 #include "modules/equations/LevelFileKind.h"
 #include "modules/equations/ui/EquationLevelEditor.h"
-#include "chem/ui/FrmErnInput.h"
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
 
@@ -18,25 +18,13 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-namespace {
-
-// What the coefficient dialog can show: at most four formulas on each side
-// and seven element lines.
-bool FitsTheDialog(const ParsedEquation& eq) {
-    return eq.ReactantCount >= 1 && eq.ReactantCount <= 4 && eq.ProductCount >= 1 &&
-           eq.ProductCount <= 4 && eq.ReactantElementLast >= 0 &&
-           eq.ReactantElementLast < CoefficientLayout::MaxAtomLines;
-}
-
-} // namespace
-
 FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent,
                std::shared_ptr<LevelEditorMemory> editorMemory)
     : ModuleWindow(state, services,
                    {QStringLiteral("FrmErn"), 63, 117, ModuleHelpTopic(ModuleEntry::Balancing),
                     /*hasLevelDef=*/true},
                    parent),
-      lists_(LevelFileKind::Balancing()),
+      exercise_(state, services),
       editorMemory_(editorMemory ? std::move(editorMemory)
                                  : std::make_shared<LevelEditorMemory>()) {
     auto* layout = new QVBoxLayout(contentArea());
@@ -92,37 +80,19 @@ FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent,
 
 FrmErn::~FrmErn() = default;
 
-bool FrmErn::PrepareEquation(const QString& text) {
-    if (text.isEmpty())
-        return false;
-    ParsedEquation parsed;
-    if (ParseEquation(text, parsed, state().LangIndex) != ParseError::None)
-        return false;
-    if (CollectReactantElements(parsed) != ParseError::None || !FitsTheDialog(parsed))
-        return false;
-    equation_ = parsed;
-    return true;
-}
-
 void FrmErn::DrawBalancingExercise() {
     AppState& s = state();
-    ClearSkipErrors();
     input_->CmdSolve()->hide();
     frame1_->hide();
     frame2_->hide();
     lblFro_->clear();
 
-    if (lists_.Reload(s.DataFolder) == ActiveLevelLists::Source::Refused)
+    const BalancingDrawn drawn = exercise_.Draw();
+    if (drawn.levelFileRefused)
         services().host.showMessage(LevelFileKind::NotADataFileMessage(), QStringLiteral("Zolvek"),
                                     MessageIcon::Warning);
-    // An equation of a teacher's file that cannot be shown is replaced by one
-    // of the built-in list of the level, so an exercise always appears.
-    if (!PrepareEquation(lists_.Draw(s.LevelIndex, services().random))) {
-        (void)PrepareEquation(lists_.DrawBuiltIn(s.LevelIndex, services().random));
-    }
-
-    const QString description = DescribeReaction(equation_, s, services().random);
-    lblFro_->setText(EquationData::Texts().text(s, 6) + description);
+    equation_ = drawn.equation;
+    lblFro_->setText(drawn.taskSentence);
     frame1_->setTitle(EquationData::Texts().text(s, 7));
     lblFro_->show();
     frame2_->show();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chem/ParsedEquation.h"
-#include "modules/equations/ActiveLevelLists.h"
+#include "modules/equations/BalancingExercise.h"
 #include "modules/equations/LevelEditorMemory.h"
 #include "ui/ModuleWindow.h"
 
@@ -40,9 +40,7 @@ protected:
     void LevelDefClicked() override;
 
 private:
-    bool PrepareEquation(const QString& text);
-
-    ActiveLevelLists lists_;
+    BalancingExercise exercise_;
     ParsedEquation equation_;
     FrmErnInput* input_ = nullptr;          // created once, kept
     EquationLevelEditor* editor_ = nullptr; // created on first use, kept

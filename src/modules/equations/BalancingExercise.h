@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Services.h"
+#include "chem/ParsedEquation.h"
+#include "modules/equations/ActiveLevelLists.h"
+
+#include <QString>
+
+// The drawn balancing exercise: the parsed equation (reactant elements
+// collected, right coefficients set) and the task sentence.
+struct BalancingDrawn {
+    ParsedEquation equation;
+    QString taskSentence; // "Equation to be equilibrated : " and the description
+    bool levelFileRefused = false;
+};
+
+// The logic of the balancing exercise without a window: reloads the level
+// lists, draws an equation of the level that the coefficient dialog can
+// show and describes it. The coefficient dialog judges the answer.
+class BalancingExercise {
+public:
+    BalancingExercise(AppState& state, Services& services);
+
+    // Reloads the lists ("Ldata.ern" or the built-in lists; a refused file
+    // leaves them as they were), draws row int(random * rows) of the level's
+    // list, and replaces an equation that does not parse or does not fit the
+    // dialog by one of the built-in list of the level.
+    BalancingDrawn Draw();
+
+    // What the coefficient dialog can show: one to four formulas on each
+    // side and at most seven element lines.
+    static bool FitsTheDialog(const ParsedEquation& equation);
+
+private:
+    bool Prepare(const QString& text, ParsedEquation& equation) const;
+
+    AppState& state_;
+    Services& services_;
+    ActiveLevelLists lists_;
+};
