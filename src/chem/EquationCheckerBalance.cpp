@@ -5,6 +5,7 @@
 #include "chem/EquationCheckerDiagnosis.h"
 #include "chem/EquationCheckerParse.h"
 #include "chem/EquationCheckerText.h"
+#include "chem/EquationData.h"
 #include "chem/ExactBalancer.h"
 
 #include <QHash>
@@ -59,8 +60,7 @@ private:
 };
 
 QString EquationText(const AppState& state, int row) {
-    static const TextTable table(QStringLiteral("FrmErnEqnData"));
-    return table.text(state, row);
+    return EquationData::Texts().text(state, row);
 }
 
 QString WriteEquation(const QStringList& formulas, const QStringList& coefficients, int reactants) {
