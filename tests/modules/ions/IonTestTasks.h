@@ -40,8 +40,7 @@ inline QString SpeciesNameAt(int row, int lang) {
 }
 
 // The electron-exchange questions of a formation equation in a language,
-// read from the tables the way the spec describes, apart from the exercise's
-// own draw.
+// read straight from the tables, independently of the exercise's own draw.
 inline ExchangeTask TaskFromTables(const QString& equation, int lang) {
     const FormationTerms e = SplitFormationEquation(equation);
     ExchangeTask t;
