@@ -2,6 +2,7 @@
 
 #include "app/TextTable.h"
 #include "modules/elements/ui/ElementGridCanvas.h"
+#include "ui/LabelActivation.h"
 #include "ui/WindowPlacement.h"
 
 #include <QDir>
@@ -255,16 +256,9 @@ bool ElmLevelEditor::eventFilter(QObject* watched, QEvent* event) {
     for (int k = 0; k < 4; ++k) {
         if (watched != LblLevel[k])
             continue;
-        if (event->type() == QEvent::MouseButtonPress) {
+        if (IsLabelActivation(event)) {
             SelectLevel(k);
             return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                SelectLevel(k);
-                return true;
-            }
         }
     }
     return QDialog::eventFilter(watched, event);
