@@ -37,13 +37,13 @@ void RegisterModules(ModuleCatalog& catalog) {
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
                          return std::make_unique<FrmFor>(state, services, parent, forMemory);
                      });
-    auto ernEditor = std::make_shared<LevelEditorMemory>();
+    auto ernEditor = std::make_shared<EquationLevelEditorMemory>();
     catalog.Register(ModuleEntry::Balancing,
                      [ernEditor](AppState& state, Services& services,
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
                          return std::make_unique<FrmErn>(state, services, parent, ernEditor);
                      });
-    auto eqnEditor = std::make_shared<LevelEditorMemory>();
+    auto eqnEditor = std::make_shared<EquationLevelEditorMemory>();
     catalog.Register(ModuleEntry::Equations,
                      [eqnEditor](AppState& state, Services& services,
                                  QWidget* parent) -> std::unique_ptr<QDialog> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Services.h"
-#include "modules/equations/LevelFileKind.h"
+#include "modules/equations/EquationLevelFileKind.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +16,7 @@ class ActiveLevelLists {
 public:
     enum class Source { BuiltIn, File, Refused };
 
-    explicit ActiveLevelLists(const LevelFileKind& kind) : kind_(kind) {}
+    explicit ActiveLevelLists(const EquationLevelFileKind& kind) : kind_(kind) {}
 
     // Reads "Ldata.ern" / "Ldata.eqn" of dataFolder when it exists: the header
     // and the groups of levels 0 to 3 (the excluded group is not read). A file
@@ -34,6 +34,6 @@ public:
     QString DrawBuiltIn(int level, RandomSource& random) const;
 
 private:
-    const LevelFileKind& kind_;
+    const EquationLevelFileKind& kind_;
     std::array<QStringList, 4> lists_;
 };

@@ -4,10 +4,10 @@
 #include "chem/EquationData.h"
 #include "chem/EquationParser.h"
 #include "chem/LanguageHelpers.h"
-#include "modules/equations/LevelFileKind.h"
+#include "modules/equations/EquationLevelFileKind.h"
 
 BalancingExercise::BalancingExercise(AppState& state, Services& services)
-    : state_(state), services_(services), lists_(LevelFileKind::Balancing()) {}
+    : state_(state), services_(services), lists_(EquationLevelFileKind::Balancing()) {}
 
 bool BalancingExercise::FitsTheDialog(const ParsedEquation& eq) {
     return eq.ReactantCount >= 1 && eq.ReactantCount <= 4 && eq.ProductCount >= 1 &&

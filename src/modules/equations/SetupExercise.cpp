@@ -4,7 +4,7 @@
 #include "chem/EquationData.h"
 #include "chem/LanguageHelpers.h"
 #include "modules/equations/LevelEquation.h"
-#include "modules/equations/LevelFileKind.h"
+#include "modules/equations/EquationLevelFileKind.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ FormulaDialogLayout FormulaDialogLayout::Compute(int a, int b, int reactantCount
 }
 
 SetupExercise::SetupExercise(AppState& state, Services& services)
-    : state_(state), services_(services), lists_(LevelFileKind::SettingUp()) {}
+    : state_(state), services_(services), lists_(EquationLevelFileKind::SettingUp()) {}
 
 QString SetupExercise::Text(int row) const {
     return EquationData::Texts().text(state_, row);

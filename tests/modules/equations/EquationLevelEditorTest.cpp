@@ -21,7 +21,7 @@ struct LevelEditorTest : ::testing::Test {
     TestServices t;
     std::unique_ptr<EquationLevelEditor> editor;
 
-    void Open(const LevelFileKind& kind) {
+    void Open(const EquationLevelFileKind& kind) {
         state.LangIndex = 2;
         state.LangCode = "Br";
         state.DataFolder = dir.path();
@@ -46,7 +46,7 @@ struct LevelEditorTest : ::testing::Test {
 } // namespace
 
 TEST_F(LevelEditorTest, ShowsTheBuiltInSetWithCaptionsAndCounts) {
-    Open(LevelFileKind::Balancing());
+    Open(EquationLevelFileKind::Balancing());
     EXPECT_EQ(editor->objectName(), "ErnLevelEditor");
     EXPECT_EQ(editor->windowTitle(), "Equilibration of chemical equations: Define levels");
     EXPECT_EQ(List()->count(), 113 + 192 + 102 + 42);
@@ -60,7 +60,7 @@ TEST_F(LevelEditorTest, ShowsTheBuiltInSetWithCaptionsAndCounts) {
 }
 
 TEST_F(LevelEditorTest, RefreshInfoColoursOnlyACommonLevel) {
-    Open(LevelFileKind::Balancing());
+    Open(EquationLevelFileKind::Balancing());
     Select({200});
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Blue(i), i == 1) << i;
@@ -70,7 +70,7 @@ TEST_F(LevelEditorTest, RefreshInfoColoursOnlyACommonLevel) {
 }
 
 TEST_F(LevelEditorTest, PopupMenuMovesRowsAndApplyDefaultSwitchTheActiveFile) {
-    Open(LevelFileKind::Balancing());
+    Open(EquationLevelFileKind::Balancing());
     Select({0, 1, 2});
     editor->findChild<QAction*>("mnulevel4")->trigger();
     EXPECT_EQ(Label("LblAnzahl0")->text(), "110");
@@ -91,11 +91,11 @@ TEST_F(LevelEditorTest, PopupMenuMovesRowsAndApplyDefaultSwitchTheActiveFile) {
     EXPECT_EQ(List()->count(), 449);
     EXPECT_EQ(Label("LblAnzahl4")->text(), "0");
     EXPECT_EQ(editor->levelSet().ToLines("ErnData"),
-              LevelSet::BuiltIn(LevelFileKind::Balancing()).ToLines("ErnData"));
+              EquationLevelSet::BuiltIn(EquationLevelFileKind::Balancing()).ToLines("ErnData"));
 }
 
 TEST_F(LevelEditorTest, SaveNamesGetTheExtensionUnlessTheyHaveIt) {
-    Open(LevelFileKind::SettingUp());
+    Open(EquationLevelFileKind::SettingUp());
     struct Row {
         QString chosen;
         QString saved;
@@ -123,7 +123,7 @@ TEST_F(LevelEditorTest, SaveNamesGetTheExtensionUnlessTheyHaveIt) {
 }
 
 TEST_F(LevelEditorTest, LoadReplacesTheSetOrRefusesTheOtherModulesFile) {
-    Open(LevelFileKind::SettingUp());
+    Open(EquationLevelFileKind::SettingUp());
     const QString ern = dir.filePath("other.ern");
     ASSERT_TRUE(LineFile::WriteLines(ern, {"ErnData", "0", "0", "0", "0", "0"}));
     t.host.fileNames.push_back(ern);
@@ -153,8 +153,8 @@ TEST_F(LevelEditorTest, ASetLeftUnsavedIsShownAgainByTheNextEditor) {
     state.LangIndex = 2;
     state.LangCode = "Br";
     state.DataFolder = dir.path();
-    LevelEditorMemory memory;
-    editor = std::make_unique<EquationLevelEditor>(LevelFileKind::Balancing(), state, t.services,
+    EquationLevelEditorMemory memory;
+    editor = std::make_unique<EquationLevelEditor>(EquationLevelFileKind::Balancing(), state, t.services,
                                                    nullptr, &memory);
     editor->show();
     Select({0, 1, 2});
@@ -162,7 +162,7 @@ TEST_F(LevelEditorTest, ASetLeftUnsavedIsShownAgainByTheNextEditor) {
     Button("Command1")->click();
     editor.reset();
 
-    editor = std::make_unique<EquationLevelEditor>(LevelFileKind::Balancing(), state, t.services,
+    editor = std::make_unique<EquationLevelEditor>(EquationLevelFileKind::Balancing(), state, t.services,
                                                    nullptr, &memory);
     EXPECT_EQ(editor->levelSet().count(0), 110);
     EXPECT_EQ(editor->levelSet().count(4), 3);
@@ -170,6 +170,6 @@ TEST_F(LevelEditorTest, ASetLeftUnsavedIsShownAgainByTheNextEditor) {
     EXPECT_FALSE(QFile::exists(dir.filePath("Ldata.ern")));
 
     // Without a memory the editor starts from the built-in set.
-    editor = std::make_unique<EquationLevelEditor>(LevelFileKind::Balancing(), state, t.services);
+    editor = std::make_unique<EquationLevelEditor>(EquationLevelFileKind::Balancing(), state, t.services);
     EXPECT_EQ(editor->levelSet().count(4), 0);
 }

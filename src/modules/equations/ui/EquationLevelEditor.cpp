@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr std::array<int, LevelSet::LevelCount> LevelLabelRows{0, 1, 2, 3, 137};
-constexpr std::array<int, LevelSet::LevelCount> LevelMenuRows{0, 1, 2, 3, 138};
+constexpr std::array<int, EquationLevelSet::LevelCount> LevelLabelRows{0, 1, 2, 3, 137};
+constexpr std::array<int, EquationLevelSet::LevelCount> LevelMenuRows{0, 1, 2, 3, 138};
 
 QString MessageTitle() {
     return QStringLiteral("Zolvek");
@@ -28,9 +28,9 @@ QString MessageTitle() {
 
 } // namespace
 
-EquationLevelEditor::EquationLevelEditor(const LevelFileKind& kind, AppState& state,
+EquationLevelEditor::EquationLevelEditor(const EquationLevelFileKind& kind, AppState& state,
                                          Services& services, QWidget* parent,
-                                         LevelEditorMemory* memory)
+                                         EquationLevelEditorMemory* memory)
     : QDialog(parent), kind_(kind), state_(state), services_(services), memory_(memory) {
     setObjectName(kind_.editorName);
     setModal(true);
@@ -48,7 +48,7 @@ EquationLevelEditor::EquationLevelEditor(const LevelFileKind& kind, AppState& st
     frmLevel_ = new QGroupBox(this);
     frmLevel_->setObjectName(QStringLiteral("FrmLevel"));
     auto* levelRow = new QHBoxLayout(frmLevel_);
-    for (int i = 0; i < LevelSet::LevelCount; ++i) {
+    for (int i = 0; i < EquationLevelSet::LevelCount; ++i) {
         lblLevel_.at(i) = new QLabel(frmLevel_);
         lblLevel_.at(i)->setObjectName(QStringLiteral("LblLevel%1").arg(i));
         lblAnzahl_.at(i) = new QLabel(frmLevel_);
@@ -56,7 +56,7 @@ EquationLevelEditor::EquationLevelEditor(const LevelFileKind& kind, AppState& st
         lblAnzahl_.at(i)->setMinimumWidth(32);
         levelRow->addWidget(lblLevel_.at(i));
         levelRow->addWidget(lblAnzahl_.at(i));
-        if (i + 1 < LevelSet::LevelCount)
+        if (i + 1 < EquationLevelSet::LevelCount)
             levelRow->addSpacing(24);
     }
     levelRow->addStretch(1);
@@ -87,7 +87,7 @@ EquationLevelEditor::EquationLevelEditor(const LevelFileKind& kind, AppState& st
 
     mnulevel_ = new QMenu(this);
     mnulevel_->setObjectName(QStringLiteral("mnulevel"));
-    for (int i = 0; i < LevelSet::LevelCount; ++i) {
+    for (int i = 0; i < EquationLevelSet::LevelCount; ++i) {
         QAction* item = mnulevel_->addAction(QString());
         item->setObjectName(QStringLiteral("mnulevel%1").arg(i));
         connect(item, &QAction::triggered, this, [this, i] { ChangeLevel(i); });
@@ -118,7 +118,7 @@ void EquationLevelEditor::ApplyCaptions() {
     setWindowTitle(MainText(state_, kind_.captionRow) + QStringLiteral(": ") +
                    MainText(state_, 131));
     frmLevel_->setTitle(MainText(state_, 13));
-    for (int i = 0; i < LevelSet::LevelCount; ++i) {
+    for (int i = 0; i < EquationLevelSet::LevelCount; ++i) {
         lblLevel_.at(i)->setText(MainText(state_, LevelLabelRows.at(i)));
         mnulevelItems_.at(i)->setText(MainText(state_, LevelMenuRows.at(i)));
         lblAnzahl_.at(i)->setAccessibleName(lblLevel_.at(i)->text());
@@ -132,7 +132,7 @@ void EquationLevelEditor::ApplyCaptions() {
 }
 
 void EquationLevelEditor::Init() {
-    set_ = LevelSet::BuiltIn(kind_);
+    set_ = EquationLevelSet::BuiltIn(kind_);
     FillList();
 }
 
@@ -153,7 +153,7 @@ QList<int> EquationLevelEditor::SelectedRows() const {
 
 void EquationLevelEditor::RefreshInfo() {
     const int v = set_.CommonLevel(lstAll_->currentRow(), SelectedRows());
-    for (int i = 0; i < LevelSet::LevelCount; ++i) {
+    for (int i = 0; i < EquationLevelSet::LevelCount; ++i) {
         QPalette palette = frmLevel_->palette();
         if (i == v)
             palette.setColor(QPalette::WindowText, Qt::blue);
@@ -174,9 +174,9 @@ void EquationLevelEditor::ShowLevelMenu(const QPoint& pos) {
 }
 
 bool EquationLevelEditor::LoadData(const QString& path) {
-    auto loaded = LevelSet::LoadData(path, kind_.header);
+    auto loaded = EquationLevelSet::LoadData(path, kind_.header);
     if (!loaded) {
-        services_.host.showMessage(LevelFileKind::NotADataFileMessage(), MessageTitle(),
+        services_.host.showMessage(EquationLevelFileKind::NotADataFileMessage(), MessageTitle(),
                                    MessageIcon::Warning);
         return false;
     }

@@ -2,9 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
-#include "modules/equations/LevelEditorMemory.h"
-#include "modules/equations/LevelFileKind.h"
-#include "modules/equations/LevelSet.h"
+#include "modules/equations/EquationLevelEditorMemory.h"
+#include "modules/equations/EquationLevelFileKind.h"
+#include "modules/equations/EquationLevelSet.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,7 +20,7 @@ class QPushButton;
 
 // The level editor of an equation module: ErnLevelEditor (balancing, "*.ern")
 // or EqnLevelEditor (setting up, "*.eqn"), one implementation configured by
-// its LevelFileKind. The module window creates it once and keeps it, so the
+// its EquationLevelFileKind. The module window creates it once and keeps it, so the
 // set shown survives closing the editor; only Apply and Default change what
 // the exercises use.
 class EquationLevelEditor : public QDialog {
@@ -28,8 +28,8 @@ class EquationLevelEditor : public QDialog {
 public:
     // memory: where the shown set is kept between module windows; without one
     // the editor starts from the built-in set.
-    EquationLevelEditor(const LevelFileKind& kind, AppState& state, Services& services,
-                        QWidget* parent = nullptr, LevelEditorMemory* memory = nullptr);
+    EquationLevelEditor(const EquationLevelFileKind& kind, AppState& state, Services& services,
+                        QWidget* parent = nullptr, EquationLevelEditorMemory* memory = nullptr);
 
     // Captions in the current language, the window title included (the
     // module's level menu calls this before showing the editor).
@@ -47,8 +47,8 @@ public:
     bool LoadData(const QString& path);
     bool SaveData(const QString& path);
 
-    const LevelSet& levelSet() const { return set_; }
-    const LevelFileKind& kind() const { return kind_; }
+    const EquationLevelSet& levelSet() const { return set_; }
+    const EquationLevelFileKind& kind() const { return kind_; }
 
 private:
     void FillList();
@@ -61,25 +61,25 @@ private:
     QString ActiveFilePath() const;
     QList<int> SelectedRows() const;
 
-    const LevelFileKind& kind_;
+    const EquationLevelFileKind& kind_;
     AppState& state_;
     Services& services_;
-    LevelSet set_;
+    EquationLevelSet set_;
     QString lastFileName_; // the name last chosen in a file dialog
     bool placed_ = false;
-    LevelEditorMemory* memory_ = nullptr;
+    EquationLevelEditorMemory* memory_ = nullptr;
 
     QListWidget* lstAll_ = nullptr;
     QGroupBox* frmLevel_ = nullptr;
-    std::array<QLabel*, LevelSet::LevelCount> lblLevel_{};
-    std::array<QLabel*, LevelSet::LevelCount> lblAnzahl_{};
+    std::array<QLabel*, EquationLevelSet::LevelCount> lblLevel_{};
+    std::array<QLabel*, EquationLevelSet::LevelCount> lblAnzahl_{};
     QPushButton* cmdLoad_ = nullptr;
     QPushButton* cmdSave_ = nullptr;
     QPushButton* cmdDefault_ = nullptr;
     QPushButton* cmdApply_ = nullptr;
     QPushButton* command1_ = nullptr;
     QMenu* mnulevel_ = nullptr;
-    std::array<QAction*, LevelSet::LevelCount> mnulevelItems_{};
+    std::array<QAction*, EquationLevelSet::LevelCount> mnulevelItems_{};
 
 protected:
     void showEvent(QShowEvent* event) override;

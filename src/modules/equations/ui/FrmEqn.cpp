@@ -5,7 +5,7 @@
 #include "chem/EquationData.h"
 #include "chem/EquationParser.h"
 #include "chem/ui/FrmErnInput.h"
-#include "modules/equations/LevelFileKind.h"
+#include "modules/equations/EquationLevelFileKind.h"
 #include "modules/equations/ui/EquationLevelEditor.h"
 #include "modules/equations/ui/FrmEqnDragDrop.h"
 #include "modules/equations/ui/FrmEqnInputFrm.h"
@@ -55,14 +55,14 @@ RichTextBox* ShowBox(QWidget* parent, const QString& name, int characters) {
 } // namespace
 
 FrmEqn::FrmEqn(AppState& state, Services& services, QWidget* parent,
-               std::shared_ptr<LevelEditorMemory> editorMemory)
+               std::shared_ptr<EquationLevelEditorMemory> editorMemory)
     : ModuleWindow(state, services,
                    {QStringLiteral("FrmEqn"), 40, 118, ModuleHelpTopic(ModuleEntry::Equations),
                     /*hasLevelDef=*/true},
                    parent),
       exercise_(state, services),
       editorMemory_(editorMemory ? std::move(editorMemory)
-                                 : std::make_shared<LevelEditorMemory>()) {
+                                 : std::make_shared<EquationLevelEditorMemory>()) {
     auto* layout = new QVBoxLayout(contentArea());
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -172,7 +172,7 @@ void FrmEqn::PresentExercise() {
     ClearBoxes();
     rtfEquation_->clear();
     if (exercise_.levelFileRefused())
-        services().host.showMessage(LevelFileKind::NotADataFileMessage(), QStringLiteral("Zolvek"),
+        services().host.showMessage(EquationLevelFileKind::NotADataFileMessage(), QStringLiteral("Zolvek"),
                                     MessageIcon::Warning);
     lblFro_->setText(exercise_.taskSentence());
     frame1_->show();
@@ -267,7 +267,7 @@ void FrmEqn::BalanceStep() {
 
 void FrmEqn::LevelDefClicked() {
     if (editor_ == nullptr)
-        editor_ = new EquationLevelEditor(LevelFileKind::SettingUp(), state(), services(), this,
+        editor_ = new EquationLevelEditor(EquationLevelFileKind::SettingUp(), state(), services(), this,
                                           editorMemory_.get());
     editor_->ApplyCaptions();
     editor_->exec();

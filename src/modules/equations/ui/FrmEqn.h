@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/equations/LevelEditorMemory.h"
+#include "modules/equations/EquationLevelEditorMemory.h"
 #include "modules/equations/SetupExercise.h"
 #include "ui/ModuleWindow.h"
 
@@ -24,7 +24,7 @@ public:
     // editorMemory: the level editor's set, kept by the application between
     // module windows; without one it lives as long as this window.
     FrmEqn(AppState& state, Services& services, QWidget* parent = nullptr,
-           std::shared_ptr<LevelEditorMemory> editorMemory = nullptr);
+           std::shared_ptr<EquationLevelEditorMemory> editorMemory = nullptr);
     ~FrmEqn() override;
 
     const SetupExercise& exercise() const { return exercise_; }
@@ -54,7 +54,7 @@ private:
     SetupExercise exercise_;
     FrmErnInput* input_ = nullptr;          // created once, kept
     EquationLevelEditor* editor_ = nullptr; // created on first use, kept
-    std::shared_ptr<LevelEditorMemory> editorMemory_;
+    std::shared_ptr<EquationLevelEditorMemory> editorMemory_;
     QGroupBox* frame1_ = nullptr;
     QLabel* lblFro_ = nullptr;
     QGroupBox* fraedukt_ = nullptr;

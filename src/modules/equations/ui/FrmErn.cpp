@@ -7,7 +7,7 @@
 #include "chem/EquationParser.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/ui/FrmErnInput.h"
-#include "modules/equations/LevelFileKind.h"
+#include "modules/equations/EquationLevelFileKind.h"
 #include "modules/equations/ui/EquationLevelEditor.h"
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
@@ -19,14 +19,14 @@
 #include <QVBoxLayout>
 
 FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent,
-               std::shared_ptr<LevelEditorMemory> editorMemory)
+               std::shared_ptr<EquationLevelEditorMemory> editorMemory)
     : ModuleWindow(state, services,
                    {QStringLiteral("FrmErn"), 63, 117, ModuleHelpTopic(ModuleEntry::Balancing),
                     /*hasLevelDef=*/true},
                    parent),
       exercise_(state, services),
       editorMemory_(editorMemory ? std::move(editorMemory)
-                                 : std::make_shared<LevelEditorMemory>()) {
+                                 : std::make_shared<EquationLevelEditorMemory>()) {
     auto* layout = new QVBoxLayout(contentArea());
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -89,7 +89,7 @@ void FrmErn::DrawBalancingExercise() {
 
     const BalancingDrawn drawn = exercise_.Draw();
     if (drawn.levelFileRefused)
-        services().host.showMessage(LevelFileKind::NotADataFileMessage(), QStringLiteral("Zolvek"),
+        services().host.showMessage(EquationLevelFileKind::NotADataFileMessage(), QStringLiteral("Zolvek"),
                                     MessageIcon::Warning);
     equation_ = drawn.equation;
     lblFro_->setText(drawn.taskSentence);
@@ -110,7 +110,7 @@ void FrmErn::DrawBalancingExercise() {
 
 void FrmErn::LevelDefClicked() {
     if (editor_ == nullptr)
-        editor_ = new EquationLevelEditor(LevelFileKind::Balancing(), state(), services(), this,
+        editor_ = new EquationLevelEditor(EquationLevelFileKind::Balancing(), state(), services(), this,
                                           editorMemory_.get());
     editor_->ApplyCaptions();
     editor_->exec();

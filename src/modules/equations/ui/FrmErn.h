@@ -2,7 +2,7 @@
 
 #include "chem/ParsedEquation.h"
 #include "modules/equations/BalancingExercise.h"
-#include "modules/equations/LevelEditorMemory.h"
+#include "modules/equations/EquationLevelEditorMemory.h"
 #include "ui/ModuleWindow.h"
 
 #include <memory>
@@ -22,7 +22,7 @@ public:
     // editorMemory: the level editor's set, kept by the application between
     // module windows; without one it lives as long as this window.
     FrmErn(AppState& state, Services& services, QWidget* parent = nullptr,
-           std::shared_ptr<LevelEditorMemory> editorMemory = nullptr);
+           std::shared_ptr<EquationLevelEditorMemory> editorMemory = nullptr);
     ~FrmErn() override;
 
     // One exercise: the level lists reloaded, an equation drawn and
@@ -44,7 +44,7 @@ private:
     ParsedEquation equation_;
     FrmErnInput* input_ = nullptr;          // created once, kept
     EquationLevelEditor* editor_ = nullptr; // created on first use, kept
-    std::shared_ptr<LevelEditorMemory> editorMemory_;
+    std::shared_ptr<EquationLevelEditorMemory> editorMemory_;
     QGroupBox* frame2_ = nullptr;
     QLabel* lblFro_ = nullptr;
     QGroupBox* frame1_ = nullptr;

@@ -8,7 +8,7 @@
 // What tells the two equation modules' level sets apart: the file header, the
 // active file, the extension, where the built-in lists live and the editor's
 // names. Everything else about level sets is shared.
-struct LevelFileKind {
+struct EquationLevelFileKind {
     QString editorName;     // objectName of the editor window
     QString header;         // first line of a level file
     QString activeFileName; // the set the exercises use, in DataFolder
@@ -17,9 +17,9 @@ struct LevelFileKind {
     int captionRow = 0;     // main text row before ": " + main row 131
 
     // The balancing module ("ErnData", "Ldata.ern").
-    static const LevelFileKind& Balancing();
+    static const EquationLevelFileKind& Balancing();
     // The setting-up module ("EqnData", "Ldata.eqn").
-    static const LevelFileKind& SettingUp();
+    static const EquationLevelFileKind& SettingUp();
 
     // The built-in list of level 0..3 (empty for any other level).
     const QStringList& BuiltInList(int level) const;

@@ -1,4 +1,4 @@
-#include "modules/equations/LevelSet.h"
+#include "modules/equations/EquationLevelSet.h"
 #include "app/LineFile.h"
 #include "modules/equations/ActiveLevelLists.h"
 
@@ -12,12 +12,12 @@
 
 namespace {
 
-const LevelFileKind& Ern = LevelFileKind::Balancing();
-const LevelFileKind& Eqn = LevelFileKind::SettingUp();
+const EquationLevelFileKind& Ern = EquationLevelFileKind::Balancing();
+const EquationLevelFileKind& Eqn = EquationLevelFileKind::SettingUp();
 
 // A set with `sizes[level]` made-up equations per level.
-LevelSet MadeUpSet(std::array<int, 5> sizes) {
-    LevelSet set;
+EquationLevelSet MadeUpSet(std::array<int, 5> sizes) {
+    EquationLevelSet set;
     for (int level = 0; level < 5; ++level)
         for (int k = 0; k < sizes.at(static_cast<size_t>(level)); ++k)
             set.Append(QStringLiteral("E%1_%2 -> X").arg(level).arg(k), level);
@@ -26,8 +26,8 @@ LevelSet MadeUpSet(std::array<int, 5> sizes) {
 
 } // namespace
 
-TEST(LevelSet, UntouchedBuiltInSetIsSavedInTheFileFormat) {
-    const LevelSet set = LevelSet::BuiltIn(Ern);
+TEST(EquationLevelSet, UntouchedBuiltInSetIsSavedInTheFileFormat) {
+    const EquationLevelSet set = EquationLevelSet::BuiltIn(Ern);
     const QStringList lines = set.ToLines(Ern.header);
     ASSERT_EQ(lines.size(), 1 + 5 + 113 + 192 + 102 + 42);
     EXPECT_EQ(lines.at(0), "ErnData");
@@ -48,15 +48,15 @@ TEST(LevelSet, UntouchedBuiltInSetIsSavedInTheFileFormat) {
     EXPECT_TRUE(bytes.startsWith("ErnData\r\n113\r\n2 H2O2 -> 2 H2O + O2\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\n0\r\n"));
 
-    const auto loaded = LevelSet::LoadData(path, Ern.header);
+    const auto loaded = EquationLevelSet::LoadData(path, Ern.header);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->equations(), set.equations());
     for (int level = 0; level < 5; ++level)
         EXPECT_EQ(loaded->count(level), set.count(level));
 }
 
-TEST(LevelSet, ChangeLevelKeepsTenPerLevelButAlwaysEmptiesTheExcludedGroup) {
-    LevelSet set = MadeUpSet({12, 10, 10, 10, 3});
+TEST(EquationLevelSet, ChangeLevelKeepsTenPerLevelButAlwaysEmptiesTheExcludedGroup) {
+    EquationLevelSet set = MadeUpSet({12, 10, 10, 10, 3});
     // Five rows of level 0 (rows 0..4, given out of order): only the first two move.
     EXPECT_EQ(set.ChangeLevel({4, 2, 0, 1, 3}, 1), 2);
     EXPECT_EQ(set.level(0), 1);
@@ -76,19 +76,19 @@ TEST(LevelSet, ChangeLevelKeepsTenPerLevelButAlwaysEmptiesTheExcludedGroup) {
     EXPECT_EQ(set.count(3), 13);
 }
 
-TEST(LevelSet, CommonLevelIsNoneForMixedSelectionOrNoCurrentRow) {
-    const LevelSet set = MadeUpSet({12, 11, 10, 10, 0});
+TEST(EquationLevelSet, CommonLevelIsNoneForMixedSelectionOrNoCurrentRow) {
+    const EquationLevelSet set = MadeUpSet({12, 11, 10, 10, 0});
     EXPECT_EQ(set.CommonLevel(0, {0, 1, 2}), 0);
     EXPECT_EQ(set.CommonLevel(13, {13}), 1);
     EXPECT_EQ(set.CommonLevel(11, {11, 12}), -1); // rows of easy and middle
     EXPECT_EQ(set.CommonLevel(-1, {}), -1);
 }
 
-TEST(LevelSet, RefusedFilesChangeNothing) {
+TEST(EquationLevelSet, RefusedFilesChangeNothing) {
     const QStringList good{"ErnData", "1", "A -> B", "0",      "1",
                            "C -> D",  "0", "2",      "E -> F", "G -> H"};
-    ASSERT_TRUE(LevelSet::FromLines(good, "ErnData"));
-    EXPECT_EQ(LevelSet::FromLines(good, "ErnData")->count(4), 2);
+    ASSERT_TRUE(EquationLevelSet::FromLines(good, "ErnData"));
+    EXPECT_EQ(EquationLevelSet::FromLines(good, "ErnData")->count(4), 2);
 
     struct Case {
         const char* name;
@@ -105,11 +105,11 @@ TEST(LevelSet, RefusedFilesChangeNothing) {
         {"blank equation line", {"ErnData", "1", "", "0", "0", "0", "0"}},
     };
     for (const Case& c : refused)
-        EXPECT_FALSE(LevelSet::FromLines(c.lines, "ErnData")) << c.name;
+        EXPECT_FALSE(EquationLevelSet::FromLines(c.lines, "ErnData")) << c.name;
 }
 
-TEST(LevelSet, DefaultRestoresTheBuiltInSetWithNoRowTwice) {
-    const LevelSet set = LevelSet::BuiltIn(Eqn);
+TEST(EquationLevelSet, DefaultRestoresTheBuiltInSetWithNoRowTwice) {
+    const EquationLevelSet set = EquationLevelSet::BuiltIn(Eqn);
     EXPECT_EQ(set.size(), 78 + 211 + 118 + 41);
     EXPECT_EQ(set.count(0), 78);
     EXPECT_EQ(set.count(4), 0);

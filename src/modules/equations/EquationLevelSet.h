@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/equations/LevelFileKind.h"
+#include "modules/equations/EquationLevelFileKind.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +12,7 @@
 // A level set as the level editor holds it: every equation of the set in list
 // order (LstAll) and beside each its level (LstLevel), 0 easy ... 3 max,
 // 4 excluded.
-class LevelSet {
+class EquationLevelSet {
 public:
     static constexpr int LevelCount = 5;
     static constexpr int Excluded = 4;
@@ -20,7 +20,7 @@ public:
     static constexpr int MinimumPerLevel = 10;
 
     // The built-in set: levels 0 to 3 in order, nothing excluded.
-    static LevelSet BuiltIn(const LevelFileKind& kind);
+    static EquationLevelSet BuiltIn(const EquationLevelFileKind& kind);
 
     int size() const { return static_cast<int>(equations_.size()); }
     const QStringList& equations() const { return equations_; }
@@ -45,10 +45,10 @@ public:
     // Reads a level file's lines. No value when the first line is not the
     // header, a count is not a non-negative whole number, the file ends
     // before the equations it announces, or an announced equation is blank.
-    static std::optional<LevelSet> FromLines(const QStringList& lines, const QString& header);
+    static std::optional<EquationLevelSet> FromLines(const QStringList& lines, const QString& header);
 
     bool SaveData(const QString& path, const QString& header) const;
-    static std::optional<LevelSet> LoadData(const QString& path, const QString& header);
+    static std::optional<EquationLevelSet> LoadData(const QString& path, const QString& header);
 
     void Append(const QString& equation, int level);
 

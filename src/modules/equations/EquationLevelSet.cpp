@@ -1,24 +1,24 @@
-#include "modules/equations/LevelSet.h"
+#include "modules/equations/EquationLevelSet.h"
 
 #include "app/LineFile.h"
 
 #include <algorithm>
 
-LevelSet LevelSet::BuiltIn(const LevelFileKind& kind) {
-    LevelSet set;
+EquationLevelSet EquationLevelSet::BuiltIn(const EquationLevelFileKind& kind) {
+    EquationLevelSet set;
     for (int level = 0; level < Excluded; ++level)
         for (const QString& equation : kind.BuiltInList(level))
             set.Append(equation, level);
     return set;
 }
 
-void LevelSet::Append(const QString& equation, int level) {
+void EquationLevelSet::Append(const QString& equation, int level) {
     equations_.append(equation);
     levels_.append(level);
     ++counts_.at(static_cast<size_t>(level));
 }
 
-int LevelSet::ChangeLevel(QList<int> selectedRows, int newLevel) {
+int EquationLevelSet::ChangeLevel(QList<int> selectedRows, int newLevel) {
     if (newLevel < 0 || newLevel >= LevelCount)
         return 0;
     std::sort(selectedRows.begin(), selectedRows.end());
@@ -40,7 +40,7 @@ int LevelSet::ChangeLevel(QList<int> selectedRows, int newLevel) {
     return moved;
 }
 
-int LevelSet::CommonLevel(int currentRow, const QList<int>& selectedRows) const {
+int EquationLevelSet::CommonLevel(int currentRow, const QList<int>& selectedRows) const {
     if (currentRow < 0 || currentRow >= size())
         return -1;
     const int v = levels_.at(currentRow);
@@ -50,7 +50,7 @@ int LevelSet::CommonLevel(int currentRow, const QList<int>& selectedRows) const 
     return v;
 }
 
-QStringList LevelSet::ToLines(const QString& header) const {
+QStringList EquationLevelSet::ToLines(const QString& header) const {
     QStringList lines{header};
     for (int level = 0; level < LevelCount; ++level) {
         lines.append(QString::number(count(level)));
@@ -61,10 +61,10 @@ QStringList LevelSet::ToLines(const QString& header) const {
     return lines;
 }
 
-std::optional<LevelSet> LevelSet::FromLines(const QStringList& lines, const QString& header) {
+std::optional<EquationLevelSet> EquationLevelSet::FromLines(const QStringList& lines, const QString& header) {
     if (lines.isEmpty() || lines.first() != header)
         return std::nullopt;
-    LevelSet set;
+    EquationLevelSet set;
     qsizetype next = 1;
     for (int level = 0; level < LevelCount; ++level) {
         if (next >= lines.size() || !LineFile::IsIntegerItem(lines.at(next)))
@@ -82,11 +82,11 @@ std::optional<LevelSet> LevelSet::FromLines(const QStringList& lines, const QStr
     return set;
 }
 
-bool LevelSet::SaveData(const QString& path, const QString& header) const {
+bool EquationLevelSet::SaveData(const QString& path, const QString& header) const {
     return LineFile::WriteLines(path, ToLines(header));
 }
 
-std::optional<LevelSet> LevelSet::LoadData(const QString& path, const QString& header) {
+std::optional<EquationLevelSet> EquationLevelSet::LoadData(const QString& path, const QString& header) {
     const auto lines = LineFile::ReadLines(path);
     if (!lines)
         return std::nullopt;
