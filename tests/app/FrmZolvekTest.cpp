@@ -6,6 +6,7 @@
 #include "app/ui/ModuleCatalog.h"
 #include "support/TestServices.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -229,6 +230,41 @@ TEST_F(FrmZolvekTest, KeyboardReachesAndOpensTheEnabledEntries) {
     QTest::keyClick(window->Entry(7), Qt::Key_Return);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].entry, 7);
+}
+
+// A screen reader meets each entry as a button named by its caption and opens
+// the module through the press action; a missing module has nothing to press.
+TEST_F(FrmZolvekTest, EntriesAreButtonsForAScreenReader) {
+    const QImage before = window->Entry(0)->grab().toImage();
+    for (int i = 0; i < 8; ++i) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window->Entry(i));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Button) << i;
+        EXPECT_EQ(face->text(QAccessible::Name), window->Entry(i)->text()) << i;
+        EXPECT_TRUE(face->state().focusable) << i;
+        EXPECT_EQ(face->state().disabled, !window->Entry(i)->isEnabled()) << i;
+        ASSERT_NE(face->actionInterface(), nullptr);
+        EXPECT_EQ(face->actionInterface()->actionNames().contains(
+                      QAccessibleActionInterface::pressAction()),
+                  window->Entry(i)->isEnabled())
+            << i;
+    }
+    QAccessible::queryAccessibleInterface(window->Entry(1))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    state.ExerciseNo = 3;
+    QAccessible::queryAccessibleInterface(window->Entry(7))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(opened.empty()); // the press returns before the window runs
+    QTRY_COMPARE(opened.size(), 1u);
+    EXPECT_EQ(opened[0].entry, 7);
+    EXPECT_EQ(opened[0].exerciseNo, 0);
+    EXPECT_TRUE(opened[0].checkerActive);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened.size(), 1u);
+    // Pressing draws nothing new: the entry looks as it did.
+    EXPECT_EQ(window->Entry(0)->grab().toImage(), before);
 }
 
 TEST_F(FrmZolvekTest, HelpFilesMenuOpensTheContents) {

@@ -2,6 +2,7 @@
 
 #include "app/DataFiles.h"
 #include "app/TextTable.h"
+#include "app/ui/ContentsEntry.h"
 #include "app/ui/FrmLanguage.h"
 #include "app/ui/ModuleCatalog.h"
 #include "ui/FrmApropos.h"
@@ -112,7 +113,7 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
     QFont entryFont(QStringLiteral("Tahoma"));
     entryFont.setPointSizeF(11);
     for (int i : ScreenOrder) {
-        auto* label = new QLabel(fraTdM_);
+        auto* label = new ContentsEntry(fraTdM_);
         label->setObjectName(QStringLiteral("Lblchx(%1)").arg(i));
         label->setFont(entryFont);
         label->setAttribute(Qt::WA_TranslucentBackground);
@@ -122,6 +123,8 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
         // Keyboard users reach the entries with Tab or the arrow keys and open
         // one with Enter; F1 shows its help page.
         label->setFocusPolicy(Qt::StrongFocus);
+        // A screen reader presses it as the button it is announced as.
+        connect(label, &ContentsEntry::pressed, this, [this, i] { Open(i); });
         lblchx_[static_cast<std::size_t>(i)] = label;
         entries->addWidget(label);
     }
@@ -255,13 +258,8 @@ bool FrmZolvek::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::MouseButtonRelease:
         if (label->rect().contains(mouse->position().toPoint()) &&
-            looks_[static_cast<std::size_t>(i)] == Look::Pressed) {
-            SetLook(i, Look::Normal);
-            state_.ExerciseNo = 0;
-            state_.CorrectCount = 0;
-            state_.ErrorCount = 0;
-            Dispatch(i);
-        }
+            looks_[static_cast<std::size_t>(i)] == Look::Pressed)
+            Open(i);
         return true;
     default:
         return true;
@@ -306,11 +304,7 @@ bool FrmZolvek::KeyboardEvent(int i, QEvent* event) {
         // elsewhere, Enter does nothing unexpected.
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
             looks_[static_cast<std::size_t>(i)] == Look::Hover) {
-            SetLook(i, Look::Normal);
-            state_.ExerciseNo = 0;
-            state_.CorrectCount = 0;
-            state_.ErrorCount = 0;
-            Dispatch(i);
+            Open(i);
             return true;
         }
         return false;
@@ -318,6 +312,14 @@ bool FrmZolvek::KeyboardEvent(int i, QEvent* event) {
     default:
         return false;
     }
+}
+
+void FrmZolvek::Open(int i) {
+    SetLook(i, Look::Normal);
+    state_.ExerciseNo = 0;
+    state_.CorrectCount = 0;
+    state_.ErrorCount = 0;
+    Dispatch(i);
 }
 
 void FrmZolvek::Dispatch(int i) {

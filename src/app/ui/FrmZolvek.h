@@ -49,6 +49,8 @@ private:
     int EntryIndex(const QObject* object) const;
     bool ConfirmQuit();
     bool KeyboardEvent(int i, QEvent* event);
+    // Opens the module of entry i with a fresh count of exercises.
+    void Open(int i);
     void Dispatch(int i);
     void FixSize();
 
