@@ -78,6 +78,14 @@ FrmNiveau::FrmNiveau(const AppState& state, QWidget* parent)
         options_[state.LevelIndex]->setChecked(true);
     else
         options_[0]->setChecked(true);
+    // Tab reaches the chosen level only; the arrow keys choose among them,
+    // as in any group of option buttons.
+    const auto tabToChosen = [this] {
+        for (QRadioButton* option : options_)
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    tabToChosen();
+    connect(group, &QButtonGroup::idToggled, this, tabToChosen);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("CmdOK"));

@@ -121,3 +121,22 @@ TEST(LevelDialog, EnterAcceptsAndEscapeCancels) {
     ASSERT_TRUE(*answered);
     EXPECT_FALSE(state.LevelDialogOk);
 }
+
+// Tab from the number of exercises reaches the chosen level, and the arrow
+// keys choose the next one, as in any group of option buttons.
+TEST(LevelDialog, TabReachesTheChosenLevelAndArrowsChooseAnother) {
+    AppState state = EnglishState(); // hard is chosen
+    auto answered = AnswerModal(QStringLiteral("FrmNiveau"), [](QWidget* d) {
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(Child<QLineEdit>(d, QStringLiteral("TxtNomJoueur")), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Child<QRadioButton>(d, QStringLiteral("OptDur")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_TRUE(Child<QRadioButton>(d, QStringLiteral("OptMax"))->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    ShowLevelDialog(state);
+    ASSERT_TRUE(*answered);
+    EXPECT_EQ(state.LevelIndex, 3);
+}
