@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -104,6 +105,13 @@ TEST_F(FrmErnInputTest, OkWithTheMouseCountsMarksCorrectsAndHandsBackTheEquation
 TEST_F(FrmErnInputTest, RightButtonAndKeyboardAfterItJudgeSilentlyButCorrect) {
     Open("2 H2 + O2 -> 2 H2O");
     EXPECT_EQ(UnnamedInputs(dialog.get()), "");
+    EXPECT_EQ(SharedNames(dialog.get()), "");
+    // Only the element lines in use are shown: an empty one would be read
+    // out under the frame's title.
+    for (const QLabel* line :
+         dialog->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Lbl[EP]Atomes"))))
+        EXPECT_EQ(line->isVisibleTo(dialog.get()), !line->text().isEmpty())
+            << line->objectName().toStdString();
     Type({"3", "", "2"});
     QTest::mouseClick(dialog->CmdOk(), Qt::RightButton);
     EXPECT_FALSE(dialog->showCorrections());

@@ -107,6 +107,7 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
         EXPECT_EQ(d.LblFro->text(), "Enter the symbol of an atom of lithium!");
         EXPECT_EQ(d.windowTitle(), "Input of the symbol");
         EXPECT_EQ(UnnamedInputs(&d), "");
+        EXPECT_EQ(SharedNames(&d), "");
         Type(d, "Li");
         Press(d, Qt::Key_Tab);
         Type(d, "3");
@@ -132,6 +133,7 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
 
     WhenOpen<FrmIsoInput2>([&](FrmIsoInput2& d) {
         EXPECT_EQ(UnnamedInputs(&d), "");
+        EXPECT_EQ(SharedNames(&d), "");
         for (const char* entry : {"3", "3", "4", "7", "0", "7", "3", "-3", "0"}) {
             Type(d, entry);
             Press(d, Qt::Key_Tab);

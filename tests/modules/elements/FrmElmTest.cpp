@@ -159,6 +159,10 @@ TEST(FrmElm, OneExerciseTestAtEasyRightAnswers) {
     EXPECT_EQ(w->LblMNHM->text(), "• is a metal");
     EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));
     EXPECT_FALSE(w->ImgElem->pixmap().isNull());
+    // The pictures say in words what they show.
+    EXPECT_EQ(w->PicTp->accessibleDescription(),
+              "belongs to the 4. period; belongs to a transition group");
+    EXPECT_EQ(w->ImgElem->accessibleDescription(), "Iron (Eisen, fer)");
     EXPECT_EQ(w->findChild<QLabel*>("LblScore")->text(), "2/2");
 }
 
@@ -174,6 +178,7 @@ TEST(FrmElm, WrongAnswersAtMaxAreMarkedExplainedAndCorrected) {
         [&](FrmElmInput& d) {
             numbersShown = Edit(d, "TxtZ")->isVisible() && Edit(d, "TxtA")->isVisible();
             EXPECT_EQ(UnnamedInputs(&d), "");
+            EXPECT_EQ(SharedNames(&d), "");
             QTest::keyClicks(Edit(d, "TxtName"), "IRON");
             Click(Option(d, "Optgrp0"));
             // Read what the dialog shows once the check has run.

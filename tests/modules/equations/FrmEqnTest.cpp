@@ -97,6 +97,7 @@ protected:
         });
         Next("FrmEqnInputFrm", [this](QWidget* d) {
             EXPECT_EQ(UnnamedInputs(d), "");
+            EXPECT_EQ(SharedNames(d), "");
             const ParsedEquation& eq = window->exercise().equation();
             for (int k = 0; k < eq.FormulaCount(); ++k) {
                 const QString box = k < eq.ReactantCount
@@ -147,6 +148,7 @@ TEST_F(FrmEqnTest, AWholeExerciseWithMistakesInEveryStep) {
     Next("FrmEqnDragDrop", [this](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "Reagents and products");
         EXPECT_EQ(UnnamedInputs(d), "");
+        EXPECT_EQ(SharedNames(d), "");
         EXPECT_EQ(Entries(d, "LstAlles"), QStringList({"Hydrogen", "Oxygen", "Water"}));
         Drop(d, 2, "LstEdukte");
         EXPECT_EQ(state.ErrorCount, 1);

@@ -87,6 +87,7 @@ TEST(ForLevelEditor, MouseAndKeyboardToggleSymbolsAboveTheFloor) {
     EditorFixture f;
     f.editor.show();
     EXPECT_EQ(UnnamedInputs(&f.editor), "");
+    EXPECT_EQ(SharedNames(&f.editor), "");
     const int au = IndexOf(Grid::Cations, "Au");
     QTest::mouseClick(f.editor.PboxCation, Qt::LeftButton, {}, CellCentre(au));
     EXPECT_TRUE(f.memory.marks.IsMarked(Grid::Cations, au));

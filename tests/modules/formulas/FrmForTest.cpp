@@ -155,6 +155,7 @@ TEST(FrmFor, WrongAnswersAreMarkedExplainedAndCorrectedInTheDialog) {
         ASSERT_NE(d, nullptr);
         seen = d;
         EXPECT_EQ(UnnamedInputs(d), "");
+        EXPECT_EQ(SharedNames(d), "");
         Type(*d, Entered("Fe", "Fe", "2", "2", "Fe3O2", ""));
         QObject::connect(d, &QDialog::accepted, [&] {
             boxes << d->TxtSym2[0]->plainText() << d->TxtSym1[1]->plainText()

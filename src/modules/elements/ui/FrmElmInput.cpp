@@ -188,7 +188,8 @@ void FrmElmInput::Reset() {
     txtZ_->setAccessibleName(text(61));
     txtA_->setAccessibleName(text(62));
     txtPeriod_->setAccessibleName(text(40));
-    txtGroup_->setAccessibleName(text(41));
+    // The box asks the number of the main group its option button names.
+    txtGroup_->setAccessibleName(text(21));
     update();
 }
 

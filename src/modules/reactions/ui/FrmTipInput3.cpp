@@ -72,8 +72,9 @@ FrmTipInput3::FrmTipInput3(AppState& state, Services& services, const ReactionEx
             if (c == CationColumn || c == AnionColumn)
                 box->setRendering(RichTextBox::Rendering::Formula);
             box->setGeometry(x, y, BoxWidths[c], RowHeight);
-            box->setAccessibleName(exercise_.equation().Formulas.at(static_cast<size_t>(j)) +
-                                   QLatin1Char(' ') + heads_[c < 2 ? 1 : 2]->text());
+            // Said as the messages say it: "The coefficient for the cation of HCl".
+            box->setAccessibleName(exercise_.Text(22 + c) +
+                                   exercise_.equation().Formulas.at(static_cast<size_t>(j)));
             boxes_.at(static_cast<size_t>(IonField(j, c))) = box;
             if (previous != nullptr)
                 setTabOrder(previous, box);
