@@ -6,6 +6,8 @@
 #include "support/AccessibleInputs.h"
 #include "support/TestServices.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -107,6 +109,7 @@ TEST(ElmLevelEditor, KeyboardWalksAndClicksCellsAndTellsTheCell) {
     EditorFixture f;
     f.editor.show();
     EXPECT_EQ(UnnamedInputs(&f.editor), "");
+    EXPECT_EQ(SharedNames(&f.editor), "");
     f.editor.PBoxElmts->setFocus();
     // From H (cell 0) one cell right is He (easy): Space takes it back to max.
     QTest::keyClick(f.editor.PBoxElmts, Qt::Key_Right);
@@ -115,6 +118,18 @@ TEST(ElmLevelEditor, KeyboardWalksAndClicksCellsAndTellsTheCell) {
     EXPECT_EQ(f.editor.grid().level(1), 3);
     EXPECT_EQ(f.Counts().first(), "33");
     EXPECT_EQ(f.editor.PBoxElmts->accessibleDescription(), "He, max!");
+
+    // The level labels are option buttons: a screen reader hears which level
+    // the grid edits, and their action chooses another.
+    QAccessibleInterface* easy = QAccessible::queryAccessibleInterface(f.editor.LblLevel[0]);
+    QAccessibleInterface* hard = QAccessible::queryAccessibleInterface(f.editor.LblLevel[2]);
+    EXPECT_EQ(hard->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(easy->state().checked);
+    EXPECT_FALSE(hard->state().checked);
+    hard->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(f.editor.grid().currentLevel(), 2);
+    EXPECT_TRUE(hard->state().checked);
+    EXPECT_FALSE(easy->state().checked);
 }
 
 TEST(ElmLevelEditor, SaveLoadApplyAndDefault) {

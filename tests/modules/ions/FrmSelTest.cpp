@@ -7,6 +7,8 @@
 #include "support/TestServices.h"
 #include "ui/ModalHelper.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +77,7 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
 
     AnswerModal(QStringLiteral("FrmSelInput1"), [](QWidget* d) {
         EXPECT_EQ(UnnamedInputs(d), "");
+        EXPECT_EQ(SharedNames(d), "");
         Type(d, "23"); // mass number first, like the nuclide symbol reads
         Tab(d);
         Type(d, "Na");
@@ -98,15 +101,20 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
 
     AnswerModal(QStringLiteral("FrmSelInput2"), [](QWidget* d) {
         EXPECT_EQ(UnnamedInputs(d), "");
+        EXPECT_EQ(SharedNames(d), "");
         Key(d, Qt::Key_Space); // Option1, metal, has the focus
         EXPECT_EQ(Child<QLabel>(d, "LblE")->text(), "Metalatom - n é --> cation");
         Key(d, Qt::Key_Return);
     });
     AnswerModal(QStringLiteral("FrmSelInput3"), [](QWidget* d) {
         EXPECT_EQ(UnnamedInputs(d), "");
+        EXPECT_EQ(SharedNames(d), "");
         // Up on a counter adds an electron; a screen reader hears the count.
         Key(d, Qt::Key_Up, 2);
         EXPECT_EQ(d->focusWidget()->accessibleDescription(), "2");
+        QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(d->focusWidget());
+        EXPECT_EQ(counter->role(), QAccessible::SpinBox);
+        EXPECT_EQ(counter->valueInterface()->currentValue().toInt(), 2);
         Tab(d);
         Key(d, Qt::Key_Up, 8);
         Tab(d);

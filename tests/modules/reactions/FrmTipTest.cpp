@@ -8,10 +8,13 @@
 #include "modules/reactions/ui/SpeciesBox.h"
 #include "ui/RichTextBox.h"
 
+#include "support/AccessibleInputs.h"
 #include "support/QtPrinters.h"
 #include "support/TestServices.h"
 #include "ui/ModalHelper.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,4 +238,45 @@ TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
     EXPECT_EQ(Plain("RtfEEqnIonS"), "2 H+ + Mg -> Mg2+ + H2");
     EXPECT_FALSE(window->cmdSuite()->isVisible());
     EXPECT_EQ(state.LstScoresNew.size(), 1);
+}
+
+// What a screen reader meets at level max: every stop of every dialog says
+// what it asks, no two alike (the four boxes of an ion row included), and the
+// particles of the simplified equation are check boxes picked by their action.
+TEST_F(FrmTipTest, ScreenReaderTellsEveryStopApartAndPicksParticles) {
+    Script(3, "2 HCl + Mg -> MgCl2 + H2");
+    Open(2, 3, [](QWidget* d) {
+        EXPECT_EQ(UnnamedInputs(d), "");
+        EXPECT_EQ(SharedNames(d), "");
+        QTest::mouseClick(static_cast<FrmTipInput1*>(d)->Command1(), Qt::LeftButton);
+    });
+    const auto named = [](QWidget* d) {
+        EXPECT_EQ(UnnamedInputs(d), "") << d->objectName().toStdString();
+        EXPECT_EQ(SharedNames(d), "") << d->objectName().toStdString();
+        QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
+    };
+    Next({{"FrmTipInput2", named}, {"FrmErnInput", named}});
+    Next({{"FrmTipInput3", [&named](QWidget* d) {
+               auto* input = static_cast<FrmTipInput3*>(d);
+               EXPECT_EQ(input->Box(0, CationCountColumn)->accessibleName(),
+                         "The coefficient for the cation of HCl");
+               EXPECT_EQ(input->Box(2, AnionColumn)->accessibleName(),
+                         "The symbol for the anion of MgCl2");
+               named(d);
+           }}});
+    Next({{"FrmTipInput4", [](QWidget* d) {
+               auto* input = static_cast<FrmTipInput4*>(d);
+               EXPECT_EQ(UnnamedInputs(d), "");
+               QAccessibleInterface* face = QAccessible::queryAccessibleInterface(input->RtfM(1));
+               ASSERT_NE(face, nullptr);
+               EXPECT_EQ(face->role(), QAccessible::CheckBox);
+               EXPECT_EQ(face->text(QAccessible::Name), input->RtfM(1)->plainText());
+               EXPECT_FALSE(face->state().checked);
+               face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+               EXPECT_TRUE(input->picked().at(1));
+               EXPECT_TRUE(face->state().checked);
+               EXPECT_TRUE(input->RtfSM()->plainText().startsWith(input->RtfM(1)->plainText()))
+                   << input->RtfSM()->plainText().toStdString();
+               QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+           }}});
 }

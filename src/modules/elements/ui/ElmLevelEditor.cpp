@@ -55,7 +55,7 @@ ElmLevelEditor::ElmLevelEditor(AppState& state, Services& services, ElementLevel
     FrmLevel->setObjectName(QStringLiteral("FrmLevel"));
     auto* levelLayout = new QGridLayout(FrmLevel);
     for (int k = 0; k < 4; ++k) {
-        LblLevel[k] = new QLabel(FrmLevel);
+        LblLevel[k] = new ChoiceLabel(FrmLevel);
         LblLevel[k]->setObjectName(QStringLiteral("LblLevel%1").arg(k));
         LblLevel[k]->setFocusPolicy(Qt::StrongFocus);
         LblLevel[k]->setCursor(Qt::PointingHandCursor);
@@ -205,6 +205,7 @@ void ElmLevelEditor::ColourLevels() {
         const QString colour = k == grid_.currentLevel() ? QStringLiteral("color: #0000ff;")
                                                          : QStringLiteral("color: #000000;");
         LblLevel[k]->setStyleSheet(colour);
+        LblLevel[k]->setChosen(k == grid_.currentLevel());
         LblAnzahl[k]->setStyleSheet(colour);
     }
 }

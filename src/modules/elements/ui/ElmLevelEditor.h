@@ -5,6 +5,7 @@
 #include "modules/elements/ElementEditorMemory.h"
 #include "modules/elements/ElementLevelGrid.h"
 #include "modules/elements/ElementLevelSet.h"
+#include "ui/ChoiceLabel.h"
 
 #include <QDialog>
 #include <QImage>
@@ -44,7 +45,7 @@ public:
 
     QWidget* PBoxElmts = nullptr;
     QGroupBox* FrmLevel = nullptr;
-    QLabel* LblLevel[4] = {};
+    ChoiceLabel* LblLevel[4] = {};
     QLabel* LblAnzahl[4] = {};
     QPushButton* CmdBuild = nullptr;
     QPushButton* CmdLoad = nullptr;

@@ -87,7 +87,7 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
     FrmLevel->setObjectName(QStringLiteral("FrmLevel"));
     auto* levels = new QGridLayout(FrmLevel);
     for (int k = 0; k < 4; ++k) {
-        LblLevel[k] = new QLabel(FrmLevel);
+        LblLevel[k] = new ChoiceLabel(FrmLevel);
         LblLevel[k]->setObjectName(QStringLiteral("LblLevel%1").arg(k));
         LblLevel[k]->setFocusPolicy(Qt::StrongFocus);
         LblLevel[k]->setCursor(Qt::PointingHandCursor);
@@ -250,6 +250,7 @@ void ForLevelEditor::ColourLevels() {
                                    ? QStringLiteral("color: #0000ff;")
                                    : QStringLiteral("color: #000000;");
         LblLevel[k]->setStyleSheet(colour);
+        LblLevel[k]->setChosen(k == memory_.marks.selectedLevel());
     }
     // The built list holds the compounds of the level being edited.
     LstBuild->setAccessibleName(MainText(state_, 13) + u' ' +

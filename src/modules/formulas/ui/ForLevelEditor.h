@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Services.h"
 #include "modules/formulas/FormulaEditorMemory.h"
+#include "ui/ChoiceLabel.h"
 
 #include <QDialog>
 #include <QImage>
@@ -48,7 +49,7 @@ public:
     QLabel* LblCations = nullptr;
     QLabel* LblAnions = nullptr;
     QGroupBox* FrmLevel = nullptr;
-    QLabel* LblLevel[4] = {};
+    ChoiceLabel* LblLevel[4] = {};
     QLabel* LblAnzahl[4] = {};
     QCheckBox* ChkWater = nullptr;
     QLabel* LblWater = nullptr;

@@ -3,6 +3,7 @@
 #include "app/NumberText.h"
 #include "app/TextTable.h"
 #include "modules/ions/ui/IonDrawings.h"
+#include "ui/CountScrollBar.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGridLayout>
@@ -35,7 +36,7 @@ QLineEdit* NamedBox(const QString& name, QWidget* parent, int width) {
 }
 
 QScrollBar* CounterBar(const QString& name, int maximum, int height, QWidget* parent) {
-    auto* bar = new QScrollBar(Qt::Vertical, parent);
+    auto* bar = new CountScrollBar(parent);
     bar->setObjectName(name);
     bar->setRange(0, maximum);
     bar->setPageStep(1);
@@ -321,12 +322,21 @@ void FrmSelInput3::Prepare() {
         for (int s = 0; s < 4; ++s)
             shellBars_[c][s]->setAccessibleName(MainText(state(), 81 + s) + QStringLiteral(" – ") +
                                                 column);
-        TxtLK[c]->setAccessibleName(e.R(8));
-        TxtLH[c]->setAccessibleName(e.R(9));
-        TxtLA[c]->setAccessibleName(e.R(10));
+        // The atom's and the ion's charges ask the same; the column tells
+        // them apart, as it does for the shells.
+        const auto charge = [&column](QString caption) {
+            while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' ')))
+                caption.chop(1);
+            return caption + QStringLiteral(" – ") + column;
+        };
+        TxtLK[c]->setAccessibleName(charge(e.R(8)));
+        TxtLH[c]->setAccessibleName(charge(e.R(9)));
+        TxtLA[c]->setAccessibleName(charge(e.R(10)));
         VScLS[c]->setAccessibleName(e.R(13) +
                                     (c == 0 ? QStringLiteral(" 1") : QStringLiteral(" 2")));
-        TxtElek[c]->setAccessibleName(e.R(61));
+        // The electrons given or taken, in the Bohr model and in the Lewis
+        // equation; the half-equation tells which way.
+        TxtElek[c]->setAccessibleName(c == 0 ? e.R(61) : e.R(13));
     }
     Label18->setText(QStringLiteral("&") + e.R(11) + QStringLiteral(":"));
     TxTEG->setAccessibleName(e.R(11));
@@ -343,6 +353,8 @@ void FrmSelInput3::SetKind(const QString& sign, const QString& halfEquation) {
     Lblplusminus[0]->setText(sign);
     Lblplusminus[1]->setText(sign);
     LblEq->setText(halfEquation);
+    for (QLineEdit* box : TxtElek)
+        box->setAccessibleDescription(halfEquation);
 }
 
 QString FrmSelInput3::HalfEquationText() const {

@@ -2,6 +2,7 @@
 
 #include "modules/ions/ui/IonDialogParts.h"
 #include "modules/ions/ui/IonDrawings.h"
+#include "ui/CountScrollBar.h"
 #include "ui/RichTextBox.h"
 #include "ui/WindowPlacement.h"
 
@@ -28,7 +29,7 @@ QList<int> PicturesOfBar(int bar) {
 }
 
 QScrollBar* LewisBar(const QString& name, QWidget* parent) {
-    auto* bar = new QScrollBar(Qt::Vertical, parent);
+    auto* bar = new CountScrollBar(parent);
     bar->setObjectName(name);
     bar->setRange(0, 8);
     bar->setSingleStep(1);

@@ -1,10 +1,59 @@
 #include "modules/reactions/ui/SpeciesBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextCursor>
 
+namespace {
+
+// A screen reader meets a particle as a check box: picked or not, and
+// toggled by its action as by the space bar.
+class SpeciesBoxAccessible : public QAccessibleWidget {
+public:
+    explicit SpeciesBoxAccessible(SpeciesBox* box)
+        : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = static_cast<const SpeciesBox*>(widget())->picked();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override {
+        if (name == toggleAction())
+            emit static_cast<SpeciesBox*>(widget())->spacePressed();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == toggleAction())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+};
+
+QAccessibleInterface* SpeciesBoxFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("SpeciesBox") && object != nullptr && object->isWidgetType())
+        return new SpeciesBoxAccessible(static_cast<SpeciesBox*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 SpeciesBox::SpeciesBox(QWidget* parent) : RichTextBox(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(SpeciesBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setReadOnly(true);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setFocusPolicy(Qt::StrongFocus);
@@ -23,7 +72,14 @@ void SpeciesBox::ShowFocusFrame(bool shown) {
 }
 
 void SpeciesBox::setPicked(bool picked) {
+    const bool changed = picked_ != picked;
     picked_ = picked;
+    if (changed) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(this, checked);
+        QAccessible::updateAccessibility(&event);
+    }
     // Light blue when picked, black otherwise; the formats of counts and
     // charges stay.
     QTextCharFormat colour;
