@@ -83,6 +83,9 @@ FrmRtfBox::FrmRtfBox(AppState& state, RandomSource& random, bool skipButton, boo
     auto* line1 = MessageLine(this, QStringLiteral("RtfM(1)"));
     ShowLine(line0, lines.first);
     ShowLine(line1, lines.second);
+    // A screen reader announces the message with the box's title when the
+    // box opens, not only when someone reads its lines.
+    setAccessibleDescription((lines.first + QLatin1Char(' ') + lines.second).trimmed());
 
     auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
     ok->setObjectName(QStringLiteral("CmdOk"));

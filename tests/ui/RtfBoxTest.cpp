@@ -118,6 +118,9 @@ TEST(RtfBox, TwoLineCoefficientMessageRendersChemistry) {
     EXPECT_EQ(LineText(&box, 0), "The coefficient for H2O is 2!");
     EXPECT_EQ(LineText(&box, 1), "(This counts as 1 error)");
     EXPECT_EQ(box.width(), 29 * 7 + 210);
+    // A screen reader announces both lines with the title when the box opens.
+    EXPECT_EQ(box.accessibleDescription(),
+              "The coefficient for H2O is 2! (This counts as 1 error)");
 
     // Size and offset of the character at a position of the first line.
     QTextDocument* doc = Child<QTextEdit>(&box, "RtfM(0)")->document();

@@ -300,6 +300,9 @@ void FrmErnInput::ShowAtomLines() {
             k <= last ? equation_->ReactantAtomLines.at(static_cast<size_t>(k)) : QString());
         lblPAtomes_.at(k)->setText(
             k <= last ? equation_->ProductAtomLines.at(static_cast<size_t>(k)) : QString());
+        // An unused line would be read out under the frame's title.
+        lblEAtomes_.at(k)->setVisible(k <= last);
+        lblPAtomes_.at(k)->setVisible(k <= last);
     }
 }
 

@@ -284,4 +284,7 @@ void FrmInputEquation::ShowCoefficientDialog(const SolverResult& solved) {
     const int top = PixelsToTwips(frameGeometry().bottom() + 1) + 20;
     dialog.LayoutCoefficientInput(top);
     dialog.exec();
+    // The window manager may leave the focus nowhere when a message and the
+    // dialog close one after the other; the keyboard comes back here.
+    activateWindow();
 }

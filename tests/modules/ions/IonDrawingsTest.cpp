@@ -242,3 +242,23 @@ TEST(LewisSymbolPicture, ScaledMarksCoverTheSameCanvasPixels) {
 }
 
 } // namespace
+
+// A picture box tells a screen reader what it shows: the electrons of each
+// shell up to the outermost one drawn, or the symbol with its dots.
+TEST(IonPictureBox, DescribesWhatItShows) {
+    IonPicture bohr(BohrCanvasWidth, BohrCanvasHeight);
+    bohr.ShowBohrModel(2, 8, 1, 0);
+    EXPECT_EQ(bohr.accessibleDescription(), QString::fromUtf8("K: 2 é, L: 8 é, M: 1 é"));
+    bohr.ShowBohrModel(0, 0, 0, 0);
+    EXPECT_EQ(bohr.accessibleDescription(), QString::fromUtf8("K: 0 é"));
+
+    IonPicture lewis(LewisBoxWidth, LewisBoxHeight);
+    lewis.ShowLewisSymbol(7, "Cl");
+    EXPECT_EQ(lewis.accessibleDescription(), QString::fromUtf8("Cl: 7 é"));
+    lewis.PrintSymbol("Na");
+    EXPECT_EQ(lewis.accessibleDescription(), "Na");
+    bohr.ShowPictureOf(lewis);
+    EXPECT_EQ(bohr.accessibleDescription(), "Na");
+    bohr.Clear();
+    EXPECT_EQ(bohr.accessibleDescription(), "");
+}

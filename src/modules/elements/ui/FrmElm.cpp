@@ -188,6 +188,17 @@ void FrmElm::ShowSolution() {
     QPixmap pixmap = QPixmap::fromImage(location_);
     pixmap.setDevicePixelRatio(devicePixelRatioF());
     PicTp->setPixmap(pixmap);
+    // The pictures say in words what they show: where the element stands,
+    // and of which element the sample is.
+    const auto plain = [](QString line) {
+        line = line.trimmed();
+        if (line.startsWith(QChar(0x2022)))
+            line.remove(0, 1);
+        return line.trimmed();
+    };
+    PicTp->setAccessibleDescription(plain(s.periodLine) + QStringLiteral("; ") +
+                                    plain(s.groupLine));
+    ImgElem->setAccessibleDescription(s.name);
     LblZ->setText(s.atomicNumber);
     LblA->setText(s.massNumber);
 

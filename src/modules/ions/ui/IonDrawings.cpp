@@ -164,6 +164,7 @@ void IonPicture::ShowBohrModel(int k, int l, int m, int n) {
     counts_[2] = m;
     counts_[3] = n;
     symbol_.clear();
+    Describe();
     update();
 }
 
@@ -172,6 +173,7 @@ void IonPicture::ShowLewisSymbol(int count, const QString& symbol) {
     counts_[0] = count;
     counts_[1] = counts_[2] = counts_[3] = 0;
     symbol_ = symbol;
+    Describe();
     update();
 }
 
@@ -179,13 +181,37 @@ void IonPicture::ShowPictureOf(const IonPicture& other) {
     kind_ = other.kind_;
     std::copy(std::begin(other.counts_), std::end(other.counts_), counts_);
     symbol_ = other.symbol_;
+    Describe();
     update();
 }
 
 void IonPicture::Clear() {
     kind_ = Kind::Empty;
     symbol_.clear();
+    Describe();
     update();
+}
+
+// What the picture shows, for a screen reader: the electrons of each shell up
+// to the outermost one drawn ("K: 2 é, L: 1 é"), or the symbol with its dots
+// ("Li: 1 é").
+void IonPicture::Describe() {
+    static const QString Electrons = QStringLiteral(": %1 é");
+    QString text;
+    if (kind_ == Kind::Bohr) {
+        static const char Shells[4] = {'K', 'L', 'M', 'N'};
+        int last = 0;
+        for (int s = 0; s < 4; ++s)
+            if (counts_[s] > 0)
+                last = s;
+        QStringList shells;
+        for (int s = 0; s <= last; ++s)
+            shells << QLatin1Char(Shells[s]) + Electrons.arg(counts_[s]);
+        text = shells.join(QStringLiteral(", "));
+    } else if (kind_ == Kind::Lewis) {
+        text = counts_[0] > 0 ? symbol_ + Electrons.arg(counts_[0]) : symbol_;
+    }
+    setAccessibleDescription(text);
 }
 
 QImage IonPicture::Render(qreal scale) const {

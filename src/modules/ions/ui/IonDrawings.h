@@ -65,6 +65,7 @@ protected:
 
 private:
     QImage Render(qreal scale) const;
+    void Describe();
 
     int width_;
     int height_;
