@@ -334,6 +334,10 @@ void FrmSelInput3::Prepare() {
         TxtLA[c]->setAccessibleName(charge(e.R(10)));
         VScLS[c]->setAccessibleName(e.R(13) +
                                     (c == 0 ? QStringLiteral(" 1") : QStringLiteral(" 2")));
+        // The pictures follow the counters; they carry the names of their
+        // column and describe what they draw.
+        PicB[c]->setAccessibleName(column);
+        Pic1[c]->setAccessibleName(VScLS[c]->accessibleName());
         // The electrons given or taken, in the Bohr model and in the Lewis
         // equation; the half-equation tells which way.
         TxtElek[c]->setAccessibleName(c == 0 ? e.R(61) : e.R(13));
