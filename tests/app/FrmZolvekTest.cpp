@@ -212,11 +212,26 @@ TEST_F(FrmZolvekTest, RightClickShowsHelpAndOpensNothing) {
 TEST_F(FrmZolvekTest, KeyboardReachesAndOpensTheEnabledEntries) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    // The first entry holds the focus unseen; the first key shows it.
+    // The first entry holds the focus unseen; the first move shows it.
     ASSERT_TRUE(window->Entry(0)->hasFocus());
     EXPECT_EQ(Colour(0), Black);
+    // While the mouse lights another entry, Enter opens nothing.
+    QTest::mouseMove(window->Entry(7), Centre(7));
+    EXPECT_EQ(Colour(7), LightBlue);
     QTest::keyClick(window->Entry(0), Qt::Key_Return);
     EXPECT_TRUE(opened.empty());
+    // Away from the entries, Enter opens the focused one, shown or not, as a
+    // screen reader has announced it.
+    QTest::mouseMove(window.get(), QPoint(2, window->height() - 2));
+    EXPECT_EQ(Colour(7), Black);
+    QTest::keyClick(window->Entry(0), Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].entry, 0);
+    opened.clear();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(window->Entry(0)->hasFocus());
+    EXPECT_EQ(Colour(0), Black);
     QTest::keyClick(window->Entry(0), Qt::Key_Tab);
     EXPECT_TRUE(window->Entry(0)->hasFocus());
     EXPECT_EQ(Colour(0), LightBlue);

@@ -300,10 +300,13 @@ bool FrmZolvek::KeyboardEvent(int i, QEvent* event) {
             services_.host.showHelp(ModuleHelpTopic(ModuleEntryAt(i)));
             return true;
         }
-        // Only an entry shown as chosen opens: after the mouse has moved
-        // elsewhere, Enter does nothing unexpected.
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
-            looks_[static_cast<std::size_t>(i)] == Look::Hover) {
+        // The focused entry opens, as a screen reader announces it, even
+        // before the first move has shown it; only while the mouse lights
+        // another entry does Enter do nothing, so nothing unexpected opens.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            for (int j = 0; j < ModuleCatalog::EntryCount; ++j)
+                if (j != i && looks_[static_cast<std::size_t>(j)] != Look::Normal)
+                    return true;
             Open(i);
             return true;
         }
