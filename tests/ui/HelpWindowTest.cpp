@@ -50,7 +50,8 @@ TEST(HelpWindow, EveryLanguageHasItsContentsAndTopics) {
 }
 
 TEST(HelpWindow, ModulePagesShowAPictureOfTheirModuleInTheirLanguage) {
-    const QStringList topics = {"elements", "formulas", "balancing", "atoms", "checker"};
+    const QStringList topics = {"elements", "formulas", "balancing", "equations",
+                                "atoms",    "ions",     "reactions", "checker"};
     int index = 0;
     for (const char* code : {"Ge", "Fr", "Br"}) {
         AppState s = StateFor(code, index++);
