@@ -112,6 +112,10 @@ TEST_F(FrmErnInputTest, RightButtonAndKeyboardAfterItJudgeSilentlyButCorrect) {
          dialog->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Lbl[EP]Atomes"))))
         EXPECT_EQ(line->isVisibleTo(dialog.get()), !line->text().isEmpty())
             << line->objectName().toStdString();
+    // The arrow is drawn whole, whatever width the font gives it.
+    const auto* arrow = dialog->findChild<QLabel*>(QStringLiteral("lblFeil"));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_GE(arrow->width(), arrow->sizeHint().width());
     Type({"3", "", "2"});
     QTest::mouseClick(dialog->CmdOk(), Qt::RightButton);
     EXPECT_FALSE(dialog->showCorrections());

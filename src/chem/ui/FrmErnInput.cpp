@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 int Px(int twips) {
@@ -199,8 +201,13 @@ void FrmErnInput::LayoutCoefficientInput(int top) {
                                     Px(CoefficientLayout::RowHeight));
         lblPlus_.at(j)->setVisible(j < l.visiblePlusSigns);
     }
-    lblFeil_->setGeometry(Px(l.arrowLeft), Px(CoefficientLayout::RowTop),
-                          Px(CoefficientLayout::ArrowWidth), Px(CoefficientLayout::RowHeight));
+    // The arrow keeps its centre; where the font draws it wider than its
+    // place, it reaches into the gaps beside it rather than being cut.
+    const int arrowPlace = Px(CoefficientLayout::ArrowWidth);
+    const int arrowWidth = std::max(arrowPlace, lblFeil_->sizeHint().width());
+    lblFeil_->setGeometry(Px(l.arrowLeft) + (arrowPlace - arrowWidth) / 2,
+                          Px(CoefficientLayout::RowTop), arrowWidth,
+                          Px(CoefficientLayout::RowHeight));
 
     // The atom balance: reactant lines under the first box, product lines
     // under the first product.
