@@ -250,6 +250,8 @@ TEST_F(FrmTipTest, ScreenReaderTellsEveryStopApartAndPicksParticles) {
         EXPECT_EQ(SharedNames(d), "");
         QTest::mouseClick(static_cast<FrmTipInput1*>(d)->Command1(), Qt::LeftButton);
     });
+    // The window itself: Tab meets only what a pupil can see and name.
+    EXPECT_EQ(UnnamedInputs(window.get()), "");
     const auto named = [](QWidget* d) {
         EXPECT_EQ(UnnamedInputs(d), "") << d->objectName().toStdString();
         EXPECT_EQ(SharedNames(d), "") << d->objectName().toStdString();

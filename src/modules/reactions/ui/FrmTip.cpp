@@ -106,6 +106,9 @@ FrmTip::FrmTip(AppState& state, Services& services, QWidget* parent)
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setDefault(true);
     command1_->setGeometry(-100, -100, 10, 10);
+    // It takes the focus only when given it: Tab never stops on a button
+    // nobody can see.
+    command1_->setFocusPolicy(Qt::ClickFocus);
 
     input_ = new FrmErnInput(state, services, this);
     input_->SetEquation(exercise_.equation());
