@@ -26,7 +26,12 @@ SessionStatus SessionStatusTexts(const AppState& state) {
     return s;
 }
 
+void ClearSkipErrors(AppState& state) {
+    state.SkipErrors = false;
+}
+
 bool StartTest(AppState& state) {
+    ClearSkipErrors(state);
     state.ExerciseNo = 1;
     state.CorrectCount = 0;
     state.ErrorCount = 0;
@@ -34,7 +39,7 @@ bool StartTest(AppState& state) {
 }
 
 bool AdvanceExercise(AppState& state) {
-    state.SkipErrors = false;
+    ClearSkipErrors(state);
     if (state.ExerciseNo >= state.ExerciseTotal)
         return false;
     ++state.ExerciseNo;

@@ -22,8 +22,15 @@ struct SessionStatus {
 };
 SessionStatus SessionStatusTexts(const AppState& state);
 
-// Starts a test: exercise 1, counters at zero. Returns whether "Next" is
-// shown (a one-exercise test has no next exercise).
+// The one place SkipErrors is cleared: messages skipped with "Skip errors"
+// stay silent for the rest of the exercise only. StartTest and
+// AdvanceExercise call it; modules whose exercises take several steps call
+// it on every step's Next, and before the dialogs after which their rules
+// clear it again.
+void ClearSkipErrors(AppState& state);
+
+// Starts a test: exercise 1, counters at zero, SkipErrors cleared. Returns
+// whether "Next" is shown (a one-exercise test has no next exercise).
 bool StartTest(AppState& state);
 
 // "Next": clears SkipErrors and moves to the next exercise. False when the

@@ -166,10 +166,6 @@ void ModuleWindow::AddScoreLine() {
     ::AddScoreLine(state_, services_.date);
 }
 
-void ModuleWindow::ClearSkipErrors() {
-    state_.SkipErrors = false;
-}
-
 void ModuleWindow::BeginTest() {
     TestCycle::StartTest(state_);
     ShowSessionStatus();
@@ -185,7 +181,6 @@ void ModuleWindow::EndTestIfLast() {
 void ModuleWindow::StartTest() {
     cmdSuite_->setVisible(state_.ExerciseTotal != 1);
     BeginTest();
-    ClearSkipErrors();
     RunExercise();
     if (state_.ExerciseTotal == 1)
         AddScoreLine();

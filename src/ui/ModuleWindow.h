@@ -38,7 +38,7 @@
 //
 // The default test cycle:
 //   StartTest():   CmdSuite visible unless ExerciseTotal is 1; ExerciseNo 1,
-//                  counters 0, SkipErrors cleared; status labels;
+//                  counters 0, SkipErrors cleared (TestCycle); status labels;
 //                  RunExercise(); a one-exercise test then gets its score line.
 //   NextClicked(): (CmdSuite) SkipErrors cleared (TestCycle); at the last
 //                  exercise nothing happens; else ExerciseNo + 1,
@@ -132,9 +132,8 @@ protected:
     // Called before the scores and options are saved on closing.
     virtual void Closing() {}
 
-    // ExerciseNo 1, counters 0, status labels.
+    // ExerciseNo 1, counters 0, SkipErrors cleared, status labels.
     void BeginTest();
-    void ClearSkipErrors();
     // After the last exercise (or the only one): hide CmdSuite and add the
     // score line.
     void EndTestIfLast();

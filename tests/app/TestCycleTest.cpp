@@ -27,7 +27,9 @@ TEST(TestCycle, StartAndAdvance) {
     s.CorrectCount = 4;
     s.ErrorCount = 3;
     s.ExerciseTotal = 1;
+    s.SkipErrors = true;
     EXPECT_FALSE(TestCycle::StartTest(s)); // no "Next" for one exercise
+    EXPECT_FALSE(s.SkipErrors);
     EXPECT_EQ(s.ExerciseNo, 1);
     EXPECT_EQ(s.CorrectCount, 0);
     EXPECT_EQ(s.ErrorCount, 0);

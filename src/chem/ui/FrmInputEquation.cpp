@@ -1,6 +1,7 @@
 #include "chem/ui/FrmInputEquation.h"
 #include "chem/EquationData.h"
 
+#include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "chem/EquationCheckerDiagnosis.h"
 #include "chem/ui/FrmErnInput.h"
@@ -142,7 +143,7 @@ FrmInputEquation::~FrmInputEquation() {
 void FrmInputEquation::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // "Skip errors" pressed in a module must not silence the checker.
-    state_.SkipErrors = false;
+    TestCycle::ClearSkipErrors(state_);
     command1_->setText(MainText(state_, 12));
     text1_->setAccessibleName(windowTitle());
     PlaceWindow();
@@ -214,7 +215,7 @@ void FrmInputEquation::OkClicked() {
 }
 
 void FrmInputEquation::CheckEquation() {
-    state_.SkipErrors = false;
+    TestCycle::ClearSkipErrors(state_);
     const QString raw = text1_->plainText();
     const CheckerResult result = checker_.Check(raw);
     memory_.remembered = raw;

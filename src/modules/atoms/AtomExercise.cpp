@@ -113,7 +113,6 @@ QString AtomExercise::R(int row) const {
 }
 
 const AtomDrawn& AtomExercise::Draw() {
-    state_.SkipErrors = false;
     services_.random.seedFromClock();
     const bool ions = state_.LevelIndex == 1 || state_.LevelIndex == 3;
     const int count = ions ? IonRowCount : AtomRowCount;

@@ -105,8 +105,9 @@ public:
 
     AtomExercise(AppState& state, Services& services);
 
-    // Clears SkipErrors, seeds, draws the row for the level and, at levels
-    // hard and max, the variant of the single dialog.
+    // Seeds, draws the row for the level and, at levels hard and max, the
+    // variant of the single dialog. SkipErrors was cleared by the start of
+    // the test or by Next (TestCycle).
     const AtomDrawn& Draw();
     // Fills the exercise from a row of the particle table (the variant is
     // kept as given).

@@ -105,7 +105,6 @@ bool ElementExercise::LoadActiveSet() {
 }
 
 ElementDrawn ElementExercise::Draw() {
-    state_.SkipErrors = false;
     services_.random.seedFromClock();
     const bool loaded = LoadActiveSet();
 

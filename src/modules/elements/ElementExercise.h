@@ -92,8 +92,9 @@ public:
     // when the file was refused.
     bool LoadActiveSet();
 
-    // Clears SkipErrors, seeds, loads the active set, draws the row and the
-    // kind of question (in this order) and builds the task sentence.
+    // Seeds, loads the active set, draws the row and the kind of question
+    // (in this order) and builds the task sentence. SkipErrors was cleared
+    // by the start of the test or by Next (TestCycle).
     ElementDrawn Draw();
 
     const ElementDrawn& current() const { return drawn_; }

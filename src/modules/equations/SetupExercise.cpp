@@ -58,7 +58,6 @@ void SetupExercise::StartTest() {
 }
 
 bool SetupExercise::Draw() {
-    state_.SkipErrors = false;
     refused_ = lists_.Reload(state_.DataFolder) == ActiveLevelLists::Source::Refused;
     LevelEquation drawn =
         DrawLevelEquation(lists_, state_.LevelIndex, state_.LangIndex, services_.random);
@@ -70,7 +69,7 @@ bool SetupExercise::Draw() {
 }
 
 SetupExercise::Action SetupExercise::Next() {
-    state_.SkipErrors = false;
+    TestCycle::ClearSkipErrors(state_);
     switch (step_) {
     case Step::Sorting:
         step_ = Step::Formulas;

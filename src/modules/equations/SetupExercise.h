@@ -72,9 +72,9 @@ public:
     // exercise is drawn.
     void StartTest();
 
-    // One exercise (DrawSetupExercise): clears SkipErrors, reloads the level
-    // lists ("Ldata.eqn" or the built-in lists), draws and parses an
-    // equation. Returns false when the level file was refused (the caller
+    // One exercise (DrawSetupExercise; SkipErrors was cleared by StartTest
+    // or Next): reloads the level lists ("Ldata.eqn" or the built-in
+    // lists), draws and parses an equation. Returns false when the level file was refused (the caller
     // shows the message); an exercise is drawn either way.
     bool Draw();
     // The level file was refused at the last draw.

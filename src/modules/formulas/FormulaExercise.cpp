@@ -86,7 +86,6 @@ FormulaExercise::DefaultSet FormulaExercise::ReadDefaultLevelSet() {
 }
 
 const FormulaDrawn& FormulaExercise::Draw() {
-    state_.SkipErrors = false;
     const DefaultSet read = ReadDefaultLevelSet();
     services_.random.seedFromClock();
 

@@ -86,8 +86,9 @@ public:
     // does not fit is reported and the lists stay as they were.
     DefaultSet ReadDefaultLevelSet();
 
-    // Clears SkipErrors, reads the default level set, seeds, draws the record
-    // of the level and the order of the question (in this order).
+    // Reads the default level set, seeds, draws the record of the level and
+    // the order of the question (in this order). SkipErrors was cleared by
+    // the start of the test or by Next (TestCycle).
     const FormulaDrawn& Draw();
     const FormulaDrawn& current() const { return drawn_; }
 

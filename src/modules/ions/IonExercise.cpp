@@ -116,7 +116,6 @@ void IonExercise::InitMain() {
 }
 
 void IonExercise::DrawIonExercise() {
-    state_.SkipErrors = false;
     services_.random.seedFromClock();
     const int level = state_.LevelIndex;
     const int n = level == 0                 ? IonData::EasyDrawnRows
@@ -201,7 +200,7 @@ void IonExercise::FillFormation(int row) {
 }
 
 IonExercise::NextStep IonExercise::Next() {
-    state_.SkipErrors = false;
+    TestCycle::ClearSkipErrors(state_);
     if (phase_ == 0) {
         phase_ = 1;
         return NextStep::SecondStep;

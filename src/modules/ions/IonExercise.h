@@ -134,9 +134,10 @@ public:
 
     // Starts a test: exercise 1, counters 0, first step due.
     void InitMain();
-    // Clears SkipErrors, seeds, draws the row of the level and fills the
-    // record's fields of that level. At levels middle and max the exercise is
-    // complete after its one dialog (ExercisePhase 1).
+    // Seeds, draws the row of the level and fills the record's fields of
+    // that level (SkipErrors was cleared by InitMain or Next). At levels
+    // middle and max the exercise is complete after its one dialog
+    // (ExercisePhase 1).
     void DrawIonExercise();
 
     // What a press on Next leads to.

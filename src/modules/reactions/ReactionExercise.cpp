@@ -1,6 +1,7 @@
 #include "modules/reactions/ReactionExercise.h"
 
 #include "app/NumberText.h"
+#include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "chem/EquationData.h"
 #include "chem/EquationParser.h"
@@ -98,7 +99,6 @@ QString ReactionExercise::Text(int row) const {
 }
 
 const ReactionDrawn& ReactionExercise::Draw() {
-    state_.SkipErrors = false;
     services_.random.seedFromClock();
     const int level = std::clamp(state_.LevelIndex, 0, 3);
     const int n = DrawnRowCount(level);
@@ -141,7 +141,7 @@ const ReactionDrawn& ReactionExercise::Draw() {
 }
 
 TipAction ReactionExercise::NextTipStep() {
-    state_.SkipErrors = false;
+    TestCycle::ClearSkipErrors(state_);
     switch (step_) {
     case TipStep::TypeAndFormulas:
         step_ = drawn_.levelMax ? TipStep::Ions : TipStep::Complete;

@@ -75,8 +75,8 @@ public:
     // A new test: the first step of the first exercise.
     void StartTest() { step_ = TipStep::TypeAndFormulas; }
 
-    // Clears SkipErrors, seeds, draws the row of the level and parses its
-    // equation.
+    // Seeds, draws the row of the level and parses its equation. SkipErrors
+    // was cleared by the start of the test or by Next (TestCycle).
     const ReactionDrawn& Draw();
     const ReactionDrawn& current() const { return drawn_; }
     // The parsed equation of the drawn exercise; the coefficient dialog works on it.

@@ -99,12 +99,10 @@ class AtomDrawRows : public testing::TestWithParam<DrawCase> {};
 TEST_P(AtomDrawRows, AtomsAtEvenLevelsIonsAtOddOnesNeverTheLastOfEither) {
     const DrawCase& c = GetParam();
     Fixture f(2, c.level);
-    f.state.SkipErrors = true;
     f.ts.random.push(c.random);
     f.ts.random.push(0.5);
     EXPECT_EQ(f.exercise.Draw().row, c.row);
     EXPECT_EQ(f.ts.random.seeds, 1);
-    EXPECT_FALSE(f.state.SkipErrors);
     // Levels hard and max draw the variant after the row; the others nothing more.
     EXPECT_EQ(f.ts.random.drawn, c.level >= 2 ? 2 : 1);
     EXPECT_EQ(f.exercise.current().variant, c.level >= 2 ? 1 : -1);

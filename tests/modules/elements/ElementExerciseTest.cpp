@@ -374,10 +374,3 @@ TEST(ElementExercise, ALevelFileThatDoesNotFitIsReportedAndTheBuiltInSetUsed) {
         EXPECT_EQ(f.active, ElementLevelSet::BuiltIn()) << what;
     }
 }
-
-TEST(ElementExercise, DrawClearsSkipErrors) {
-    ExerciseFixture f;
-    f.state.SkipErrors = true;
-    f.exercise.Draw();
-    EXPECT_FALSE(f.state.SkipErrors);
-}

@@ -49,8 +49,9 @@ TEST(SetupExercise, DrawSeedsPicksTheRowAndDescribesTheReactionAlone) {
     f.ts.random.push(0.0); // row 0 of the easy list
     f.ts.random.push(0.0); // phrasing
     f.state.SkipErrors = true;
-    EXPECT_TRUE(f.exercise.Draw());
+    f.exercise.StartTest();
     EXPECT_FALSE(f.state.SkipErrors);
+    EXPECT_TRUE(f.exercise.Draw());
     EXPECT_EQ(f.ts.random.seeds, 1);
     EXPECT_EQ(f.exercise.equationText(), "2 H2O2 -> 2 H2O + O2");
     EXPECT_FALSE(f.exercise.taskSentence().isEmpty());

@@ -1,6 +1,7 @@
 #include "modules/atoms/ui/FrmIso.h"
 
 #include "app/ModuleEntry.h"
+#include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "modules/atoms/ui/AtomPicture.h"
 #include "modules/atoms/ui/FrmIsoInput1.h"
@@ -218,7 +219,7 @@ void FrmIso::DrawAtomExercise() {
 }
 
 void FrmIso::NextAtomStep() {
-    ClearSkipErrors();
+    TestCycle::ClearSkipErrors(state());
     if (atomExerciseState_ == 0) {
         atomExerciseState_ = 1;
         FrmIsoInput2 input(state(), services(), exercise_, this);

@@ -1,5 +1,6 @@
 #include "modules/ions/ui/FrmSel.h"
 
+#include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "modules/ions/ui/FrmSelInput1.h"
 #include "modules/ions/ui/FrmSelInput2.h"
@@ -488,7 +489,7 @@ void FrmSel::RunSecondEasyStep() {
         });
         kind.exec();
     }
-    state().SkipErrors = false;
+    TestCycle::ClearSkipErrors(state());
 
     shells.Prepare();
     WatchAnswerDialog(&shells);

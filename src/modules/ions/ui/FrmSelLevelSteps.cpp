@@ -2,6 +2,7 @@
 // electron-exchange dialogs, and the frames that show their solutions.
 #include "modules/ions/ui/FrmSel.h"
 
+#include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "modules/ions/ElectronExchange.h"
@@ -83,7 +84,7 @@ void FrmSel::RunElectronExchangeDialogs() {
         });
         symbols.exec();
     }
-    state().SkipErrors = false;
+    TestCycle::ClearSkipErrors(state());
     WatchAnswerDialog(&exchange);
     connect(&exchange, &AnswerDialog::Judged, this, [this, &exchange, task] {
         interpretation_->Show(ExchangeSolution(state(), task, exchange.verdict()), exchange);

@@ -1,5 +1,6 @@
 #include "modules/reactions/ui/FrmTip.h"
 
+#include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "chem/EquationParser.h"
 #include "chem/ui/FrmErnInput.h"
@@ -231,7 +232,7 @@ void FrmTip::AskFormulasAndCoefficients() {
                                                        : static_cast<QWidget*>(frame1_);
     const int typeBottom = type->mapToGlobal(QPoint(0, type->height())).y();
     input_->LayoutCoefficientInput(PixelsToTwips(typeBottom + 45));
-    state().SkipErrors = false;
+    TestCycle::ClearSkipErrors(state());
     input_->exec();
 }
 
