@@ -15,8 +15,6 @@ class FrmScores : public QDialog {
 public:
     FrmScores(AppState& state, Host& host, QWidget* parent = nullptr);
 
-    QListWidget* list() const { return lstScores_; }
-
 private:
     void deleteSelected();
     void deleteAll();

@@ -93,16 +93,6 @@ public:
     ModuleWindow(AppState& state, Services& services, Setup setup, QWidget* parent = nullptr);
     ~ModuleWindow() override;
 
-    // The module's own controls go into this widget.
-    QWidget* contentArea() const { return content_; }
-    QPushButton* cmdSuite() const { return cmdSuite_; }
-    QGroupBox* fraResult() const { return fraResult_; }
-    QMenuBar* menuBar() const { return menuBar_; }
-
-    // Removes the widget from the base's layout so the module can place it.
-    QPushButton* ReleaseCmdSuite();
-    QGroupBox* ReleaseFraResult();
-
     void setStore(Store store);
 
     // Menu entry "&Test": the level dialog, then a new test on OK. A test
@@ -122,6 +112,16 @@ public:
     Services& services() const { return services_; }
 
 protected:
+    // The module's own controls go into this widget.
+    QWidget* contentArea() const { return content_; }
+    QPushButton* cmdSuite() const { return cmdSuite_; }
+    QGroupBox* fraResult() const { return fraResult_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+
+    // Removes the widget from the base's layout so the module can place it.
+    QPushButton* ReleaseCmdSuite();
+    QGroupBox* ReleaseFraResult();
+
     // One exercise of the test (number ExerciseNo): draw, ask, judge, show
     // the solution.
     virtual void RunExercise() = 0;

@@ -4,6 +4,7 @@
 #include "app/StartUp.h"
 #include "app/ui/FrmLanguage.h"
 #include "app/ui/ModuleCatalog.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
 
 #include <QAccessible>
@@ -52,11 +53,15 @@ protected:
         window->show();
     }
 
-    QColor Colour(int i) const { return window->Entry(i)->palette().color(QPalette::WindowText); }
-    bool Bold(int i) const { return window->Entry(i)->font().bold(); }
-    QPoint Centre(int i) const { return window->Entry(i)->rect().center(); }
+    // The entry Lblchx(i), i = 0..7.
+    QLabel* Entry(int i) const {
+        return Child<QLabel>(window, QStringLiteral("Lblchx(%1)").arg(i));
+    }
+    QColor Colour(int i) const { return Entry(i)->palette().color(QPalette::WindowText); }
+    bool Bold(int i) const { return Entry(i)->font().bold(); }
+    QPoint Centre(int i) const { return Entry(i)->rect().center(); }
     void Click(int i, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(window->Entry(i), button, {}, Centre(i));
+        QTest::mouseClick(Entry(i), button, {}, Centre(i));
     }
     QAction* Menu(const char* name) const {
         return window->findChild<QAction*>(QLatin1String(name));
@@ -77,36 +82,36 @@ const QColor LightRed(255, 0, 0);
 TEST_F(FrmZolvekTest, EntriesStandInTheirScreenOrderWithTheirTexts) {
     const int order[] = {0, 1, 7, 2, 3, 6, 4, 5};
     for (int k = 1; k < 8; ++k)
-        EXPECT_LT(window->Entry(order[k - 1])->y(), window->Entry(order[k])->y());
+        EXPECT_LT(Entry(order[k - 1])->y(), Entry(order[k])->y());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zolvek - Chemistry exercices"));
-    EXPECT_EQ(window->Entry(6)->text(), QStringLiteral("Reaction types"));
-    EXPECT_EQ(window->Entry(7)->text(), QStringLiteral("Checking equation"));
+    EXPECT_EQ(Entry(6)->text(), QStringLiteral("Reaction types"));
+    EXPECT_EQ(Entry(7)->text(), QStringLiteral("Checking equation"));
     EXPECT_EQ(Menu("mnuAbout")->text(), QStringLiteral("&About this program"));
     // Entries without a window are greyed out.
-    EXPECT_TRUE(window->Entry(0)->isEnabled());
-    EXPECT_FALSE(window->Entry(1)->isEnabled());
+    EXPECT_TRUE(Entry(0)->isEnabled());
+    EXPECT_FALSE(Entry(1)->isEnabled());
 }
 
 TEST_F(FrmZolvekTest, HoverAndPressColours) {
-    QTest::mouseMove(window->Entry(0), Centre(0));
+    QTest::mouseMove(Entry(0), Centre(0));
     EXPECT_EQ(Colour(0), LightBlue);
     EXPECT_TRUE(Bold(0));
-    QTest::mouseMove(window->Entry(2), Centre(2));
+    QTest::mouseMove(Entry(2), Centre(2));
     EXPECT_EQ(Colour(2), LightBlue);
     EXPECT_EQ(Colour(0), Black);
     EXPECT_FALSE(Bold(0));
-    QTest::mousePress(window->Entry(2), Qt::LeftButton, {}, Centre(2));
+    QTest::mousePress(Entry(2), Qt::LeftButton, {}, Centre(2));
     EXPECT_EQ(Colour(2), LightRed);
     EXPECT_TRUE(Bold(2));
     // Moving between press and release turns it blue: the release opens nothing.
-    QTest::mouseMove(window->Entry(2), Centre(2) + QPoint(2, 0));
-    QTest::mouseRelease(window->Entry(2), Qt::LeftButton, {}, Centre(2) + QPoint(2, 0));
+    QTest::mouseMove(Entry(2), Centre(2) + QPoint(2, 0));
+    QTest::mouseRelease(Entry(2), Qt::LeftButton, {}, Centre(2) + QPoint(2, 0));
     EXPECT_TRUE(opened.empty());
     // Outside the entries everything is normal again.
     QTest::mouseMove(window->centralWidget(), QPoint(2, 2));
     for (int i = 0; i < 8; ++i) {
         EXPECT_FALSE(Bold(i)) << i;
-        if (window->Entry(i)->isEnabled()) {
+        if (Entry(i)->isEnabled()) {
             EXPECT_EQ(Colour(i), Black) << i;
         }
     }
@@ -120,16 +125,16 @@ TEST_F(FrmZolvekTest, MovingOntoThePictureOrAMissingModuleResetsTheEntries) {
     auto* emblem = window->findChild<QLabel*>(QStringLiteral("Emblem"));
     ASSERT_NE(emblem, nullptr);
     EXPECT_LT(emblem->geometry().right(), window->findChild<QGroupBox*>()->geometry().left());
-    QTest::mouseMove(handle, window->Entry(0)->mapTo(window.get(), Centre(0)));
+    QTest::mouseMove(handle, Entry(0)->mapTo(window.get(), Centre(0)));
     ASSERT_EQ(Colour(0), LightBlue);
     QTest::mouseMove(handle, emblem->mapTo(window.get(), emblem->rect().center()));
     EXPECT_EQ(Colour(0), Black);
     EXPECT_FALSE(Bold(0));
     // Straight from an entry onto one whose module is missing.
-    ASSERT_FALSE(window->Entry(1)->isEnabled());
-    QTest::mouseMove(handle, window->Entry(0)->mapTo(window.get(), Centre(0)));
+    ASSERT_FALSE(Entry(1)->isEnabled());
+    QTest::mouseMove(handle, Entry(0)->mapTo(window.get(), Centre(0)));
     ASSERT_EQ(Colour(0), LightBlue);
-    QTest::mouseMove(handle, window->Entry(1)->mapTo(window.get(), Centre(1)));
+    QTest::mouseMove(handle, Entry(1)->mapTo(window.get(), Centre(1)));
     EXPECT_EQ(Colour(0), Black);
     EXPECT_FALSE(Bold(0));
 }
@@ -144,8 +149,8 @@ QByteArray ReadBytes(const QString& path) {
 TEST_F(FrmZolvekTest, ReleasingOutsideTheEntryOpensNothing) {
     QWindow* handle = window->windowHandle();
     ASSERT_NE(handle, nullptr);
-    const QPoint inside = window->Entry(0)->mapTo(window.get(), Centre(0));
-    const QPoint below = window->Entry(2)->mapTo(window.get(), Centre(2));
+    const QPoint inside = Entry(0)->mapTo(window.get(), Centre(0));
+    const QPoint below = Entry(2)->mapTo(window.get(), Centre(2));
     QTest::mousePress(handle, Qt::LeftButton, {}, inside);
     EXPECT_EQ(Colour(0), LightRed);
     QTest::mouseMove(handle, below);
@@ -213,36 +218,36 @@ TEST_F(FrmZolvekTest, KeyboardReachesAndOpensTheEnabledEntries) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     // The first entry holds the focus unseen; the first move shows it.
-    ASSERT_TRUE(window->Entry(0)->hasFocus());
+    ASSERT_TRUE(Entry(0)->hasFocus());
     EXPECT_EQ(Colour(0), Black);
     // While the mouse lights another entry, Enter opens nothing.
-    QTest::mouseMove(window->Entry(7), Centre(7));
+    QTest::mouseMove(Entry(7), Centre(7));
     EXPECT_EQ(Colour(7), LightBlue);
-    QTest::keyClick(window->Entry(0), Qt::Key_Return);
+    QTest::keyClick(Entry(0), Qt::Key_Return);
     EXPECT_TRUE(opened.empty());
     // Away from the entries, Enter opens the focused one, shown or not, as a
     // screen reader has announced it.
     QTest::mouseMove(window.get(), QPoint(2, window->height() - 2));
     EXPECT_EQ(Colour(7), Black);
-    QTest::keyClick(window->Entry(0), Qt::Key_Return);
+    QTest::keyClick(Entry(0), Qt::Key_Return);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].entry, 0);
     opened.clear();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_TRUE(window->Entry(0)->hasFocus());
+    EXPECT_TRUE(Entry(0)->hasFocus());
     EXPECT_EQ(Colour(0), Black);
-    QTest::keyClick(window->Entry(0), Qt::Key_Tab);
-    EXPECT_TRUE(window->Entry(0)->hasFocus());
+    QTest::keyClick(Entry(0), Qt::Key_Tab);
+    EXPECT_TRUE(Entry(0)->hasFocus());
     EXPECT_EQ(Colour(0), LightBlue);
     // Entry 1 has no window: the arrow skips it to the checker below it.
-    QTest::keyClick(window->Entry(0), Qt::Key_Down);
-    EXPECT_TRUE(window->Entry(7)->hasFocus());
+    QTest::keyClick(Entry(0), Qt::Key_Down);
+    EXPECT_TRUE(Entry(7)->hasFocus());
     EXPECT_EQ(Colour(7), LightBlue);
     EXPECT_EQ(Colour(0), Black);
-    QTest::keyClick(window->Entry(7), Qt::Key_F1);
+    QTest::keyClick(Entry(7), Qt::Key_F1);
     EXPECT_EQ(test.host.helpTopics, QStringList{QStringLiteral("checker")});
-    QTest::keyClick(window->Entry(7), Qt::Key_Return);
+    QTest::keyClick(Entry(7), Qt::Key_Return);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].entry, 7);
 }
@@ -250,25 +255,25 @@ TEST_F(FrmZolvekTest, KeyboardReachesAndOpensTheEnabledEntries) {
 // A screen reader meets each entry as a button named by its caption and opens
 // the module through the press action; a missing module has nothing to press.
 TEST_F(FrmZolvekTest, EntriesAreButtonsForAScreenReader) {
-    const QImage before = window->Entry(0)->grab().toImage();
+    const QImage before = Entry(0)->grab().toImage();
     for (int i = 0; i < 8; ++i) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window->Entry(i));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Entry(i));
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->role(), QAccessible::Button) << i;
-        EXPECT_EQ(face->text(QAccessible::Name), window->Entry(i)->text()) << i;
+        EXPECT_EQ(face->text(QAccessible::Name), Entry(i)->text()) << i;
         EXPECT_TRUE(face->state().focusable) << i;
-        EXPECT_EQ(face->state().disabled, !window->Entry(i)->isEnabled()) << i;
+        EXPECT_EQ(face->state().disabled, !Entry(i)->isEnabled()) << i;
         ASSERT_NE(face->actionInterface(), nullptr);
         EXPECT_EQ(face->actionInterface()->actionNames().contains(
                       QAccessibleActionInterface::pressAction()),
-                  window->Entry(i)->isEnabled())
+                  Entry(i)->isEnabled())
             << i;
     }
-    QAccessible::queryAccessibleInterface(window->Entry(1))
+    QAccessible::queryAccessibleInterface(Entry(1))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     state.ExerciseNo = 3;
-    QAccessible::queryAccessibleInterface(window->Entry(7))
+    QAccessible::queryAccessibleInterface(Entry(7))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(opened.empty()); // the press returns before the window runs
@@ -279,7 +284,7 @@ TEST_F(FrmZolvekTest, EntriesAreButtonsForAScreenReader) {
     QCoreApplication::processEvents();
     EXPECT_EQ(opened.size(), 1u);
     // Pressing draws nothing new: the entry looks as it did.
-    EXPECT_EQ(window->Entry(0)->grab().toImage(), before);
+    EXPECT_EQ(Entry(0)->grab().toImage(), before);
 }
 
 TEST_F(FrmZolvekTest, HelpFilesMenuOpensTheContents) {
@@ -313,7 +318,7 @@ TEST_F(FrmZolvekTest, FrenchReLocalisesTheTableOfContents) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zolvek - Exercices de chimie"));
     EXPECT_EQ(window->findChild<QGroupBox*>(QStringLiteral("FraTdM"))->title(),
               QStringLiteral("Table des matières:"));
-    EXPECT_EQ(window->Entry(7)->text(), QStringLiteral("Vérifier une équation"));
+    EXPECT_EQ(Entry(7)->text(), QStringLiteral("Vérifier une équation"));
     EXPECT_EQ(Menu("mnuQuit")->text(), QStringLiteral("&Quitter"));
     EXPECT_EQ(state.LangIndex, 1);
     EXPECT_EQ(state.HelpFile, QStringLiteral("ZolvekFr"));

@@ -1,18 +1,8 @@
 #include "app/ScoreLine.h"
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-AppState StateIn(int langIndex) {
-    AppState s;
-    s.LangIndex = langIndex;
-    s.LangCode = langIndex == 0 ? "Ge" : langIndex == 1 ? "Fr" : "Br";
-    return s;
-}
-
-} // namespace
 
 TEST(ScoreLine, ColumnsOfTheExample) {
     AppState s = StateIn(2);

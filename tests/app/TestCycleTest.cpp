@@ -1,10 +1,10 @@
 #include "app/TestCycle.h"
+#include "support/LanguageState.h"
 
 #include <gtest/gtest.h>
 
 TEST(TestCycle, SessionStatusTexts) {
-    AppState s;
-    s.LangIndex = 1;
+    AppState s = StateIn(1);
     s.PlayerName = "Luc";
     s.ExerciseNo = 3;
     s.ExerciseTotal = 10;

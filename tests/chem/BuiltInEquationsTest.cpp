@@ -2,6 +2,7 @@
 #include "chem/EquationParser.h"
 #include "chem/Solver.h"
 
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -110,8 +111,7 @@ struct Counts {
 };
 
 TEST(BuiltInEquations, EveryEquationSolvesAndMatchesItsCoefficients) {
-    AppState state;
-    state.LangIndex = 2;
+    AppState state = StateIn(2);
     Counts counts;
     QStringList faults;
     for (const Source& source : Sources) {

@@ -1,16 +1,10 @@
 #include "chem/CoefficientJudge.h"
 #include "chem/CoefficientLayout.h"
+#include "support/LanguageState.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-AppState English() {
-    AppState s;
-    s.LangCode = "Br";
-    s.LangIndex = 2;
-    return s;
-}
 
 const QStringList WaterFormulas{"H2", "O2", "H2O"};
 const QList<int> WaterCoefficients{2, 1, 2};
@@ -50,7 +44,7 @@ TEST(CoefficientJudge, TypingEmptiesBelowOneAndCapsAt999) {
 }
 
 TEST(CoefficientJudge, OkJudgesTwoItemsPerBox) {
-    const AppState s = English();
+    const AppState s = StateIn(2);
     struct Row {
         const char* name;
         QStringList boxes;
@@ -78,7 +72,7 @@ TEST(CoefficientJudge, OkJudgesTwoItemsPerBox) {
 }
 
 TEST(CoefficientJudge, MessagesNameTheRuleAndTheRightCoefficient) {
-    const AppState s = English();
+    const AppState s = StateIn(2);
     const auto written =
         CoefficientJudge::Judge(s, {"2", "1", "2"}, WaterCoefficients, WaterFormulas);
     // Items 2 and 3 are box 1's: first the written 1, then its value.
@@ -98,7 +92,7 @@ TEST(CoefficientJudge, MessagesNameTheRuleAndTheRightCoefficient) {
 }
 
 TEST(CoefficientJudge, HintRevealsTheFirstWrongBoxOnly) {
-    AppState s = English();
+    AppState s = StateIn(2);
     auto hint = CoefficientJudge::EquationHint(s, {"2", "", "2"}, {2, 1, 2}, WaterCoefficients,
                                                WaterFormulas);
     EXPECT_TRUE(hint.allRight);
@@ -122,7 +116,7 @@ TEST(CoefficientJudge, HintRevealsTheFirstWrongBoxOnly) {
             "óThe coefficient 1 is not to be written in the equation!¥(This counts as 1 error)"));
     EXPECT_EQ(hint.title, "Stop!");
 
-    s.LangIndex = 0;
+    SetLanguage(s, 0);
     hint = CoefficientJudge::EquationHint(s, {"2", "", "3"}, {2, 1, 3}, WaterCoefficients,
                                           WaterFormulas);
     EXPECT_EQ(hint.message,

@@ -1,5 +1,6 @@
 #include "chem/EquationCheckerDiagnosis.h"
 #include "chem/EquationChecker.h"
+#include "support/LanguageState.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,7 @@ class CheckForErrorsTest : public testing::TestWithParam<DiagnosisCase> {};
 
 TEST_P(CheckForErrorsTest, ReportsTheFirstStageThatFindsSomething) {
     const DiagnosisCase& c = GetParam();
-    AppState state;
-    state.LangIndex = c.lang;
+    AppState state = StateIn(c.lang);
     ParsedEquation eq;
     EquationChecker checker(state, eq);
     ASSERT_EQ(checker.Check(QString::fromUtf8(c.equation)).end, CheckerResult::End::Ready);
@@ -100,15 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   false}));
 
 TEST(NotUniqueWarning, HasThreeLinesWithTheirBlanks) {
-    AppState state;
-    state.LangIndex = 2;
+    AppState state = StateIn(2);
     const CheckerDiagnosis w = NotUniqueWarning(state);
     EXPECT_EQ(w.title, QStringLiteral("Zolvek: No unique solution!"));
     EXPECT_EQ(w.text.split(u'\n'),
               QStringList({QStringLiteral("As several solutions are possible, "),
                            QStringLiteral("the coefficients may be wrong, "),
                            QStringLiteral("even if the atoms are correctly equilibrated!")}));
-    state.LangIndex = 1;
+    SetLanguage(state, 1);
     EXPECT_EQ(NotUniqueWarning(state).title, QStringLiteral("Zolvek: Système indéterminé!"));
 }
 

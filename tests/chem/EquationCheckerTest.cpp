@@ -1,4 +1,5 @@
 #include "chem/EquationChecker.h"
+#include "support/LanguageState.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ class CheckerPipelineTest : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckerPipelineTest, JudgesInOrder) {
     const CheckCase& c = GetParam();
-    AppState state;
-    state.LangIndex = c.lang;
+    AppState state = StateIn(c.lang);
     ParsedEquation eq;
     EquationChecker checker(state, eq);
     const CheckerResult r = checker.Check(QString::fromUtf8(c.raw));

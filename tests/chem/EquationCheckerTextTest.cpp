@@ -1,15 +1,10 @@
 #include "chem/EquationCheckerText.h"
 #include "chem/EquationCheckerParse.h"
+#include "support/LanguageState.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-AppState InLanguage(int langIndex) {
-    AppState state;
-    state.LangIndex = langIndex;
-    return state;
-}
 
 using End = CheckerTextResult::End;
 
@@ -26,7 +21,7 @@ class NormaliseTest : public testing::TestWithParam<TextCase> {};
 TEST_P(NormaliseTest, GivesTextOrMessagesInOrder) {
     const TextCase& c = GetParam();
     const CheckerTextResult r =
-        EquationCheckerText::Normalise(InLanguage(c.lang), QString::fromUtf8(c.raw));
+        EquationCheckerText::Normalise(StateIn(c.lang), QString::fromUtf8(c.raw));
     EXPECT_EQ(r.end, c.end);
     EXPECT_EQ(r.normalised, QString::fromUtf8(c.normalised));
     QStringList expected;

@@ -1,6 +1,8 @@
 #include "chem/ui/FrmErnInput.h"
 #include "chem/ui/FrmInputEquation.h"
 #include "chem/ui/FrmIterate.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
 #include "ui/RichTextBox.h"
 
@@ -25,7 +27,7 @@ namespace {
 
 TEST(FrmIterate, StartsAtTwentyAndKeepsTheValueInRangeWhenTaken) {
     AppState state;
-    state.LangIndex = 2;
+    SetLanguage(state, 2);
     FrmIterate dialog(state);
     QLineEdit* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextMaxCoeff"));
     ASSERT_NE(box, nullptr);
@@ -63,7 +65,7 @@ TEST(FrmIterate, SpeaksTheUsersLanguageAndOkHides) {
         {"Système indéterminé", "Coefficient maximal:"},
         {"No unique solution", "Maximum coefficient:"}};
     for (int lang = 0; lang < 3; ++lang) {
-        state.LangIndex = lang;
+        SetLanguage(state, lang);
         FrmIterate dialog(state);
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(titles[lang].first));
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("LblMaxCoeff"))->text(),
@@ -81,53 +83,18 @@ TEST(FrmIterate, SpeaksTheUsersLanguageAndOkHides) {
 
 namespace {
 
-// Answers the modal dialogs the checker opens, by their object names, from a
-// timer: the test itself waits inside exec() like the user would.
-class ModalScript : public QObject {
-public:
-    using Action = std::function<void(QWidget*)>;
-    explicit ModalScript(std::map<QString, Action> actions) : actions_(std::move(actions)) {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
-        timer_.start();
-    }
-    QStringList seen;
-
-private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == last_)
-            return;
-        const auto it = actions_.find(modal->objectName());
-        if (it == actions_.end())
-            return;
-        last_ = modal;
-        seen << modal->objectName();
-        it->second(modal);
-        last_ = nullptr;
-    }
-    std::map<QString, Action> actions_;
-    QTimer timer_;
-    QWidget* last_ = nullptr;
-};
-
-template <typename T> T* Child(QWidget* parent, const char* name) {
-    return parent->findChild<T*>(QString::fromUtf8(name));
-}
-
 void Click(QWidget* parent, const char* name) {
     QTest::mouseClick(Child<QPushButton>(parent, name), Qt::LeftButton);
 }
 
 void TypeCoefficients(QWidget* dialog, const QStringList& values) {
-    auto* input = static_cast<FrmErnInput*>(dialog);
     for (int i = 0; i < values.size(); ++i)
-        input->TxtK(i)->setText(values.at(i));
+        Child<QLineEdit>(dialog, QStringLiteral("TxtK%1").arg(i))->setText(values.at(i));
 }
 
 struct CheckerFixture : testing::Test {
     CheckerFixture() {
-        state.LangIndex = 2;
+        SetLanguage(state, 2);
         state.CheckerActive = true;
     }
     std::unique_ptr<FrmInputEquation> Open() {
@@ -137,8 +104,8 @@ struct CheckerFixture : testing::Test {
         return window;
     }
     void Type(FrmInputEquation& window, const QString& text) {
-        window.Text1()->clear();
-        QTest::keyClicks(window.Text1(), text);
+        Child<RichTextBox>(window, "Text1")->clear();
+        QTest::keyClicks(Child<RichTextBox>(window, "Text1"), text);
     }
     QStringList PlainMessages() const {
         QStringList texts;
@@ -153,11 +120,11 @@ struct CheckerFixture : testing::Test {
 
 TEST_F(CheckerFixture, OkBalancesAndCmdOldRestoresTheTypedText) {
     auto window = Open();
-    EXPECT_FALSE(window->CmdOld()->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(window, "CmdOld")->isVisible());
     const QString typed = QStringLiteral("  2H2 +O2  ->2H2O ");
     Type(*window, typed);
     // Counts are set low as they are typed; coefficients stay on the line.
-    QTextCursor cursor(window->Text1()->document());
+    QTextCursor cursor(Child<RichTextBox>(window, "Text1")->document());
     auto offsetAt = [&](qsizetype i) {
         cursor.setPosition(static_cast<int>(i) + 1);
         return cursor.charFormat().baselineOffset();
@@ -166,22 +133,24 @@ TEST_F(CheckerFixture, OkBalancesAndCmdOldRestoresTheTypedText) {
     EXPECT_EQ(offsetAt(typed.indexOf(QStringLiteral("2H2 +"))), 0);
     ModalScript script({{QStringLiteral("FrmErnInput"), [](QWidget* d) {
                              auto* input = static_cast<FrmErnInput*>(d);
-                             EXPECT_TRUE(input->CmdSolve()->isVisible());
-                             EXPECT_EQ(input->TxtK(0)->text(), QStringLiteral("2"));
-                             EXPECT_EQ(input->TxtK(1)->text(), QString());
+                             EXPECT_TRUE(Child<QPushButton>(input, "CmdSolve")->isVisible());
+                             EXPECT_EQ(Child<QLineEdit>(input, "TxtK0")->text(),
+                                       QStringLiteral("2"));
+                             EXPECT_EQ(Child<QLineEdit>(input, "TxtK1")->text(), QString());
                              Click(d, "CmdOk");
                          }}});
     Click(window.get(), "CmdOk");
     EXPECT_EQ(script.seen, QStringList{QStringLiteral("FrmErnInput")});
-    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("2 H2 + O2 -> 2 H2O"));
+    EXPECT_EQ(Child<RichTextBox>(window, "Text1")->plainText(),
+              QStringLiteral("2 H2 + O2 -> 2 H2O"));
     // The diagnosis of the unchanged boxes approves them.
     ASSERT_EQ(services.host.rtfMessages.size(), 1u);
     EXPECT_EQ(services.host.rtfMessages[0].text, QStringLiteral("All coefficients are correct!"));
     EXPECT_TRUE(services.host.rtfMessages[0].approving);
 
-    EXPECT_TRUE(window->CmdOld()->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(window, "CmdOld")->isVisible());
     Click(window.get(), "CmdOld");
-    EXPECT_EQ(window->Text1()->plainText(), typed);
+    EXPECT_EQ(Child<RichTextBox>(window, "Text1")->plainText(), typed);
     EXPECT_TRUE(PlainMessages().isEmpty());
 }
 
@@ -190,10 +159,12 @@ TEST_F(CheckerFixture, RejectionsShowTheirMessageAndKeepTheText) {
     ModalScript script({{QStringLiteral("FrmErnInput"), [](QWidget* d) { Click(d, "CmdOk"); }}});
     Type(*window, QStringLiteral("Ca(OH2 -> CaO + H2O"));
     Click(window.get(), "CmdOk");
-    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("Ca(OH2 -> CaO + H2O"));
+    EXPECT_EQ(Child<RichTextBox>(window, "Text1")->plainText(),
+              QStringLiteral("Ca(OH2 -> CaO + H2O"));
     Type(*window, QStringLiteral("H2+Cl2->HCl+O2"));
     Click(window.get(), "CmdOk");
-    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("H2 + Cl2 -> HCl + O2"));
+    EXPECT_EQ(Child<RichTextBox>(window, "Text1")->plainText(),
+              QStringLiteral("H2 + Cl2 -> HCl + O2"));
     // Five products can be balanced but not shown in the coefficient dialog:
     // refused before any search, so the maximum question never comes.
     Type(*window, QStringLiteral("C3H8 -> C + H2 + CH4 + C2H6 + C2H4"));
@@ -203,7 +174,8 @@ TEST_F(CheckerFixture, RejectionsShowTheirMessageAndKeepTheText) {
         Click(window.get(), "CmdOk");
         EXPECT_TRUE(iterate.seen.isEmpty());
     }
-    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("C3H8 -> C + H2 + CH4 + C2H6 + C2H4"));
+    EXPECT_EQ(Child<RichTextBox>(window, "Text1")->plainText(),
+              QStringLiteral("C3H8 -> C + H2 + CH4 + C2H6 + C2H4"));
     EXPECT_EQ(PlainMessages(),
               QStringList({QStringLiteral("Braquet not opened or closed correctly!"),
                            QStringLiteral("Element O not present in educts!"),
@@ -229,11 +201,12 @@ TEST_F(CheckerFixture, CoefficientDialogDiagnosesWhatIsTyped) {
     }
     EXPECT_EQ(services.host.rtfMessages[0].title, QStringLiteral("Hint"));
     EXPECT_EQ(services.host.rtfMessages[1].title, QStringLiteral("Stop!"));
-    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("4 H2 + 2 O2 -> 4 H2O"));
+    EXPECT_EQ(Child<RichTextBox>(window, "Text1")->plainText(),
+              QStringLiteral("4 H2 + 2 O2 -> 4 H2O"));
 }
 
 TEST_F(CheckerFixture, SearchAsksTheMaximumAndSolveWarnsWhenNotUnique) {
-    state.LangIndex = 0;
+    SetLanguage(state, 0);
     auto window = Open();
     Type(*window, QStringLiteral("C + O2 + H2 -> CO + H2O + CO2"));
     ModalScript script({{QStringLiteral("FrmIterate"),
@@ -245,22 +218,24 @@ TEST_F(CheckerFixture, SearchAsksTheMaximumAndSolveWarnsWhenNotUnique) {
                          }},
                         {QStringLiteral("FrmErnInput"), [](QWidget* d) {
                              auto* input = static_cast<FrmErnInput*>(d);
-                             ASSERT_TRUE(input->CmdSolve()->isVisible());
+                             ASSERT_TRUE(Child<QPushButton>(input, "CmdSolve")->isVisible());
                              Click(d, "CmdSolve");
-                             EXPECT_EQ(input->TxtK(0)->text(), QStringLiteral("2"));
+                             EXPECT_EQ(Child<QLineEdit>(input, "TxtK0")->text(),
+                                       QStringLiteral("2"));
                              Click(d, "CmdOk");
                          }}});
     Click(window.get(), "CmdOk");
     EXPECT_EQ(script.seen,
               QStringList({QStringLiteral("FrmIterate"), QStringLiteral("FrmErnInput")}));
-    EXPECT_FALSE(window->CmdBruteForce()->isVisible());
-    EXPECT_FALSE(window->Status()->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(window, "CmdBruteForce")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(window, "Status")->isVisible());
     // Solve was used: OK diagnoses nothing; the warning came from Solve.
     EXPECT_TRUE(services.host.rtfMessages.empty());
     ASSERT_EQ(services.host.messages.size(), 1u);
     EXPECT_EQ(services.host.messages[0].title,
               QStringLiteral("Zolvek: System nicht eindeutig lösbar!"));
-    EXPECT_EQ(window->Text1()->plainText(), QStringLiteral("2 C + 2 O2 + H2 -> CO + H2O + CO2"));
+    EXPECT_EQ(Child<RichTextBox>(window, "Text1")->plainText(),
+              QStringLiteral("2 C + 2 O2 + H2 -> CO + H2O + CO2"));
 }
 
 // A search that finds nothing up to 99 runs for minutes: the window shows its
@@ -277,7 +252,7 @@ TEST_F(CheckerFixture, StopEndsALongSearchAtOnce) {
                              Click(d, "OKButton");
                          }},
                         {QStringLiteral("FrmErnInput"), [&](QWidget* d) {
-                             solveShown = static_cast<FrmErnInput*>(d)->CmdSolve()->isVisible();
+                             solveShown = Child<QPushButton>(d, "CmdSolve")->isVisible();
                              if (sinceStop.isValid())
                                  stopToDialog = sinceStop.elapsed();
                              if (const QString folder = qEnvironmentVariable("ZOLVEK_SCREENSHOTS");
@@ -291,11 +266,11 @@ TEST_F(CheckerFixture, StopEndsALongSearchAtOnce) {
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!window->CmdBruteForce()->isVisible() || sinceStop.isValid())
+        if (!Child<QPushButton>(window, "CmdBruteForce")->isVisible() || sinceStop.isValid())
             return;
-        EXPECT_TRUE(window->Status()->isVisible());
-        EXPECT_FALSE(window->CmdOk()->isEnabled());
-        const QString text = window->Status()->text();
+        EXPECT_TRUE(Child<QLabel>(window, "Status")->isVisible());
+        EXPECT_FALSE(Child<QPushButton>(window, "CmdOk")->isEnabled());
+        const QString text = Child<QLabel>(window, "Status")->text();
         if (!text.isEmpty() && (progress.isEmpty() || progress.last() != text))
             progress << text;
         if (progress.size() < 3)
@@ -315,10 +290,10 @@ TEST_F(CheckerFixture, StopEndsALongSearchAtOnce) {
     EXPECT_GE(stopToDialog, 0);
     EXPECT_LT(stopToDialog, 1000);
     EXPECT_FALSE(solveShown);
-    EXPECT_FALSE(window->CmdBruteForce()->isVisible());
-    EXPECT_FALSE(window->Status()->isVisible());
-    EXPECT_TRUE(window->CmdOk()->isEnabled());
-    EXPECT_EQ(window->Text1()->plainText(),
+    EXPECT_FALSE(Child<QPushButton>(window, "CmdBruteForce")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(window, "Status")->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(window, "CmdOk")->isEnabled());
+    EXPECT_EQ(Child<RichTextBox>(window, "Text1")->plainText(),
               QStringLiteral("H2O2 + O2 + HO2 -> H2O + H4O + H + H3O"));
 }
 
@@ -366,10 +341,10 @@ TEST_F(CheckerFixture, CancelOnlyHidesAndTheTextStays) {
         Click(window.get(), "Command1");
         EXPECT_FALSE(window->isVisible());
         EXPECT_FALSE(state.CheckerActive);
-        EXPECT_EQ(window->Command1()->text(), QStringLiteral("Cancel"));
+        EXPECT_EQ(Child<QPushButton>(window, "Command1")->text(), QStringLiteral("Cancel"));
     }
     auto again = Open();
-    EXPECT_EQ(again->Text1()->plainText(), QStringLiteral("Fe + O2 -> Fe2O3"));
+    EXPECT_EQ(Child<RichTextBox>(again, "Text1")->plainText(), QStringLiteral("Fe + O2 -> Fe2O3"));
 }
 
 } // namespace

@@ -1,18 +1,12 @@
 #include "chem/LanguageHelpers.h"
 #include "chem/EquationParser.h"
 
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-AppState State(int lang) {
-    AppState s;
-    s.LangIndex = lang;
-    s.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
-    return s;
-}
 
 struct ArticleCase {
     int lang;
@@ -25,7 +19,7 @@ class FrenchArticleCases : public testing::TestWithParam<ArticleCase> {};
 
 TEST_P(FrenchArticleCases, ElidesBeforeVowelsAndH) {
     const ArticleCase& c = GetParam();
-    EXPECT_EQ(FrenchArticle(State(c.lang), QString::fromUtf8(c.name), c.capital),
+    EXPECT_EQ(FrenchArticle(StateIn(c.lang), QString::fromUtf8(c.name), c.capital),
               QString::fromUtf8(c.expected));
 }
 
@@ -41,25 +35,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ArticleCase{1, "sodium", false, "le sodium"}, ArticleCase{1, "", false, ""}));
 
 TEST(FrenchPrepositions, DuAndDe) {
-    const AppState fr = State(1);
+    const AppState fr = StateIn(1);
     EXPECT_EQ(FrenchDu(fr, "eau"), "de l'eau");
     EXPECT_EQ(FrenchDu(fr, "Eau"), "du Eau");
     EXPECT_EQ(FrenchDu(fr, "sodium"), "du sodium");
     EXPECT_EQ(FrenchDu(fr, "uranium"), "du uranium");
     EXPECT_EQ(FrenchDe(fr, "hydrogène"), "d'hydrogène");
     EXPECT_EQ(FrenchDe(fr, "sodium"), "de sodium");
-    EXPECT_EQ(FrenchDu(State(0), "Wasser"), "Wasser");
-    EXPECT_EQ(FrenchDe(State(2), "water"), "water");
+    EXPECT_EQ(FrenchDu(StateIn(0), "Wasser"), "Wasser");
+    EXPECT_EQ(FrenchDe(StateIn(2), "water"), "water");
 }
 
 TEST(TextHelpers, DativePluralCase) {
     EXPECT_EQ(GermanDative("Schweflige Säure"), "Schwefliger Säure");
     EXPECT_EQ(GermanDative("Wasser"), "Wasser");
     for (int lang : {0, 1, 2})
-        EXPECT_EQ(PluralSuffix(State(lang), 1), "");
-    EXPECT_EQ(PluralSuffix(State(0), 3), "en");
-    EXPECT_EQ(PluralSuffix(State(1), 0), "s");
-    EXPECT_EQ(PluralSuffix(State(2), 0), "s");
+        EXPECT_EQ(PluralSuffix(StateIn(lang), 1), "");
+    EXPECT_EQ(PluralSuffix(StateIn(0), 3), "en");
+    EXPECT_EQ(PluralSuffix(StateIn(1), 0), "s");
+    EXPECT_EQ(PluralSuffix(StateIn(2), 0), "s");
     EXPECT_EQ(CapitalizeFirst("water"), "Water");
     EXPECT_EQ(CapitalizeFirst(""), "");
     EXPECT_EQ(LowercaseFirst("Eau"), "eau");
@@ -102,7 +96,7 @@ TEST_P(DescribeReactionCases, Sentence) {
     QString text = QString::fromUtf8(c.equation);
     ASSERT_EQ(ParseEquation(text, eq, c.lang), ParseError::None);
     ScriptedRandom random({c.random});
-    EXPECT_EQ(DescribeReaction(eq, State(c.lang), random), QString::fromUtf8(c.expected));
+    EXPECT_EQ(DescribeReaction(eq, StateIn(c.lang), random), QString::fromUtf8(c.expected));
     EXPECT_EQ(random.drawn, 1);
 }
 
@@ -170,7 +164,7 @@ TEST(DescribeReactionCases, GermanDativeOfMultiWordNames) {
     eq.FormulaNames[1] = "Sauerstoff";
     eq.FormulaNames[2] = "Schwefelsäure";
     ScriptedRandom random({0.0});
-    EXPECT_EQ(DescribeReaction(eq, State(0), random),
+    EXPECT_EQ(DescribeReaction(eq, StateIn(0), random),
               "Die Reaktion zwischen Schwefliger Säure und Sauerstoff ergibt Schwefelsäure.");
 }
 

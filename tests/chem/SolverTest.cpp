@@ -3,6 +3,7 @@
 #include "chem/EquationParser.h"
 #include "chem/ExhaustiveSearch.h"
 
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@
 #include <thread>
 
 namespace {
-
-AppState English() {
-    AppState s;
-    s.LangIndex = 2;
-    s.LangCode = "Br";
-    return s;
-}
 
 ParsedEquation Prepared(const QString& text) {
     ParsedEquation eq;
@@ -66,7 +60,7 @@ TEST_P(SolverCases, BalancesByElimination) {
     TestServices services;
     ScriptedHooks hooks;
     Solver solver;
-    const SolverResult r = solver.Solve(eq, English(), services.host, hooks);
+    const SolverResult r = solver.Solve(eq, StateIn(2), services.host, hooks);
     EXPECT_TRUE(r.found);
     EXPECT_FALSE(r.solutionNotUnique);
     EXPECT_EQ(Coefficients(r), GetParam().expected);
@@ -97,8 +91,7 @@ TEST(Solver, EliminationValuesBeforeScaling) {
 TEST(Solver, VerificationFailureHidesSolveWithOneMessage) {
     // Hydrogen balances, oxygen cannot: propagation gives (1, 1), scaling passes.
     for (int lang : {0, 1, 2}) {
-        AppState state = English();
-        state.LangIndex = lang;
+        AppState state = StateIn(lang);
         TestServices services;
         ScriptedHooks hooks;
         Solver solver;
@@ -121,7 +114,7 @@ TEST(Solver, FreeValueSearchReducesByPrimesAndFlagsNotUnique) {
     ScriptedHooks hooks;
     Solver solver;
     const ParsedEquation eq = Prepared("H2 + O2 + N2 -> H2O + NH3");
-    const SolverResult r = solver.Solve(eq, English(), services.host, hooks);
+    const SolverResult r = solver.Solve(eq, StateIn(2), services.host, hooks);
     EXPECT_TRUE(r.found);
     EXPECT_TRUE(r.solutionNotUnique);
     EXPECT_FALSE(r.searched);
@@ -139,7 +132,7 @@ TEST(Solver, PairSubstitutionThenFreeValueSearch) {
     ScriptedHooks hooks;
     Solver solver;
     const SolverResult r =
-        solver.Solve(Prepared("Fe2O3 + CO -> Fe + CO2"), English(), services.host, hooks);
+        solver.Solve(Prepared("Fe2O3 + CO -> Fe + CO2"), StateIn(2), services.host, hooks);
     EXPECT_TRUE(r.found);
     EXPECT_TRUE(r.solutionNotUnique);
     EXPECT_FALSE(r.searched);
@@ -153,7 +146,7 @@ TEST(Solver, ExhaustiveSearchAsksMaximumAndFindsFirstCombination) {
     TestServices services;
     ScriptedHooks hooks(20);
     Solver solver;
-    const SolverResult r = solver.Solve(eq, English(), services.host, hooks);
+    const SolverResult r = solver.Solve(eq, StateIn(2), services.host, hooks);
     EXPECT_EQ(hooks.asked, 1);
     EXPECT_EQ(hooks.started, 1);
     EXPECT_EQ(hooks.finished, 1);
@@ -171,7 +164,7 @@ TEST(Solver, ExhaustiveSearchWithMaximumOneTriesOnlyTypedCoefficients) {
     TestServices services;
     ScriptedHooks hooks(1);
     Solver solver;
-    const SolverResult r = solver.Solve(eq, English(), services.host, hooks);
+    const SolverResult r = solver.Solve(eq, StateIn(2), services.host, hooks);
     EXPECT_TRUE(r.searched);
     EXPECT_FALSE(r.found);
     EXPECT_TRUE(r.solutionNotUnique);
@@ -182,7 +175,7 @@ TEST(Solver, ExhaustiveSearchWithMaximumOneTriesOnlyTypedCoefficients) {
     // The same with a larger maximum finds a balancing.
     TestServices again;
     ScriptedHooks twenty(20);
-    const SolverResult found = solver.Solve(eq, English(), again.host, twenty);
+    const SolverResult found = solver.Solve(eq, StateIn(2), again.host, twenty);
     EXPECT_TRUE(found.found);
     const std::vector<int> c = Coefficients(found);
     EXPECT_EQ(c[0] + c[2], c[3] + 3 * c[4]);
@@ -194,7 +187,7 @@ TEST(Solver, UndeterminedOutsideFiveToSevenFormulasCannotResolveYet) {
     TestServices services;
     ScriptedHooks hooks;
     Solver solver;
-    const SolverResult r = solver.Solve(eq, English(), services.host, hooks);
+    const SolverResult r = solver.Solve(eq, StateIn(2), services.host, hooks);
     EXPECT_EQ(hooks.asked, 0);
     EXPECT_FALSE(r.found);
     ASSERT_GE(services.host.messages.size(), 1u);
@@ -208,7 +201,7 @@ TEST(Solver, ImpossibleEquationFromFreeValueSearch) {
     ScriptedHooks hooks;
     Solver solver;
     const SolverResult r =
-        solver.Solve(Prepared("H2O + O2 -> H2"), English(), services.host, hooks);
+        solver.Solve(Prepared("H2O + O2 -> H2"), StateIn(2), services.host, hooks);
     EXPECT_FALSE(r.found);
     EXPECT_EQ(hooks.asked, 0);
     ASSERT_EQ(services.host.messages.size(), 2u);
@@ -394,7 +387,7 @@ TEST(Solver, StopFromAnotherThreadEndsTheSearch) {
     Solver solver;
     StoppingHooks hooks(solver);
     TestServices services;
-    const SolverResult r = solver.Solve(eq, English(), services.host, hooks);
+    const SolverResult r = solver.Solve(eq, StateIn(2), services.host, hooks);
     EXPECT_TRUE(r.searched);
     EXPECT_TRUE(r.stopped);
     EXPECT_FALSE(r.found);

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "chem/EquationCheckerBalance.h"
 #include "chem/EquationCheckerParse.h"
+#include "support/LanguageState.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -126,8 +127,7 @@ TEST(ZolvekBalance, TextbookEquationsBalanceByAtomCount) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 40);
-    AppState state;
-    state.LangIndex = 2;
+    AppState state = StateIn(2);
     int balanced = 0;
     for (const QString& line : lines) {
         const CheckerBalance result = BalanceEquation(state, line, BalanceSettings{});

@@ -1,4 +1,5 @@
-#include "ModalHelper.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
 
 #include "ui/HelpWindow.h"
@@ -15,11 +16,10 @@
 
 namespace {
 
-AppState StateFor(const QString& code, int index) {
-    AppState s;
-    s.LangCode = code;
-    s.LangIndex = index;
-    s.HelpFile = QStringLiteral("Zolvek") + code;
+// A session in one language with the help pages of that language.
+AppState StateWithHelp(int index) {
+    AppState s = StateIn(index);
+    s.HelpFile = QStringLiteral("Zolvek") + s.LangCode;
     return s;
 }
 
@@ -32,7 +32,7 @@ TEST(HelpWindow, EveryLanguageHasItsContentsAndTopics) {
         {"Ge", "Inhalt"}, {"Fr", "Sommaire"}, {"Br", "Contents"}};
     int index = 0;
     for (const auto& [code, contents] : langs) {
-        AppState s = StateFor(code, index++);
+        AppState s = StateWithHelp(index++);
         HelpWindow help(s);
         help.showTopic(QString());
         EXPECT_EQ(help.currentPage().toString(),
@@ -54,7 +54,7 @@ TEST(HelpWindow, ModulePagesShowAPictureOfTheirModuleInTheirLanguage) {
                                 "atoms",    "ions",     "reactions", "checker"};
     int index = 0;
     for (const char* code : {"Ge", "Fr", "Br"}) {
-        AppState s = StateFor(code, index++);
+        AppState s = StateWithHelp(index++);
         HelpWindow help(s);
         auto* browser = Child<QTextBrowser>(&help, "HelpBrowser");
         for (const QString& t : topics) {
@@ -75,7 +75,7 @@ TEST(HelpWindow, ModulePagesShowAPictureOfTheirModuleInTheirLanguage) {
 }
 
 TEST(HelpWindow, BackForwardAndContents) {
-    AppState s = StateFor("Br", 2);
+    AppState s = StateWithHelp(2);
     HelpWindow help(s);
     help.showTopic(QString());
     auto* back = Child<QToolButton>(&help, "CmdBack");
@@ -98,7 +98,7 @@ TEST(HelpWindow, BackForwardAndContents) {
 }
 
 TEST(HelpWindow, HostOpensThePagesOfTheCurrentLanguage) {
-    AppState s = StateFor("Fr", 1);
+    AppState s = StateWithHelp(1);
     ScriptedRandom random;
     WidgetHost host(s, random);
     host.showHelp(QString());
@@ -113,6 +113,8 @@ TEST(HelpWindow, HostOpensThePagesOfTheCurrentLanguage) {
     EXPECT_EQ(host.helpWindow(), nullptr);
 
     // A code without pages of its own follows the language of the screens.
-    AppState odd = StateFor("Xx", 0);
+    AppState odd = StateWithHelp(0);
+    odd.LangCode = QStringLiteral("Xx");
+    odd.HelpFile = QStringLiteral("ZolvekXx");
     EXPECT_EQ(HelpWindow::TopicUrl(odd, "atoms").toString(), "qrc:/help/ZolvekGe/atoms.html");
 }

@@ -1,4 +1,5 @@
-#include "ModalHelper.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 
 #include "app/AppState.h"
 #include "ui/FrmNiveau.h"
@@ -12,9 +13,7 @@
 namespace {
 
 AppState EnglishState() {
-    AppState s;
-    s.LangCode = QStringLiteral("Br");
-    s.LangIndex = 2;
+    AppState s = StateIn(2);
     s.PlayerName = QStringLiteral("Ann");
     s.LevelIndex = 2;
     s.ExerciseTotal = 7;
@@ -52,7 +51,7 @@ void FillAndAccept(AppState& state, const Entry& e) {
 
 TEST(LevelDialog, ShowsTheStoredEntriesInTheLanguage) {
     AppState state = EnglishState();
-    state.LangIndex = 1;
+    SetLanguage(state, 1);
     FrmNiveau dialog(state);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Devoir"));
     EXPECT_EQ(Child<QLineEdit>(&dialog, QStringLiteral("TxtNomJoueur"))->text(), "Ann");

@@ -1,4 +1,5 @@
-#include "ModalHelper.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
 
 #include "app/DataFiles.h"
@@ -63,8 +64,7 @@ protected:
 class ModuleWindowTest : public ::testing::Test {
 protected:
     ModuleWindowTest() {
-        state.LangCode = QStringLiteral("Br");
-        state.LangIndex = 2;
+        SetLanguage(state, 2);
         state.PlayerName = QStringLiteral("Nobody");
         state.ExerciseTotal = 10;
         state.LevelIndex = 1;
@@ -73,25 +73,11 @@ protected:
     // Opens the window; the level dialog that its first activation shows is
     // answered with the given number of exercises (nullptr: Cancel).
     void Open(ModuleDouble& window, const char* exercises) {
-        auto answered = AnswerLevelDialog(exercises);
+        auto answered = exercises == nullptr ? CancelLevelDialog()
+                                             : AnswerLevelDialog(QString::fromLatin1(exercises));
         window.show();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return *answered && QApplication::activeModalWidget() == nullptr; }));
+        ASSERT_TRUE(WaitUntilAnswered({answered}));
         QCoreApplication::processEvents();
-    }
-
-    static std::shared_ptr<bool> AnswerLevelDialog(const char* exercises) {
-        return AnswerModal(QStringLiteral("FrmNiveau"), [exercises](QWidget* d) {
-            if (exercises == nullptr) {
-                QTest::mouseClick(Child<QPushButton>(d, QStringLiteral("CmdCancel")),
-                                  Qt::LeftButton);
-                return;
-            }
-            auto* number = Child<QLineEdit>(d, QStringLiteral("TxtNbexo"));
-            number->clear();
-            QTest::keyClicks(number, QString::fromLatin1(exercises));
-            QTest::mouseClick(Child<QPushButton>(d, QStringLiteral("CmdOK")), Qt::LeftButton);
-        });
     }
 
     QString Label(QWidget& w, const char* name) {
@@ -105,17 +91,17 @@ protected:
 } // namespace
 
 TEST_F(ModuleWindowTest, CommonTextsAndStatusBeforeATest) {
-    state.LangIndex = 1;
+    SetLanguage(state, 1);
     ModuleDouble w(state, ts.services);
     EXPECT_EQ(w.objectName(), "FrmDouble");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Équilibration d'équations chimiques"));
-    EXPECT_EQ(w.cmdSuite()->text(), "Suite");
+    EXPECT_EQ(Child<QPushButton>(w, "CmdSuite")->text(), "Suite");
     EXPECT_EQ(Label(w, "LblEssaiTitle"), "Exercice");
     EXPECT_EQ(Label(w, "LblFautesTitle"), "Fautes");
     EXPECT_EQ(Label(w, "LblNiveauTitle"), "Niveau");
     EXPECT_EQ(Label(w, "LblNomTitle"), "Nom");
     EXPECT_EQ(Label(w, "LblScoreTitle"), "Score");
-    EXPECT_EQ(w.fraResult()->title(), QStringLiteral("Résultats:"));
+    EXPECT_EQ(Child<QGroupBox>(w, "FraResult")->title(), QStringLiteral("Résultats:"));
     EXPECT_EQ(w.findChild<QMenu*>("mnuOptions")->title(), "&Options");
     EXPECT_EQ(w.findChild<QAction*>("mnuExercice")->text(), "&Devoir");
     EXPECT_EQ(w.findChild<QAction*>("mnuLevelDef")->text(), QStringLiteral("Définir niveaux"));
@@ -136,7 +122,7 @@ TEST_F(ModuleWindowTest, OneExerciseTest) {
     ModuleDouble w(state, ts.services);
     Open(w, "1");
     EXPECT_EQ(w.exercisesRun, QList<int>({1}));
-    EXPECT_FALSE(w.cmdSuite()->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isVisible());
     ASSERT_EQ(state.LstScoresNew.size(), 1);
     EXPECT_EQ(state.LstScoresNew.first(), ScoreLine::FromState(state, ts.date.today()));
     const QString expected = QStringLiteral("Nobody") + QString(8, ' ') + " 2/3" + QString(6, ' ') +
@@ -152,16 +138,16 @@ TEST_F(ModuleWindowTest, ThreeExerciseTest) {
     ModuleDouble w(state, ts.services);
     Open(w, "3");
     EXPECT_EQ(w.exercisesRun, QList<int>({1}));
-    EXPECT_TRUE(w.cmdSuite()->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(w, "CmdSuite")->isVisible());
     w.next();
     EXPECT_EQ(w.exercisesRun, QList<int>({1, 2}));
-    EXPECT_TRUE(w.cmdSuite()->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(w, "CmdSuite")->isVisible());
     EXPECT_TRUE(state.LstScoresNew.isEmpty());
     w.next();
     EXPECT_EQ(w.exercisesRun, QList<int>({1, 2, 3}));
     // The line is added after the third exercise has been judged.
     EXPECT_EQ(w.scoreLinesWhenRun, QList<int>({0, 0, 0}));
-    EXPECT_FALSE(w.cmdSuite()->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isVisible());
     ASSERT_EQ(state.LstScoresNew.size(), 1);
     EXPECT_EQ(state.LstScoresNew.first().mid(14, 10), " 6/9      ");
     EXPECT_EQ(state.LstScoresNew.first().mid(24, 11), " 3         ");
@@ -180,11 +166,11 @@ TEST_F(ModuleWindowTest, CancelOnFirstActivationThenTestStartsOne) {
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    auto answered = AnswerLevelDialog("2");
+    auto answered = AnswerLevelDialog(2);
     w.findChild<QAction*>("mnuExercice")->trigger();
     ASSERT_TRUE(*answered);
     EXPECT_EQ(w.exercisesRun, QList<int>({1}));
-    EXPECT_TRUE(w.cmdSuite()->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(w, "CmdSuite")->isVisible());
 }
 
 TEST_F(ModuleWindowTest, NewTestAbandonsTheRunningOneWithoutScoreLine) {
@@ -192,7 +178,7 @@ TEST_F(ModuleWindowTest, NewTestAbandonsTheRunningOneWithoutScoreLine) {
     Open(w, "3");
     w.next();
     ASSERT_EQ(state.ExerciseNo, 2);
-    auto answered = AnswerLevelDialog("3");
+    auto answered = AnswerLevelDialog(3);
     w.findChild<QAction*>("mnuExercice")->trigger();
     ASSERT_TRUE(*answered);
     EXPECT_EQ(w.exercisesRun, QList<int>({1, 2, 1}));
@@ -244,8 +230,7 @@ TEST_F(ModuleWindowTest, ClosingWritesTheDataFolderFiles) {
 
     AppState reread;
     reread.DataFolder = dir.path();
-    reread.LangCode = QStringLiteral("Br");
-    reread.LangIndex = 2;
+    SetLanguage(reread, 2);
     SetModuleTags(reread, QStringLiteral("Ern"));
     LoadOptions(reread);
     LoadScores(reread);
@@ -302,23 +287,22 @@ TEST_F(ModuleWindowTest, EnterRunsNextOnlyWhenNextHasTheFocus) {
     QTest::keyClick(&w, Qt::Key_Enter);
     EXPECT_EQ(w.exercisesRun, QList<int>({1}));
 
-    w.cmdSuite()->setFocus();
-    QTest::keyClick(w.cmdSuite(), Qt::Key_Return);
+    Child<QPushButton>(w, "CmdSuite")->setFocus();
+    QTest::keyClick(Child<QPushButton>(w, "CmdSuite"), Qt::Key_Return);
     EXPECT_EQ(w.exercisesRun, QList<int>({1, 2}));
 }
 
 TEST_F(ModuleWindowTest, WindowKeepsItsSizeAndPlaceFromOneExerciseToTheNext) {
     ModuleDouble w(state, ts.services);
-    auto answered = AnswerLevelDialog(nullptr);
+    auto answered = CancelLevelDialog();
     w.show();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return *answered && QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(WaitUntilAnswered({answered}));
     QCoreApplication::processEvents();
     // Before any exercise the window already has room for the solution.
     const QRect before = w.geometry();
     EXPECT_GE(w.height(), w.solution->minimumHeight());
 
-    auto again = AnswerLevelDialog("3");
+    auto again = AnswerLevelDialog(3);
     w.NewTest();
     QCoreApplication::processEvents();
     ASSERT_TRUE(w.solution->isVisible());

@@ -1,4 +1,5 @@
-#include "ModalHelper.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
 
 #include "ui/FrmRtfBox.h"
@@ -77,8 +78,7 @@ TEST(RtfMessageLayout, WidthAndTop) {
 }
 
 TEST(RtfBox, ThirtyCharacterMessage) {
-    AppState state;
-    state.LangIndex = 2;
+    AppState state = StateIn(2);
     ScriptedRandom random({0.0});
     FrmRtfBox box(state, random, false, false, 100, Prose(30), "Stop!");
     EXPECT_EQ(box.windowTitle(), "Stop!");
@@ -94,8 +94,7 @@ TEST(RtfBox, ThirtyCharacterMessage) {
 }
 
 TEST(RtfBox, SeventyCharacterMessageWithSkipButton) {
-    AppState state;
-    state.LangIndex = 1;
+    AppState state = StateIn(1);
     ScriptedRandom random({0.5});
     const QString text = Prose(70);
     FrmRtfBox box(state, random, true, false, 100, text, "Stop!");
@@ -174,8 +173,7 @@ TEST(RtfBox, TopThatWouldLeaveTheScreenMovesUp) {
 }
 
 TEST(RtfBox, SkipErrorsSilencesUntilTheNextExercise) {
-    AppState state;
-    state.LangIndex = 2;
+    AppState state = StateIn(2);
     ScriptedRandom random;
     int shown = 0;
     auto answered = AnswerModal("FrmRtfBox", [&](QWidget* box) {

@@ -1,4 +1,5 @@
-#include "ModalHelper.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
 
 #include "app/ScoreLine.h"
@@ -17,7 +18,7 @@ namespace {
 class ScoresDialogTest : public ::testing::Test {
 protected:
     ScoresDialogTest() {
-        state.LangIndex = 2;
+        SetLanguage(state, 2);
         state.LstScoresNew = {"line 1", "line 2", "line 3"};
     }
 
@@ -39,7 +40,7 @@ protected:
 } // namespace
 
 TEST_F(ScoresDialogTest, ShowsTheLinesUnderTheHeadingInAFixedPitchFont) {
-    state.LangIndex = 0;
+    SetLanguage(state, 0);
     FrmScores dialog(state, ts.host);
     EXPECT_EQ(dialog.windowTitle(), "Scores");
     auto* heading = Child<QLabel>(&dialog, "Label1");
@@ -47,9 +48,10 @@ TEST_F(ScoresDialogTest, ShowsTheLinesUnderTheHeadingInAFixedPitchFont) {
     EXPECT_EQ(Child<QPushButton>(&dialog, "CmdDel")->text(), QStringLiteral("Löschen"));
     EXPECT_EQ(Child<QPushButton>(&dialog, "CmdClear")->text(), QStringLiteral("Alles löschen"));
     EXPECT_EQ(Child<QPushButton>(&dialog, "CmdQuit")->text(), "&Ok");
-    ASSERT_EQ(dialog.list()->count(), 3);
-    EXPECT_EQ(dialog.list()->item(0)->text(), "line 1");
-    for (QWidget* w : {static_cast<QWidget*>(heading), static_cast<QWidget*>(dialog.list())}) {
+    ASSERT_EQ(Child<QListWidget>(dialog, "LstScores")->count(), 3);
+    EXPECT_EQ(Child<QListWidget>(dialog, "LstScores")->item(0)->text(), "line 1");
+    for (QWidget* w : {static_cast<QWidget*>(heading),
+                       static_cast<QWidget*>(Child<QListWidget>(dialog, "LstScores"))}) {
         EXPECT_EQ(w->font().family(), "Courier New");
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 8.25);
         EXPECT_TRUE(QFontInfo(w->font()).fixedPitch());

@@ -27,9 +27,6 @@ public:
     // Writes every caption in the current language.
     void LocaliseMainMenu();
 
-    // The entry Lblchx(i), i = 0..7.
-    QLabel* Entry(int i) const { return lblchx_[static_cast<std::size_t>(i)]; }
-
     // Opens the language dialog (mnuLanguage).
     FrmLanguage* ShowLanguageDialog();
 

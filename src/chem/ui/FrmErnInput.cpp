@@ -273,6 +273,10 @@ QStringList FrmErnInput::BoxTexts() const {
     return texts;
 }
 
+void FrmErnInput::SetSolveShown(bool shown) {
+    cmdSolve_->setVisible(shown);
+}
+
 void FrmErnInput::SetBoxCoefficient(int i, int coefficient) {
     if (i < 0 || i >= CoefficientLayout::MaxFormulas)
         return;

@@ -52,10 +52,9 @@ public:
     // (or any other non-right) mouse press on OK, cleared by a right press,
     // kept from one equation to the next for the keyboard.
 
-    QLineEdit* TxtK(int i) const { return txtK_.at(static_cast<size_t>(i)); }
-    QPushButton* CmdOk() const { return cmdOk_; }
-    QPushButton* CmdTuyau() const { return cmdTuyau_; }
-    QPushButton* CmdSolve() const { return cmdSolve_; }
+    // CmdSolve is offered only by the equation checker, once it has found
+    // the coefficients.
+    void SetSolveShown(bool shown);
     const CoefficientLayout& layoutInUse() const { return layout_; }
     // The boxes with a red mark since the last layout.
     QList<int> markedBoxes() const;

@@ -281,7 +281,7 @@ void FrmInputEquation::ShowCoefficientDialog(const SolverResult& solved) {
     }
     FrmErnInput& dialog = *frmErnInput_;
     dialog.SetEquation(memory_.equation);
-    dialog.CmdSolve()->setVisible(solved.found);
+    dialog.SetSolveShown(solved.found);
     const int top = PixelsToTwips(frameGeometry().bottom() + 1) + 20;
     dialog.LayoutCoefficientInput(top);
     dialog.exec();

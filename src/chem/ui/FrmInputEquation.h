@@ -35,15 +35,6 @@ public:
                      QWidget* parent = nullptr);
     ~FrmInputEquation() override;
 
-    RichTextBox* Text1() const { return text1_; }
-    QPushButton* CmdOk() const { return cmdOk_; }
-    QPushButton* Command1() const { return command1_; }
-    QPushButton* CmdOld() const { return cmdOld_; }
-    QPushButton* CmdBruteForce() const { return cmdBruteForce_; }
-    QLabel* Status() const { return status_; }
-    // The coefficient dialog, created with the first equation that reaches it.
-    FrmErnInput* CoefficientDialog() const { return frmErnInput_; }
-    FrmIterate* IterateDialog() const { return frmIterate_; }
     bool Searching() const { return searching_; }
 
     // The screen position of the window: centred horizontally, its top one

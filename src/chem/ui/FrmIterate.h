@@ -19,7 +19,6 @@ public:
     // Titles and texts in the current language, centred on the screen.
     void Localise();
     int MaxCoefficient() const;
-    QLineEdit* TextMaxCoeff() const { return textMaxCoeff_; }
 
     // The value is kept within range when it is taken, not while it is typed.
     void accept() override;

@@ -1,5 +1,6 @@
 #include "modules/atoms/AtomExercise.h"
 
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,7 @@ constexpr int IronIIIIon = 75;
 
 struct Fixture {
     explicit Fixture(int lang = 2, int level = 0) {
-        state.LangIndex = lang;
-        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        SetLanguage(state, lang);
         state.LevelIndex = level;
     }
     // A particle of the table, with the variant of the single dialog.

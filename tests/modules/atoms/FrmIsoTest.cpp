@@ -7,6 +7,8 @@
 #include "modules/atoms/ui/RaisedSignCount.h"
 
 #include "support/AccessibleInputs.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
 #include "ui/RichTextBox.h"
 
@@ -18,11 +20,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -39,8 +41,7 @@ public:
 
 struct WindowFixture {
     WindowFixture(int lang, int level, int total) {
-        state.LangIndex = lang;
-        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        SetLanguage(state, lang);
         state.LevelIndex = level;
         state.ExerciseTotal = total;
         state.PlayerName = "Pupil";
@@ -64,16 +65,20 @@ struct WindowFixture {
     std::unique_ptr<TestFrmIso> window;
 };
 
-// Runs answer on the next answer dialog of type T once it is open; the
-// answer presses OK itself (by key or mouse).
-template <typename T> void WhenOpen(std::function<void(T&)> answer, int tries = 200) {
-    QTimer::singleShot(5, [answer, tries] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (dialog != nullptr)
-            answer(*dialog);
-        else if (tries > 0)
-            WhenOpen<T>(answer, tries - 1);
-    });
+// The box of a field in an answer dialog, by the box's name.
+QWidget* Box(const QWidget& dialog, AtomField field) {
+    static const std::map<AtomField, QStringList> names = {
+        {AtomField::Symbol, {"RtfSymb"}},      {AtomField::AtomicNumber, {"TxtOrdz"}},
+        {AtomField::MassNumber, {"TxtMasz"}},  {AtomField::Name, {"TxtNom", "RtfNom"}},
+        {AtomField::Protons, {"TxTP"}},        {AtomField::Electrons, {"TxtE"}},
+        {AtomField::Neutrons, {"TxtN"}},       {AtomField::MassNucleus, {"TxtMK"}},
+        {AtomField::MassShell, {"TxTMH"}},     {AtomField::MassAtom, {"TxtMA"}},
+        {AtomField::ChargeNucleus, {"TxtLK"}}, {AtomField::ChargeShell, {"TxtLH"}},
+        {AtomField::ChargeAtom, {"TxtLA"}}};
+    for (const QString& name : names.at(field))
+        if (auto* box = Child<QWidget>(dialog, name))
+            return box;
+    return nullptr;
 }
 
 // Keyboard input as a pupil gives it: to whatever has the focus in the
@@ -102,9 +107,10 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
     TestFrmIso& w = *f.window;
     f.Script(LithiumAtom);
     bool nameRowShown = true;
-    WhenOpen<FrmIsoInput1>([&](FrmIsoInput1& d) {
-        nameRowShown = d.TxtNom->isVisible() || d.Lbllad->isVisible();
-        EXPECT_EQ(d.LblFro->text(), "Enter the symbol of an atom of lithium!");
+    AnswerModal<FrmIsoInput1>([&](FrmIsoInput1& d) {
+        nameRowShown =
+            Child<QLineEdit>(d, "TxtNom")->isVisible() || Child<QLabel>(d, "Lbllad")->isVisible();
+        EXPECT_EQ(Child<QLabel>(d, "LblFro")->text(), "Enter the symbol of an atom of lithium!");
         EXPECT_EQ(d.windowTitle(), "Input of the symbol");
         EXPECT_EQ(UnnamedInputs(&d), "");
         EXPECT_EQ(SharedNames(&d), "");
@@ -120,18 +126,19 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
     EXPECT_EQ(f.state.CorrectCount, 4);
     EXPECT_EQ(f.state.ErrorCount, 0);
     EXPECT_EQ(w.AtomExerciseState(), 0);
-    EXPECT_TRUE(f.Shown(w.cmdSuite()));
-    EXPECT_TRUE(f.Shown(w.FraSy));
-    EXPECT_FALSE(f.Shown(w.FraEl));
-    EXPECT_EQ(w.LblFro->text(), "Problem: What are the number of protons, neutrons, electrons and "
-                                "the charges and masses of an atom of lithium?");
-    EXPECT_EQ(w.LblnomA->text(), "Lithium");
-    EXPECT_EQ(w.nuclide->LblS->text(), "Li");
-    EXPECT_EQ(w.nuclide->LBLA->text(), "7");
-    EXPECT_EQ(w.nuclide->LblZ->text(), "3");
+    EXPECT_TRUE(f.Shown(Child<QPushButton>(w, "CmdSuite")));
+    EXPECT_TRUE(f.Shown(Child<QGroupBox>(w, "FraSy")));
+    EXPECT_FALSE(f.Shown(Child<QGroupBox>(w, "FraEl")));
+    EXPECT_EQ(Child<QLabel>(w, "LblFro")->text(),
+              "Problem: What are the number of protons, neutrons, electrons and "
+              "the charges and masses of an atom of lithium?");
+    EXPECT_EQ(Child<QLabel>(w, "LblnomA")->text(), "Lithium");
+    EXPECT_EQ(Child<QLabel>(w, "LblS")->text(), "Li");
+    EXPECT_EQ(Child<QLabel>(w, "LBLA")->text(), "7");
+    EXPECT_EQ(Child<QLabel>(w, "LblZ")->text(), "3");
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
 
-    WhenOpen<FrmIsoInput2>([&](FrmIsoInput2& d) {
+    AnswerModal<FrmIsoInput2>([&](FrmIsoInput2& d) {
         EXPECT_EQ(UnnamedInputs(&d), "");
         EXPECT_EQ(SharedNames(&d), "");
         for (const char* entry : {"3", "3", "4", "7", "0", "7", "3", "-3", "0"}) {
@@ -140,18 +147,18 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
         }
         Press(d, Qt::Key_Space); // the focus is on OK now
     });
-    QTest::keyClick(w.cmdSuite(), Qt::Key_Space);
+    QTest::keyClick(Child<QPushButton>(w, "CmdSuite"), Qt::Key_Space);
     EXPECT_EQ(f.state.CorrectCount, 13);
     EXPECT_EQ(f.state.ErrorCount, 0);
     EXPECT_TRUE(f.ts.host.rtfMessages.empty());
     EXPECT_EQ(w.AtomExerciseState(), 1);
-    EXPECT_FALSE(f.Shown(w.cmdSuite()));
+    EXPECT_FALSE(f.Shown(Child<QPushButton>(w, "CmdSuite")));
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
-    EXPECT_EQ(w.LbLMH->text(), "0 u (" + QLocale().toString(0.002) + ")");
-    EXPECT_EQ(w.LblLK->text(), "+3");
-    EXPECT_EQ(w.electrons->count()->text(), "3 e");
-    EXPECT_EQ(w.Lblcomm1->text(), "This lithium atom is neutral!");
-    EXPECT_TRUE(f.Shown(w.Frapict));
+    EXPECT_EQ(Child<QLabel>(w, "LbLMH")->text(), "0 u (" + QLocale().toString(0.002) + ")");
+    EXPECT_EQ(Child<QLabel>(w, "LblLK")->text(), "+3");
+    EXPECT_EQ(Child<QLabel>(w, "Lblele")->text(), "3 e");
+    EXPECT_EQ(Child<QLabel>(w, "Lblcomm1")->text(), "This lithium atom is neutral!");
+    EXPECT_TRUE(f.Shown(Child<QGroupBox>(w, "Frapict")));
 }
 
 TEST(FrmIso, WrongEntriesAreMarkedExplainedBelowTheBoxAndCorrected) {
@@ -159,18 +166,18 @@ TEST(FrmIso, WrongEntriesAreMarkedExplainedBelowTheBoxAndCorrected) {
     TestFrmIso& w = *f.window;
     f.Script(MagnesiumIon);
     QString nameAfter;
-    WhenOpen<FrmIsoInput1>([&](FrmIsoInput1& d) {
-        EXPECT_TRUE(d.TxtNom->isVisible());
-        EXPECT_TRUE(d.Lbllad->isVisible());
-        QTest::keyClicks(d.RtfSymb, "Mg+2");
-        QTest::keyClicks(d.TxtOrdz, "12");
-        QTest::keyClicks(d.TxtMasz, "24");
-        QTest::keyClicks(d.TxtNom, "magnesium");
+    AnswerModal<FrmIsoInput1>([&](FrmIsoInput1& d) {
+        EXPECT_TRUE(Child<QLineEdit>(d, "TxtNom")->isVisible());
+        EXPECT_TRUE(Child<QLabel>(d, "Lbllad")->isVisible());
+        QTest::keyClicks(Child<RichTextBox>(d, "RtfSymb"), "Mg+2");
+        QTest::keyClicks(Child<QLineEdit>(d, "TxtOrdz"), "12");
+        QTest::keyClicks(Child<QLineEdit>(d, "TxtMasz"), "24");
+        QTest::keyClicks(Child<QLineEdit>(d, "TxtNom"), "magnesium");
         QObject::connect(&d, &QDialog::accepted, [&] {
-            nameAfter = d.TxtNom->text();
-            EXPECT_EQ(d.RtfSymb->plainText(), "Mg2+");
+            nameAfter = Child<QLineEdit>(d, "TxtNom")->text();
+            EXPECT_EQ(Child<RichTextBox>(d, "RtfSymb")->plainText(), "Mg2+");
         });
-        QTest::mouseClick(d.CmdOk, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
     });
     w.StartTest();
     EXPECT_EQ(f.state.ErrorCount, 3);
@@ -180,25 +187,25 @@ TEST(FrmIso, WrongEntriesAreMarkedExplainedBelowTheBoxAndCorrected) {
     EXPECT_EQ(f.ts.host.rtfMessages[0].text, "The symbol for this atom of magnesium is Mg2+!");
     EXPECT_EQ(f.ts.host.rtfMessages[1].text, "The name of this magnesium atom is magnesium ion!");
     EXPECT_EQ(w.findChild<QLabel*>("LblFautes")->text(), "3");
-    EXPECT_EQ(w.Label3->text(), "cation");
-    EXPECT_EQ(w.nuclide->LblC->text(), "  2+");
-    EXPECT_TRUE(w.nuclide->LblC->isVisibleTo(&w));
+    EXPECT_EQ(Child<QLabel>(w, "Label3")->text(), "cation");
+    EXPECT_EQ(Child<QLabel>(w, "LblC")->text(), "  2+");
+    EXPECT_TRUE(Child<QLabel>(w, "LblC")->isVisibleTo(&w));
 
     QRect area;
     QList<QRect> marks;
     QStringList after;
-    WhenOpen<FrmIsoInput2>([&](FrmIsoInput2& d) {
-        EXPECT_EQ(d.symbol->LblC->text(), "  2+");
-        QTest::keyClicks(d.Box(AtomField::Protons), "12");
-        QTest::keyClicks(d.Box(AtomField::Electrons), "12");
-        area = QRect(d.Box(AtomField::ChargeAtom)->mapTo(&d, QPoint(0, 0)),
-                     d.Box(AtomField::ChargeAtom)->size());
+    AnswerModal<FrmIsoInput2>([&](FrmIsoInput2& d) {
+        EXPECT_EQ(Child<QLabel>(d, "LblC")->text(), "  2+");
+        QTest::keyClicks(Box(d, AtomField::Protons), "12");
+        QTest::keyClicks(Box(d, AtomField::Electrons), "12");
+        area = QRect(Box(d, AtomField::ChargeAtom)->mapTo(&d, QPoint(0, 0)),
+                     Box(d, AtomField::ChargeAtom)->size());
         QObject::connect(&d, &QDialog::accepted, [&] {
             marks = d.marks();
             for (int i = 0; i < AtomFieldCount; ++i)
-                after << TextOf(d.Box(static_cast<AtomField>(i)));
+                after << TextOf(Box(d, static_cast<AtomField>(i)));
         });
-        QTest::mouseClick(d.CmdOk, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
     });
     w.NextClicked();
     // Everything but the protons is wrong: eight more errors.
@@ -216,9 +223,9 @@ TEST(FrmIso, WrongEntriesAreMarkedExplainedBelowTheBoxAndCorrected) {
     EXPECT_EQ(marks[0].topLeft(), area.topLeft() - QPoint(3, 3));
     EXPECT_EQ(marks[0].width(), area.width() + 5);
     EXPECT_EQ(after.mid(4), (QStringList{"12", "10", "12", "24", "0", "24", "12", "-10", "+2"}));
-    EXPECT_TRUE(f.Shown(w.cmdSuite()));
+    EXPECT_TRUE(f.Shown(Child<QPushButton>(w, "CmdSuite")));
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
-    EXPECT_EQ(w.Lblcomm1->text(), "The magnesium ion has a charge of +2!");
+    EXPECT_EQ(Child<QLabel>(w, "Lblcomm1")->text(), "The magnesium ion has a charge of +2!");
 }
 
 TEST(FrmIso, OneExerciseAtMaxEndsInsideTheDraw) {
@@ -227,40 +234,41 @@ TEST(FrmIso, OneExerciseAtMaxEndsInsideTheDraw) {
     f.Script(MagnesiumIon, 1);
     QStringList given;
     QList<bool> enabled;
-    WhenOpen<FrmIsoInput3>([&](FrmIsoInput3& d) {
-        EXPECT_EQ(d.LblFro->text(),
+    AnswerModal<FrmIsoInput3>([&](FrmIsoInput3& d) {
+        EXPECT_EQ(Child<QLabel>(d, "LblFro")->text(),
                   "Vervollständigen Sie folgendes Formular und erstellen Sie aus den Daten das "
                   "Symbol des entsprechenden Ions mit Ordnungszahl, Massenzahl und Ladung!");
         for (AtomField field :
              {AtomField::MassNucleus, AtomField::MassAtom, AtomField::ChargeNucleus,
               AtomField::ChargeShell, AtomField::ChargeAtom}) {
-            given << TextOf(d.Box(field));
-            enabled << d.Box(field)->isEnabled();
+            given << TextOf(Box(d, field));
+            enabled << Box(d, field)->isEnabled();
         }
-        QTest::keyClicks(d.Box(AtomField::Electrons), "10");
-        QTest::keyClicks(d.Box(AtomField::Protons), "12");
-        QTest::keyClicks(d.Box(AtomField::Neutrons), "12");
-        QTest::keyClicks(d.Box(AtomField::MassShell), "0");
-        QTest::keyClicks(d.Box(AtomField::MassNucleus), "24");
-        QTest::keyClicks(d.Box(AtomField::ChargeNucleus), "12");
-        QTest::keyClicks(d.TxtOrdz, "12");
-        QTest::keyClicks(d.TxtMasz, "24");
-        QTest::keyClicks(d.RtfSymb, "Mg2+");
-        QTest::keyClicks(d.RtfNom, "Magnesium-Ion");
-        QTest::mouseClick(d.CmdOk, Qt::LeftButton);
+        QTest::keyClicks(Box(d, AtomField::Electrons), "10");
+        QTest::keyClicks(Box(d, AtomField::Protons), "12");
+        QTest::keyClicks(Box(d, AtomField::Neutrons), "12");
+        QTest::keyClicks(Box(d, AtomField::MassShell), "0");
+        QTest::keyClicks(Box(d, AtomField::MassNucleus), "24");
+        QTest::keyClicks(Box(d, AtomField::ChargeNucleus), "12");
+        QTest::keyClicks(Child<QLineEdit>(d, "TxtOrdz"), "12");
+        QTest::keyClicks(Child<QLineEdit>(d, "TxtMasz"), "24");
+        QTest::keyClicks(Child<RichTextBox>(d, "RtfSymb"), "Mg2+");
+        QTest::keyClicks(Child<RichTextBox>(d, "RtfNom"), "Magnesium-Ion");
+        QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
     });
     w.StartTest();
     EXPECT_EQ(given, (QStringList{"", "24", "", "-10", "2"}));
     EXPECT_EQ(enabled, (QList<bool>{true, false, true, false, false}));
     EXPECT_EQ(f.state.CorrectCount, 11);
     EXPECT_EQ(f.state.ErrorCount, 0);
-    EXPECT_FALSE(f.Shown(w.cmdSuite()));
+    EXPECT_FALSE(f.Shown(Child<QPushButton>(w, "CmdSuite")));
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
     EXPECT_EQ(w.AtomExerciseState(), 1);
-    EXPECT_TRUE(f.Shown(w.FraSy));
-    EXPECT_TRUE(f.Shown(w.Frapict));
-    EXPECT_EQ(w.Label3->text(), "Kation");
-    EXPECT_EQ(w.Lblcomm1->text(), "Das Magnesium-Ion besitzt eine Ladung von +2!");
+    EXPECT_TRUE(f.Shown(Child<QGroupBox>(w, "FraSy")));
+    EXPECT_TRUE(f.Shown(Child<QGroupBox>(w, "Frapict")));
+    EXPECT_EQ(Child<QLabel>(w, "Label3")->text(), "Kation");
+    EXPECT_EQ(Child<QLabel>(w, "Lblcomm1")->text(),
+              "Das Magnesium-Ion besitzt eine Ladung von +2!");
     // Next does nothing more once the test is over.
     w.NextClicked();
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
@@ -269,25 +277,27 @@ TEST(FrmIso, OneExerciseAtMaxEndsInsideTheDraw) {
 TEST(FrmIso, TwoExercisesAtHardAddTheScoreLineAfterTheSecondDraw) {
     WindowFixture f(1, 2, 2);
     TestFrmIso& w = *f.window;
-    auto answerNothing = [](FrmIsoInput3& d) { QTest::mouseClick(d.CmdOk, Qt::LeftButton); };
+    auto answerNothing = [](FrmIsoInput3& d) {
+        QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
+    };
     f.Script(CarbonAtom, 2);
-    WhenOpen<FrmIsoInput3>(answerNothing);
+    AnswerModal<FrmIsoInput3>(answerNothing);
     w.StartTest();
     // All twelve items wrong: the charge of the atom as well, its box empty.
     EXPECT_EQ(f.state.ErrorCount, 12);
-    EXPECT_TRUE(f.Shown(w.cmdSuite()));
+    EXPECT_TRUE(f.Shown(Child<QPushButton>(w, "CmdSuite")));
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
     EXPECT_EQ(f.ts.host.rtfMessages.front().text,
               "óLe nombre de protons est égal à 6 ¥(charge du noyau = 6)!");
 
     f.Script(LithiumAtom, 0);
-    WhenOpen<FrmIsoInput3>(answerNothing);
+    AnswerModal<FrmIsoInput3>(answerNothing);
     w.NextClicked();
     EXPECT_EQ(f.state.ExerciseNo, 2);
     EXPECT_EQ(f.state.ErrorCount, 24);
-    EXPECT_FALSE(f.Shown(w.cmdSuite()));
+    EXPECT_FALSE(f.Shown(Child<QPushButton>(w, "CmdSuite")));
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
-    EXPECT_EQ(w.Lblcomm1->text(), "Cet atome de l'élément lithium est neutre!");
+    EXPECT_EQ(Child<QLabel>(w, "Lblcomm1")->text(), "Cet atome de l'élément lithium est neutre!");
 }
 
 TEST(AtomAnswerDialog, EveryCaptionGetsALetterOfItsOwn) {

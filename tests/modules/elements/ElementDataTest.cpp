@@ -3,6 +3,7 @@
 
 #include "app/NumberText.h"
 #include "app/TextTable.h"
+#include "support/LanguageState.h"
 
 #include <QSet>
 
@@ -77,12 +78,9 @@ TEST(ElementData, TellingRecords) {
 }
 
 TEST(ElementData, TextRowsKeepTheirBlanks) {
-    AppState state;
-    state.LangIndex = 0;
-    EXPECT_EQ(ElementData::Text(state, 66), " ein!");
-    state.LangIndex = 1;
-    EXPECT_EQ(ElementData::Text(state, 16), " se trouve dans la  ");
-    state.LangIndex = 2;
+    EXPECT_EQ(ElementData::Text(StateIn(0), 66), " ein!");
+    EXPECT_EQ(ElementData::Text(StateIn(1), 16), " se trouve dans la  ");
+    const AppState state = StateIn(2);
     EXPECT_EQ(ElementData::Text(state, 65), "Problem:");
     EXPECT_EQ(ElementData::Text(state, 67),
               "Enter the name and some properties of the element with the following symbol: ");

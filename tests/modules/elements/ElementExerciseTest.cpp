@@ -2,6 +2,7 @@
 #include "modules/elements/ElementData.h"
 
 #include "app/LineFile.h"
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <QTemporaryDir>
@@ -15,8 +16,7 @@ namespace {
 // The built-in set at a level, a temporary data folder and scripted services.
 struct ExerciseFixture {
     explicit ExerciseFixture(int lang = 2, int level = 0) {
-        state.LangIndex = lang;
-        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        SetLanguage(state, lang);
         state.LevelIndex = level;
         state.DataFolder = dir.path();
     }

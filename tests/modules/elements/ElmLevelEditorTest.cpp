@@ -4,6 +4,7 @@
 
 #include "app/LineFile.h"
 #include "support/AccessibleInputs.h"
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <QAccessible>
@@ -19,8 +20,7 @@ namespace {
 
 struct EditorFixture {
     EditorFixture() {
-        state.LangIndex = 2;
-        state.LangCode = "Br";
+        SetLanguage(state, 2);
         state.DataFolder = dir.path();
         editor.ApplyTexts();
     }
@@ -215,8 +215,7 @@ TEST(ElmLevelEditor, TheGridLeftIsShownAgainByTheNextEditor) {
     ElementEditorMemory memory;
     QTemporaryDir dir;
     AppState state;
-    state.LangIndex = 2;
-    state.LangCode = "Br";
+    SetLanguage(state, 2);
     state.DataFolder = dir.path();
     TestServices ts;
     ElementLevelSet lists;

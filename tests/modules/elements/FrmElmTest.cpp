@@ -6,6 +6,8 @@
 #include "modules/elements/ui/LocationPicture.h"
 
 #include "support/AccessibleInputs.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
 
 #include <QAction>
@@ -17,7 +19,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,7 @@ private:
 
 struct WindowFixture {
     explicit WindowFixture(int lang = 2, int level = 0, int total = 1) {
-        state.LangIndex = lang;
-        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        SetLanguage(state, lang);
         state.LevelIndex = level;
         state.ExerciseTotal = total;
         state.PlayerName = "Pupil";
@@ -77,48 +77,35 @@ struct WindowFixture {
 
 // The dialog's controls, found by their names.
 QLineEdit* Edit(const QWidget& dialog, const char* name) {
-    auto* box = dialog.findChild<QLineEdit*>(QLatin1String(name));
+    auto* box = Child<QLineEdit>(dialog, name);
     EXPECT_NE(box, nullptr) << name;
     return box;
 }
 
 QRadioButton* Option(const QWidget& dialog, const char* name) {
-    auto* option = dialog.findChild<QRadioButton*>(QLatin1String(name));
+    auto* option = Child<QRadioButton>(dialog, name);
     EXPECT_NE(option, nullptr) << name;
     return option;
 }
 
 QPushButton* Button(const QWidget& dialog, const char* name) {
-    auto* button = dialog.findChild<QPushButton*>(QLatin1String(name));
+    auto* button = Child<QPushButton>(dialog, name);
     EXPECT_NE(button, nullptr) << name;
     return button;
 }
 
 // Answers the next answer dialog with the given actions, then presses OK.
 void AnswerNextDialog(std::function<void(FrmElmInput&)> answer, FrmElmInput** seen = nullptr) {
-    QTimer::singleShot(0, [answer, seen] {
-        auto* dialog = qobject_cast<FrmElmInput*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+    AnswerModal<FrmElmInput>([answer, seen](FrmElmInput& dialog) {
         if (seen != nullptr)
-            *seen = dialog;
-        answer(*dialog);
-        QTest::mouseClick(Button(*dialog, "CmdOK"), Qt::LeftButton);
+            *seen = &dialog;
+        answer(dialog);
+        QTest::mouseClick(Button(dialog, "CmdOK"), Qt::LeftButton);
     });
 }
 
 void Click(QRadioButton* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-}
-
-// Runs answer on the modal dialog of that name as soon as it is open.
-void WhenModal(const QString& name, std::function<void(QWidget*)> answer, int tries = 200) {
-    QTimer::singleShot(10, [name, answer, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->objectName() == name)
-            answer(modal);
-        else if (tries > 0)
-            WhenModal(name, answer, tries - 1);
-    });
 }
 
 bool IsYellow(const QColor& c) {
@@ -138,10 +125,10 @@ TEST(FrmElm, OneExerciseTestAtEasyRightAnswers) {
         symbolLocked = Edit(d, "TxtSymbol")->isReadOnly();
         EXPECT_FALSE(Edit(d, "TxtName")->isReadOnly());
         EXPECT_EQ(
-            w->LblFro->text(),
+            Child<QLabel>(w, "LblFro")->text(),
             "Enter the name and some properties of the element with the following symbol: Fe!");
-        EXPECT_TRUE(w->FraFro->isVisibleTo(w.get()));
-        EXPECT_FALSE(w->Franom->isVisibleTo(w.get()));
+        EXPECT_TRUE(Child<QGroupBox>(w, "FraFro")->isVisibleTo(w.get()));
+        EXPECT_FALSE(Child<QGroupBox>(w, "Franom")->isVisibleTo(w.get()));
         QTest::keyClicks(Edit(d, "TxtName"), "iron");
         Click(Option(d, "OptMNH0"));
     });
@@ -152,17 +139,17 @@ TEST(FrmElm, OneExerciseTestAtEasyRightAnswers) {
     EXPECT_EQ(f.state.ErrorCount, 0);
     EXPECT_TRUE(f.ts.host.rtfMessages.empty());
     EXPECT_EQ(f.ts.pause.pauses, std::vector<double>{1});
-    EXPECT_FALSE(w->cmdSuite()->isVisibleTo(w.get()));
+    EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isVisibleTo(w.get()));
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
-    EXPECT_EQ(w->LblName->text(), "Iron (Eisen, fer)");
-    EXPECT_EQ(w->LblSymbol->text(), "Fe");
-    EXPECT_EQ(w->LblMNHM->text(), "• is a metal");
-    EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));
-    EXPECT_FALSE(w->ImgElem->pixmap().isNull());
+    EXPECT_EQ(Child<QLabel>(w, "LblName")->text(), "Iron (Eisen, fer)");
+    EXPECT_EQ(Child<QLabel>(w, "LblSymbol")->text(), "Fe");
+    EXPECT_EQ(Child<QLabel>(w, "LblMNHM")->text(), "• is a metal");
+    EXPECT_TRUE(Child<QGroupBox>(w, "Frame1")->isVisibleTo(w.get()));
+    EXPECT_FALSE(Child<QLabel>(w, "ImgElem")->pixmap().isNull());
     // The pictures say in words what they show.
-    EXPECT_EQ(w->PicTp->accessibleDescription(),
+    EXPECT_EQ(Child<QLabel>(w, "PicTp")->accessibleDescription(),
               "belongs to the 4. period; belongs to a transition group");
-    EXPECT_EQ(w->ImgElem->accessibleDescription(), "Iron (Eisen, fer)");
+    EXPECT_EQ(Child<QLabel>(w, "ImgElem")->accessibleDescription(), "Iron (Eisen, fer)");
     EXPECT_EQ(w->findChild<QLabel*>("LblScore")->text(), "2/2");
 }
 
@@ -205,9 +192,9 @@ TEST(FrmElm, WrongAnswersAtMaxAreMarkedExplainedAndCorrected) {
     EXPECT_TRUE(f.ts.host.rtfMessages[0].skipButton);
     EXPECT_EQ(f.ts.host.rtfMessages[6].text, "Iron belongs to a transition group!");
     EXPECT_EQ(f.ts.host.rtfMessages[6].title, "Group");
-    EXPECT_EQ(w->LblZ->text(), "26");
-    EXPECT_EQ(w->LblA->text(), "56");
-    EXPECT_EQ(w->LblRad->text(), "• is not radioactive");
+    EXPECT_EQ(Child<QLabel>(w, "LblZ")->text(), "26");
+    EXPECT_EQ(Child<QLabel>(w, "LblA")->text(), "56");
+    EXPECT_EQ(Child<QLabel>(w, "LblRad")->text(), "• is not radioactive");
 }
 
 TEST(FrmElm, SkipErrorsSilencesTheRestOfTheExerciseOnly) {
@@ -235,7 +222,7 @@ TEST(FrmElm, KindZeroShowsTheCapitalisedNameLocked) {
         EXPECT_EQ(Edit(d, "TxtName")->text(), "Iron");
         EXPECT_TRUE(Edit(d, "TxtName")->isReadOnly());
         EXPECT_FALSE(Edit(d, "TxtSymbol")->isReadOnly());
-        EXPECT_EQ(w->LblFro->text(),
+        EXPECT_EQ(Child<QLabel>(w, "LblFro")->text(),
                   "Enter the symbol and some properties of the following element: iron!");
         QTest::keyClicks(Edit(d, "TxtSymbol"), "fe");
     });
@@ -273,7 +260,7 @@ TEST(FrmElm, DialogLayoutFollowsTheLevel) {
         EXPECT_EQ(seen.radioactivity, e.radioactivity) << level;
         EXPECT_EQ(seen.numbers, e.numbers) << level;
         EXPECT_LT(okBottom, e.height) << level;
-        EXPECT_EQ(w->LblZ->isVisibleTo(w.get()), e.numbers) << level;
+        EXPECT_EQ(Child<QLabel>(w, "LblZ")->isVisibleTo(w.get()), e.numbers) << level;
     }
 }
 
@@ -308,17 +295,17 @@ TEST(FrmElm, OneLetterSymbolIsPaddedAndGasPictureFollowsTheLanguage) {
     f.Script("H", 1);
     AnswerNextDialog([](FrmElmInput&) {});
     w->StartTest();
-    EXPECT_EQ(w->LblSymbol->text(), " H");
-    EXPECT_EQ(w->LblName->text(), "Hydrogène (Wasserstoff, hydrogen)");
-    EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));
+    EXPECT_EQ(Child<QLabel>(w, "LblSymbol")->text(), " H");
+    EXPECT_EQ(Child<QLabel>(w, "LblName")->text(), "Hydrogène (Wasserstoff, hydrogen)");
+    EXPECT_TRUE(Child<QGroupBox>(w, "Frame1")->isVisibleTo(w.get()));
 
     WindowFixture g(2, 2, 1);
     auto v = g.Window();
     g.Script("Ga", 1);
     AnswerNextDialog([](FrmElmInput&) {});
     v->StartTest();
-    EXPECT_FALSE(v->Frame1->isVisibleTo(v.get()));
-    EXPECT_TRUE(v->ImgElem->pixmap().isNull());
+    EXPECT_FALSE(Child<QGroupBox>(v, "Frame1")->isVisibleTo(v.get()));
+    EXPECT_TRUE(Child<QLabel>(v, "ImgElem")->pixmap().isNull());
 }
 
 TEST(FrmElm, ThreeExercisesLeaveOneScoreLineAtTheEnd) {
@@ -327,15 +314,15 @@ TEST(FrmElm, ThreeExercisesLeaveOneScoreLineAtTheEnd) {
     f.Script("Fe", 1);
     AnswerNextDialog([](FrmElmInput& d) { QTest::keyClicks(Edit(d, "TxtName"), "iron"); });
     w->StartTest();
-    EXPECT_TRUE(w->cmdSuite()->isVisibleTo(w.get()));
+    EXPECT_TRUE(Child<QPushButton>(w, "CmdSuite")->isVisibleTo(w.get()));
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
     for (int i = 2; i <= 3; ++i) {
         f.Script("Cu", 1);
         AnswerNextDialog([](FrmElmInput&) {});
-        QTest::mouseClick(w->cmdSuite(), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(w, "CmdSuite"), Qt::LeftButton);
         EXPECT_EQ(f.state.ExerciseNo, i);
     }
-    EXPECT_FALSE(w->cmdSuite()->isVisibleTo(w.get()));
+    EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isVisibleTo(w.get()));
     ASSERT_EQ(f.state.LstScoresNew.size(), 1);
     EXPECT_EQ(f.state.CorrectCount, 1);
     EXPECT_EQ(f.state.ErrorCount, 5);
@@ -351,35 +338,30 @@ TEST(FrmElm, WholeTestFromTheLevelDialogOn) {
     f.Script("Zn", 1);
     f.state.LevelIndex = 0;
     // The level dialog of the first activation: max, two exercises.
-    WhenModal("FrmNiveau", [](QWidget* niveau) {
-        niveau->findChild<QRadioButton*>("OptMax")->setChecked(true);
-        auto* count = niveau->findChild<QLineEdit*>("TxtNbexo");
-        count->selectAll();
-        QTest::keyClicks(count, "2");
-        AnswerNextDialog([](FrmElmInput& d) {
-            QTest::keyClicks(Edit(d, "TxtSymbol"), "Cu");
-            Click(Option(d, "OptMNH0"));
-            Click(Option(d, "OptAgg0"));
-            QTest::keyClicks(Edit(d, "TxtZ"), "29");
-            QTest::keyClicks(Edit(d, "TxtA"), "64");
-            QTest::keyClicks(Edit(d, "TxtPeriod"), "4");
-            Click(Option(d, "Optgrp1"));
-            Click(Option(d, "Optrad0"));
-        });
-        QTest::mouseClick(niveau->findChild<QPushButton*>("CmdOK"), Qt::LeftButton);
+    AnswerLevelDialog(2, "OptMax");
+    AnswerNextDialog([](FrmElmInput& d) {
+        QTest::keyClicks(Edit(d, "TxtSymbol"), "Cu");
+        Click(Option(d, "OptMNH0"));
+        Click(Option(d, "OptAgg0"));
+        QTest::keyClicks(Edit(d, "TxtZ"), "29");
+        QTest::keyClicks(Edit(d, "TxtA"), "64");
+        QTest::keyClicks(Edit(d, "TxtPeriod"), "4");
+        Click(Option(d, "Optgrp1"));
+        Click(Option(d, "Optrad0"));
     });
     w->show();
-    QTRY_VERIFY_WITH_TIMEOUT(f.state.ExerciseNo == 1 && w->Franom->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.state.ExerciseNo == 1 && Child<QGroupBox>(w, "Franom")->isVisible(),
+                             5000);
     EXPECT_EQ(f.state.LevelIndex, 3);
     EXPECT_EQ(f.state.CorrectCount, 8);
     EXPECT_EQ(f.state.ErrorCount, 0);
-    EXPECT_EQ(w->LblName->text(), "Kupfer (cuivre, copper)");
+    EXPECT_EQ(Child<QLabel>(w, "LblName")->text(), "Kupfer (cuivre, copper)");
     AnswerNextDialog([](FrmElmInput& d) { QTest::keyClicks(Edit(d, "TxtName"), "Zink"); });
-    QTest::mouseClick(w->cmdSuite(), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(w, "CmdSuite"), Qt::LeftButton);
     EXPECT_EQ(f.state.ExerciseNo, 2);
     EXPECT_EQ(f.state.CorrectCount, 9);
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
-    EXPECT_FALSE(w->cmdSuite()->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isVisible());
     w->close();
 }
 
@@ -390,19 +372,19 @@ TEST(FrmElm, LevelsAppliedInTheEditorAreDrawnFromNextTime) {
     ASSERT_NE(levelDef, nullptr);
     EXPECT_EQ(levelDef->text(), "Define levels");
     int uRow = -1;
-    WhenModal("ElmLevelEditor", [&](QWidget* modal) {
+    AnswerModal("ElmLevelEditor", [&](QWidget* modal) {
         auto* editor = qobject_cast<ElmLevelEditor*>(modal);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->windowTitle(), "Periodic table of elements: Define levels");
         const int cell = ElementLevelGrid::CellOf("U");
-        QTest::mouseClick(editor->PBoxElmts, Qt::LeftButton, {},
+        QTest::mouseClick(Child<QWidget>(editor, "PBoxElmts"), Qt::LeftButton, {},
                           QPoint((cell % 15) * 30 + 15, (cell / 15) * 30 + 15));
-        QTest::mouseClick(editor->CmdBuild, Qt::LeftButton);
-        QTest::mouseClick(editor->CmdApply, Qt::LeftButton);
-        QTest::mouseClick(editor->Command1, Qt::LeftButton);
+        QTest::mouseClick(Button(*editor, "CmdBuild"), Qt::LeftButton);
+        QTest::mouseClick(Button(*editor, "CmdApply"), Qt::LeftButton);
+        QTest::mouseClick(Button(*editor, "Command1"), Qt::LeftButton);
     });
     levelDef->trigger();
-    ElmLevelEditor* editor = w->levelEditor();
+    ElmLevelEditor* editor = w->findChild<ElmLevelEditor*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->isVisible());
     const ElementLevelFile::ReadResult active =
@@ -420,10 +402,9 @@ TEST(FrmElm, LevelsAppliedInTheEditorAreDrawnFromNextTime) {
     w->StartTest();
     EXPECT_EQ(w->exercise().current().element.symbol, "U");
     // The editor is the same window next time.
-    WhenModal("ElmLevelEditor",
-              [](QWidget* modal) { qobject_cast<ElmLevelEditor*>(modal)->Command1->click(); });
+    AnswerModal("ElmLevelEditor", [](QWidget* modal) { Button(*modal, "Command1")->click(); });
     levelDef->trigger();
-    EXPECT_EQ(w->levelEditor(), editor);
+    EXPECT_EQ(w->findChild<ElmLevelEditor*>(), editor);
 }
 
 TEST(FrmElm, HandMadeRecordsOutOfRangeDoNotBreakTheExercise) {
@@ -439,7 +420,7 @@ TEST(FrmElm, HandMadeRecordsOutOfRangeDoNotBreakTheExercise) {
         AnswerNextDialog([](FrmElmInput&) {});
         w->StartTest();
         if (first == 0.0) { // picture 77 does not exist
-            EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
+            EXPECT_FALSE(Child<QGroupBox>(w, "Frame1")->isVisibleTo(w.get()));
         }
         EXPECT_GT(f.state.ErrorCount, 0);
     }

@@ -2,6 +2,7 @@
 #include "app/LineFile.h"
 #include "chem/EquationParser.h"
 
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <QTemporaryDir>
@@ -12,8 +13,7 @@ namespace {
 
 struct BalancingFixture {
     explicit BalancingFixture(int lang = 2) {
-        state.LangIndex = lang;
-        state.LangCode = QStringList{"Ge", "Fr", "Br"}.at(lang);
+        SetLanguage(state, lang);
         state.LevelIndex = 0;
         state.DataFolder = dir.path();
     }

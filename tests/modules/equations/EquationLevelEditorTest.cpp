@@ -1,6 +1,7 @@
 #include "modules/equations/ui/EquationLevelEditor.h"
 #include "app/LineFile.h"
 
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <QAction>
@@ -22,8 +23,7 @@ struct LevelEditorTest : ::testing::Test {
     std::unique_ptr<EquationLevelEditor> editor;
 
     void Open(const EquationLevelFileKind& kind) {
-        state.LangIndex = 2;
-        state.LangCode = "Br";
+        SetLanguage(state, 2);
         state.DataFolder = dir.path();
         editor = std::make_unique<EquationLevelEditor>(kind, state, t.services);
     }
@@ -150,8 +150,7 @@ TEST_F(LevelEditorTest, LoadReplacesTheSetOrRefusesTheOtherModulesFile) {
 TEST_F(LevelEditorTest, ASetLeftUnsavedIsShownAgainByTheNextEditor) {
     // The module window (and with it the editor) is created anew each time
     // the module opens; the set must survive that, saved or not.
-    state.LangIndex = 2;
-    state.LangCode = "Br";
+    SetLanguage(state, 2);
     state.DataFolder = dir.path();
     EquationLevelEditorMemory memory;
     editor = std::make_unique<EquationLevelEditor>(EquationLevelFileKind::Balancing(), state, t.services,

@@ -5,8 +5,9 @@
 #include "ui/RichTextBox.h"
 
 #include "support/AccessibleInputs.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
-#include "ui/ModalHelper.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -51,8 +52,7 @@ void Drop(QWidget* dialog, int row, const QString& list, bool fromLstAlles = tru
 class FrmEqnTest : public ::testing::Test {
 protected:
     void Open(int langIndex, int exercises, const QString& only = QString()) {
-        state.LangIndex = langIndex;
-        state.LangCode = QStringList{"Ge", "Fr", "Br"}.at(langIndex);
+        SetLanguage(state, langIndex);
         state.DataFolder = dir.path();
         state.PlayerName = "Nobody";
         state.LevelIndex = 0;
@@ -62,23 +62,16 @@ protected:
         }
         window = std::make_unique<FrmEqn>(state, t.services);
         window->setStore({[](AppState&) {}, [](AppState&) {}});
-        auto answered = AnswerModal("FrmNiveau", [exercises](QWidget* d) {
-            auto* number = Child<QLineEdit>(d, "TxtNbexo");
-            number->clear();
-            QTest::keyClicks(number, QString::number(exercises));
-            QTest::mouseClick(Child<QPushButton>(d, "CmdOK"), Qt::LeftButton);
-        });
+        auto answered = AnswerLevelDialog(exercises);
         window->show();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return *answered && QApplication::activeModalWidget() == nullptr; }));
+        ASSERT_TRUE(WaitUntilAnswered({answered}));
     }
 
     // Next with the dialog of the step answered by `answer`.
     void Next(const QString& dialog, std::function<void(QWidget*)> answer) {
         auto answered = AnswerModal(dialog, std::move(answer));
-        QTest::mouseClick(window->cmdSuite(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return *answered && QApplication::activeModalWidget() == nullptr; }));
+        QTest::mouseClick(Child<QPushButton>(window, "CmdSuite"), Qt::LeftButton);
+        ASSERT_TRUE(WaitUntilAnswered({answered}));
     }
 
     // The three steps answered without a mistake.
@@ -108,13 +101,12 @@ protected:
             QTest::keyClick(Child<RichTextBox>(d, "RtfE0"), Qt::Key_Return);
         });
         Next("FrmErnInput", [this](QWidget* d) {
-            auto* input = static_cast<FrmErnInput*>(d);
             const ParsedEquation& eq = window->exercise().equation();
             for (int i = 0; i < eq.FormulaCount(); ++i)
                 if (eq.Coefficients[static_cast<size_t>(i)] > 1)
-                    QTest::keyClicks(input->TxtK(i),
+                    QTest::keyClicks(Child<QLineEdit>(d, QStringLiteral("TxtK%1").arg(i)),
                                      QString::number(eq.Coefficients[static_cast<size_t>(i)]));
-            QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
         });
     }
 
@@ -134,7 +126,7 @@ protected:
 TEST_F(FrmEqnTest, AWholeExerciseWithMistakesInEveryStep) {
     Open(2, 1, "2 H2 + O2 -> 2 H2O");
     // A one-exercise test still has Next.
-    EXPECT_TRUE(window->cmdSuite()->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(window, "CmdSuite")->isVisible());
     EXPECT_TRUE(Shown("Frame1"));
     EXPECT_FALSE(Shown("Fraedukt"));
     EXPECT_FALSE(Shown("Fraeqn"));
@@ -212,15 +204,14 @@ TEST_F(FrmEqnTest, AWholeExerciseWithMistakesInEveryStep) {
     // Balancing: the score line once the only exercise is balanced.
     EXPECT_TRUE(state.LstScoresNew.isEmpty());
     Next("FrmErnInput", [this](QWidget* d) {
-        auto* input = static_cast<FrmErnInput*>(d);
-        QTest::keyClicks(input->TxtK(0), "2");
-        QTest::keyClicks(input->TxtK(2), "2");
-        QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+        QTest::keyClicks(Child<QLineEdit>(d, "TxtK0"), "2");
+        QTest::keyClicks(Child<QLineEdit>(d, "TxtK2"), "2");
+        QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
     });
     EXPECT_EQ(state.CorrectCount, 9);
     EXPECT_TRUE(Shown("Fraeqn"));
     EXPECT_EQ(Box("RtfEquation")->plainText(), "2 H2 + O2 -> 2 H2O");
-    EXPECT_FALSE(window->cmdSuite()->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(window, "CmdSuite")->isVisible());
     ASSERT_EQ(state.LstScoresNew.size(), 1);
     EXPECT_TRUE(state.LstScoresNew.at(0).startsWith("Nobody         9/14"))
         << state.LstScoresNew.at(0).toStdString();
@@ -230,16 +221,16 @@ TEST_F(FrmEqnTest, AWholeExerciseWithMistakesInEveryStep) {
 TEST_F(FrmEqnTest, TwoExercisesTakeEightPressesAndTheSecondStartsClean) {
     Open(0, 2);
     SolveExercise();
-    EXPECT_TRUE(window->cmdSuite()->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(window, "CmdSuite")->isVisible());
     EXPECT_TRUE(state.LstScoresNew.isEmpty());
-    QTest::mouseClick(window->cmdSuite(), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(window, "CmdSuite"), Qt::LeftButton);
     EXPECT_EQ(state.ExerciseNo, 2);
     EXPECT_FALSE(Shown("Fraedukt"));
     EXPECT_FALSE(Shown("Fraeqn"));
     EXPECT_TRUE(Box("RtfEduct0")->plainText().isEmpty());
     SolveExercise();
     EXPECT_EQ(state.ErrorCount, 0);
-    EXPECT_FALSE(window->cmdSuite()->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(window, "CmdSuite")->isVisible());
     EXPECT_EQ(state.LstScoresNew.size(), 1);
 }
 

@@ -3,8 +3,9 @@
 #include "chem/ui/FrmErnInput.h"
 #include "ui/RichTextBox.h"
 
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
-#include "ui/ModalHelper.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -21,44 +22,34 @@ namespace {
 class FrmErnTest : public ::testing::Test {
 protected:
     void Open(int langIndex, int exercises) {
-        state.LangIndex = langIndex;
-        state.LangCode = QStringList{"Ge", "Fr", "Br"}.at(langIndex);
+        SetLanguage(state, langIndex);
         state.DataFolder = dir.path();
         state.PlayerName = "Nobody";
         state.LevelIndex = 0;
         window = std::make_unique<FrmErn>(state, t.services);
         window->setStore({[](AppState&) {}, [](AppState&) {}});
-        auto answered = AnswerModal("FrmNiveau", [exercises](QWidget* d) {
-            auto* number = Child<QLineEdit>(d, "TxtNbexo");
-            number->clear();
-            QTest::keyClicks(number, QString::number(exercises));
-            QTest::mouseClick(Child<QPushButton>(d, "CmdOK"), Qt::LeftButton);
-        });
+        auto answered = AnswerLevelDialog(exercises);
         AnswerRightly();
         window->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return *answered && *lastAnswer && QApplication::activeModalWidget() == nullptr;
-        }));
+        ASSERT_TRUE(WaitUntilAnswered({answered, lastAnswer}));
     }
 
     // Answers the next coefficient dialog with the right coefficients, typed.
     void AnswerRightly() {
         lastAnswer = AnswerModal("FrmErnInput", [this](QWidget* d) {
-            auto* input = static_cast<FrmErnInput*>(d);
             const ParsedEquation& eq = window->equation();
             for (int i = 0; i < eq.FormulaCount(); ++i)
                 if (eq.Coefficients[static_cast<size_t>(i)] > 1)
-                    QTest::keyClicks(input->TxtK(i),
+                    QTest::keyClicks(Child<QLineEdit>(d, QStringLiteral("TxtK%1").arg(i)),
                                      QString::number(eq.Coefficients[static_cast<size_t>(i)]));
-            QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
         });
     }
 
     void Next() {
         AnswerRightly();
-        QTest::mouseClick(window->cmdSuite(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return *lastAnswer && QApplication::activeModalWidget() == nullptr; }));
+        QTest::mouseClick(Child<QPushButton>(window, "CmdSuite"), Qt::LeftButton);
+        ASSERT_TRUE(WaitUntilAnswered({lastAnswer}));
     }
 
     QTemporaryDir dir;
@@ -73,14 +64,15 @@ protected:
 TEST_F(FrmErnTest, OneExerciseTestShowsTaskAndBalancedEquationAndAddsTheScoreLine) {
     t.random.push(0.0); // the first easy equation
     Open(2, 1);
-    EXPECT_FALSE(window->cmdSuite()->isVisible());
-    EXPECT_TRUE(window->lblFro()->text().startsWith("Equation to be equilibrated : "));
-    EXPECT_TRUE(window->lblFro()->text().contains("hydrogen peroxide"))
-        << window->lblFro()->text().toStdString();
+    EXPECT_FALSE(Child<QPushButton>(window, "CmdSuite")->isVisible());
+    EXPECT_TRUE(
+        Child<QLabel>(window, "LblFro")->text().startsWith("Equation to be equilibrated : "));
+    EXPECT_TRUE(Child<QLabel>(window, "LblFro")->text().contains("hydrogen peroxide"))
+        << Child<QLabel>(window, "LblFro")->text().toStdString();
     EXPECT_TRUE(window->findChild<QGroupBox*>("Frame1")->isVisible());
     EXPECT_EQ(window->findChild<QGroupBox*>("Frame1")->title(),
               "Chemical equation (reagents -> products):");
-    EXPECT_EQ(window->rtfEquation()->plainText(), "2 H2O2 -> 2 H2O + O2");
+    EXPECT_EQ(Child<RichTextBox>(window, "RtfEquation")->plainText(), "2 H2O2 -> 2 H2O + O2");
     EXPECT_EQ(state.CorrectCount, 6);
     EXPECT_EQ(state.ErrorCount, 0);
     ASSERT_EQ(state.LstScoresNew.size(), 1);
@@ -91,15 +83,15 @@ TEST_F(FrmErnTest, OneExerciseTestShowsTaskAndBalancedEquationAndAddsTheScoreLin
 
 TEST_F(FrmErnTest, ThreeExerciseTestAddsTheScoreLineAfterTheLastOne) {
     Open(0, 3);
-    EXPECT_TRUE(window->lblFro()->text().startsWith("Wortgleichung : "));
-    EXPECT_TRUE(window->cmdSuite()->isVisible());
+    EXPECT_TRUE(Child<QLabel>(window, "LblFro")->text().startsWith("Wortgleichung : "));
+    EXPECT_TRUE(Child<QPushButton>(window, "CmdSuite")->isVisible());
     EXPECT_TRUE(state.LstScoresNew.isEmpty());
     Next();
     EXPECT_EQ(state.ExerciseNo, 2);
     EXPECT_TRUE(state.LstScoresNew.isEmpty());
     Next();
     EXPECT_EQ(state.ExerciseNo, 3);
-    EXPECT_FALSE(window->cmdSuite()->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(window, "CmdSuite")->isVisible());
     EXPECT_EQ(state.LstScoresNew.size(), 1);
     EXPECT_EQ(state.ErrorCount, 0);
 }
@@ -133,9 +125,9 @@ TEST_F(FrmErnTest, GasNameMarkerNamesTheGas) {
     ASSERT_TRUE(LineFile::WriteLines(dir.filePath("Ldata.ern"),
                                      {"ErnData", "1", "H2 + Cl2 -> 2 HClx", "0", "0", "0", "0"}));
     Open(2, 1);
-    EXPECT_TRUE(window->lblFro()->text().contains("hydrogen chloride"))
-        << window->lblFro()->text().toStdString();
-    EXPECT_EQ(window->rtfEquation()->plainText(), "H2 + Cl2 -> 2 HCl");
+    EXPECT_TRUE(Child<QLabel>(window, "LblFro")->text().contains("hydrogen chloride"))
+        << Child<QLabel>(window, "LblFro")->text().toStdString();
+    EXPECT_EQ(Child<RichTextBox>(window, "RtfEquation")->plainText(), "H2 + Cl2 -> 2 HCl");
 }
 
 TEST_F(FrmErnTest, ABalancedEquationWiderThanItsBoxShowsItsBeginning) {
@@ -144,7 +136,7 @@ TEST_F(FrmErnTest, ABalancedEquationWiderThanItsBoxShowsItsBeginning) {
     ASSERT_TRUE(LineFile::WriteLines(dir.filePath("Ldata.ern"),
                                      {"ErnData", "1", wide, "0", "0", "0", "0"}));
     Open(2, 1);
-    QScrollBar* scroll = window->rtfEquation()->horizontalScrollBar();
+    QScrollBar* scroll = Child<RichTextBox>(window, "RtfEquation")->horizontalScrollBar();
     ASSERT_GT(scroll->maximum(), 0); // the equation is wider than the box
     EXPECT_EQ(scroll->value(), 0);
 }

@@ -3,6 +3,7 @@
 #include "app/LineFile.h"
 #include "chem/EquationData.h"
 #include "modules/equations/LevelEquation.h"
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <QTemporaryDir>
@@ -14,8 +15,7 @@ namespace {
 // A temporary data folder, scripted services and the exercise.
 struct SetupFixture {
     explicit SetupFixture(int lang = 2, int level = 0) {
-        state.LangIndex = lang;
-        state.LangCode = QStringList{"Ge", "Fr", "Br"}.at(lang);
+        SetLanguage(state, lang);
         state.LevelIndex = level;
         state.DataFolder = dir.path();
         state.ExerciseTotal = 1;

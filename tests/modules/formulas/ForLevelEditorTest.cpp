@@ -20,8 +20,7 @@ using Grid = FormulaLevelMarks::Grid;
 
 struct EditorFixture {
     explicit EditorFixture(int lang = 2) {
-        state.LangIndex = lang;
-        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        SetLanguage(state, lang);
         state.DataFolder = dir.path();
     }
     QString DefaultFile() const { return FormulaLevelFile::DefaultPath(dir.path()); }

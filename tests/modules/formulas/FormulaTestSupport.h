@@ -4,6 +4,7 @@
 #include "modules/formulas/FormulaExercise.h"
 #include "modules/formulas/FormulaLevelSet.h"
 
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <QTemporaryDir>
@@ -45,8 +46,7 @@ inline FormulaAnswer RightAnswer(const CompoundRecord& r, int lang) {
 // A language, a level, a temporary data folder and scripted services.
 struct FormulaFixture {
     explicit FormulaFixture(int lang = 2, int level = 0) {
-        state.LangIndex = lang;
-        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        SetLanguage(state, lang);
         state.LevelIndex = level;
         state.DataFolder = dir.path();
     }

@@ -4,6 +4,8 @@
 
 #include "FormulaTestSupport.h"
 #include "support/AccessibleInputs.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "ui/RichTextBox.h"
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,7 @@ public:
 
 struct WindowFixture {
     explicit WindowFixture(int lang = 2, int level = 0, int total = 1) {
-        state.LangIndex = lang;
-        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        SetLanguage(state, lang);
         state.LevelIndex = level;
         state.ExerciseTotal = total;
         state.PlayerName = "Pupil";
@@ -53,25 +53,23 @@ struct WindowFixture {
 // Fills the next answer dialog, then presses OK with the given button.
 void AnswerNextDialog(std::function<void(FrmForInput1&)> answer,
                       Qt::MouseButton button = Qt::LeftButton) {
-    QTimer::singleShot(0, [answer, button] {
-        auto* dialog = qobject_cast<FrmForInput1*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(*dialog);
+    AnswerModal<FrmForInput1>([answer, button](FrmForInput1& dialog) {
+        answer(dialog);
         if (button == Qt::NoButton)
-            QTest::keyClick(dialog->TxtFormel, Qt::Key_Return);
+            QTest::keyClick(Child<RichTextBox>(dialog, "TxtFormel"), Qt::Key_Return);
         else
-            QTest::mouseClick(dialog->CmdOk, button);
+            QTest::mouseClick(Child<QPushButton>(dialog, "CmdOk"), button);
     });
 }
 
 void Type(FrmForInput1& d, const FormulaAnswer& a) {
-    QTest::keyClicks(d.TxtSym1[0], a.symbol1);
-    QTest::keyClicks(d.TxtSym2[0], a.symbol2);
-    QTest::keyClicks(d.TxtSym1[1], a.valence1);
-    QTest::keyClicks(d.TxtSym2[1], a.valence2);
-    QTest::keyClicks(d.TxtFormel, a.formula);
-    if (!d.TxtNumm->isReadOnly())
-        QTest::keyClicks(d.TxtNumm, a.name);
+    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym10"), a.symbol1);
+    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym20"), a.symbol2);
+    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym11"), a.valence1);
+    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym21"), a.valence2);
+    QTest::keyClicks(Child<RichTextBox>(d, "TxtFormel"), a.formula);
+    if (!Child<QLineEdit>(d, "TxtNumm")->isReadOnly())
+        QTest::keyClicks(Child<QLineEdit>(d, "TxtNumm"), a.name);
 }
 
 QColor ColourAt(RichTextBox* box, int position) {
@@ -102,13 +100,14 @@ TEST(FrmFor, ARightExerciseShowsTheSixSteps) {
     QString question;
     bool solutionHidden = false;
     AnswerNextDialog([&](FrmForInput1& d) {
-        question = f.window->LblFro->text();
-        solutionHidden = !f.window->Frame1->isVisibleTo(f.window.get());
+        question = Child<QLabel>(f.window, "LblFro")->text();
+        solutionHidden = !Child<QGroupBox>(f.window, "Frame1")->isVisibleTo(f.window.get());
         EXPECT_EQ(d.windowTitle(), "Data input");
-        EXPECT_EQ(d.focusWidget(), d.TxtSym1[0]);
+        EXPECT_EQ(d.focusWidget(), Child<RichTextBox>(d, "TxtSym10"));
         Type(d, Entered("Al", "O", "3", "2", "Al2O3", "aluminium oxide"));
         // Digits are set low while the pupil types.
-        EXPECT_EQ(FormulaToRtf(d.TxtFormel->plainText()).FormatCodes(), "bb_b_");
+        EXPECT_EQ(FormulaToRtf(Child<RichTextBox>(d, "TxtFormel")->plainText()).FormatCodes(),
+                  "bb_b_");
     });
     f.window->StartTest();
     EXPECT_EQ(question, "What is the chemical formula of a compound containing aluminium and "
@@ -121,17 +120,19 @@ TEST(FrmFor, ARightExerciseShowsTheSixSteps) {
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
 
     FrmFor& w = *f.window;
-    EXPECT_TRUE(w.Frame1->isVisibleTo(&w));
-    EXPECT_EQ(w.RtfS1->plainText(), "Al");
-    EXPECT_EQ(w.RtfS2->plainText(), "O");
+    EXPECT_TRUE(Child<QGroupBox>(w, "Frame1")->isVisibleTo(&w));
+    EXPECT_EQ(Child<RichTextBox>(w, "RtfS1")->plainText(), "Al");
+    EXPECT_EQ(Child<RichTextBox>(w, "RtfS2")->plainText(), "O");
     const char* values[6] = {"3", "2", "2", "3", "2", "3"};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(w.LblV[i]->text(), values[i]) << "LblV" << i + 1;
-    EXPECT_EQ(w.RtfFormel->plainText(), "Al2O3");
-    EXPECT_EQ(w.LblAusnahme->text(), "");
-    EXPECT_EQ(w.LbLNumm->text(), "Aluminium oxide");
-    EXPECT_EQ(ColourAt(w.RtfS1, 0), QColor(150, 100, 0));
-    EXPECT_EQ(ColourAt(w.RtfFormel, 2), QColor(0, 0, 40)); // the subscript too
+        EXPECT_EQ(Child<QLabel>(w, QStringLiteral("LblV%1").arg(i + 1))->text(), values[i])
+            << "LblV" << i + 1;
+    EXPECT_EQ(Child<RichTextBox>(w, "RtfFormel")->plainText(), "Al2O3");
+    EXPECT_EQ(Child<QLabel>(w, "LblAusnahme")->text(), "");
+    EXPECT_EQ(Child<QLabel>(w, "LbLNumm")->text(), "Aluminium oxide");
+    EXPECT_EQ(ColourAt(Child<RichTextBox>(w, "RtfS1"), 0), QColor(150, 100, 0));
+    EXPECT_EQ(ColourAt(Child<RichTextBox>(w, "RtfFormel"), 2),
+              QColor(0, 0, 40)); // the subscript too
     EXPECT_EQ(w.findChild<QLabel*>("LblScore")->text(), "6/6");
 
     // The arrows: green shafts from under each valence up to the other symbol.
@@ -150,19 +151,20 @@ TEST(FrmFor, WrongAnswersAreMarkedExplainedAndCorrectedInTheDialog) {
     f.Script("Fe2O3");
     FrmForInput1* seen = nullptr;
     QStringList boxes;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<FrmForInput1*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
+    AnswerModal<FrmForInput1>([&](FrmForInput1& dialog) {
+        FrmForInput1* d = &dialog;
         seen = d;
         EXPECT_EQ(UnnamedInputs(d), "");
         EXPECT_EQ(SharedNames(d), "");
         Type(*d, Entered("Fe", "Fe", "2", "2", "Fe3O2", ""));
         QObject::connect(d, &QDialog::accepted, [&] {
-            boxes << d->TxtSym2[0]->plainText() << d->TxtSym1[1]->plainText()
-                  << d->TxtFormel->plainText() << d->TxtNumm->text();
+            boxes << Child<RichTextBox>(d, "TxtSym20")->plainText()
+                  << Child<RichTextBox>(d, "TxtSym11")->plainText()
+                  << Child<RichTextBox>(d, "TxtFormel")->plainText()
+                  << Child<QLineEdit>(d, "TxtNumm")->text();
             EXPECT_FALSE(d->marks().isEmpty());
         });
-        QTest::mouseClick(d->CmdOk, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
     });
     f.window->StartTest();
     ASSERT_NE(seen, nullptr);
@@ -180,9 +182,9 @@ TEST(FrmFor, WrongAnswersAreMarkedExplainedAndCorrectedInTheDialog) {
     EXPECT_TRUE(f.ts.host.rtfMessages.front().skipButton);
     EXPECT_EQ(boxes, QStringList({"O", "3", "Fe2O3", "Eisen(III)-oxid"}));
     // The solution uses the corrected valences.
-    EXPECT_EQ(f.window->LblV[0]->text(), "3");
-    EXPECT_EQ(f.window->LblV[4]->text(), "2");
-    EXPECT_EQ(f.window->LblV[5]->text(), "3");
+    EXPECT_EQ(Child<QLabel>(f.window, "LblV1")->text(), "3");
+    EXPECT_EQ(Child<QLabel>(f.window, "LblV5")->text(), "2");
+    EXPECT_EQ(Child<QLabel>(f.window, "LblV6")->text(), "3");
 }
 
 TEST(FrmFor, TheRightButtonJudgesSilentlyAndTheKeyboardExplains) {
@@ -196,8 +198,8 @@ TEST(FrmFor, TheRightButtonJudgesSilentlyAndTheKeyboardExplains) {
         EXPECT_EQ(f.state.CorrectCount, 3) << button;
         EXPECT_EQ(f.state.ErrorCount, 3) << button;
         EXPECT_EQ(f.ts.host.rtfMessages.size(), button == Qt::RightButton ? 0u : 3u) << button;
-        EXPECT_EQ(f.window->RtfFormel->plainText(), "ZnCl2") << button;
-        EXPECT_EQ(f.window->LblV[0]->text(), "2") << button;
+        EXPECT_EQ(Child<RichTextBox>(f.window, "RtfFormel")->plainText(), "ZnCl2") << button;
+        EXPECT_EQ(Child<QLabel>(f.window, "LblV1")->text(), "2") << button;
     }
 }
 
@@ -209,9 +211,10 @@ TEST(FrmFor, AtMaxTheNameIsShownLockedAndNotCounted) {
     bool framed = true;
     QString shownName;
     AnswerNextDialog([&](FrmForInput1& d) {
-        locked = d.TxtNumm->isReadOnly() && d.TxtNumm->focusPolicy() == Qt::NoFocus;
-        framed = d.TxtNumm->hasFrame();
-        shownName = d.TxtNumm->text();
+        locked = Child<QLineEdit>(d, "TxtNumm")->isReadOnly() &&
+                 Child<QLineEdit>(d, "TxtNumm")->focusPolicy() == Qt::NoFocus;
+        framed = Child<QLineEdit>(d, "TxtNumm")->hasFrame();
+        shownName = Child<QLineEdit>(d, "TxtNumm")->text();
         Type(d, Entered("Fe", "SCN", "3", "1", "Fe(SCN)3", ""));
     });
     f.window->StartTest();
@@ -219,16 +222,16 @@ TEST(FrmFor, AtMaxTheNameIsShownLockedAndNotCounted) {
     EXPECT_FALSE(framed);
     EXPECT_EQ(shownName, "Thiocyanate de fer(III)");
     EXPECT_EQ(f.state.CorrectCount, 5);
-    EXPECT_TRUE(f.window->cmdSuite()->isVisibleTo(f.window.get()));
+    EXPECT_TRUE(Child<QPushButton>(f.window, "CmdSuite")->isVisibleTo(f.window.get()));
 
     AnswerNextDialog(
         [&](FrmForInput1& d) { Type(d, Entered("SO4", "Cu", "2", "2", "CuSO4.5 H2O", "")); });
     f.window->NextClicked();
     EXPECT_EQ(f.state.CorrectCount, 10);
     EXPECT_EQ(f.state.ErrorCount, 0);
-    EXPECT_EQ(f.window->RtfS1->plainText(), "SO4");
-    EXPECT_EQ(f.window->LblV[4]->text(), "1");
-    EXPECT_FALSE(f.window->cmdSuite()->isVisibleTo(f.window.get()));
+    EXPECT_EQ(Child<RichTextBox>(f.window, "RtfS1")->plainText(), "SO4");
+    EXPECT_EQ(Child<QLabel>(f.window, "LblV5")->text(), "1");
+    EXPECT_FALSE(Child<QPushButton>(f.window, "CmdSuite")->isVisibleTo(f.window.get()));
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
 }
 

@@ -117,7 +117,7 @@ TEST(ElectronExchangeTable, EveryFormationEquationGivesOneConsistentAnswer) {
         // The right answer passes in every language, and so does an empty
         // answer once corrected.
         for (int lang = 0; lang < 3; ++lang) {
-            const AppState state = IonState(lang, 2);
+            const AppState state = StateIn(lang, 2);
             const ExchangeTask task = TaskFromTables(equation, lang);
             const ExchangeVerdict right =
                 CheckElectronExchange(state, task, RightExchangeAnswer(task, lang));
@@ -188,7 +188,7 @@ QString& Box(ExchangeAnswer& a, ExchangeField field) {
 
 TEST_P(ExchangeBoxCases, JudgesOneBox) {
     const ExchangeCase& c = GetParam();
-    const AppState state = IonState(2, 2);
+    const AppState state = StateIn(2, 2);
     const ExchangeTask task = TaskOf(c.salt, 2);
     ExchangeAnswer a = RightExchangeAnswer(task, 2);
     Box(a, c.field) = QString::fromUtf8(c.typed);
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ExchangeCase>& info) { return info.param.name; });
 
 TEST(ElectronExchange, LithiumFluorideWantsEveryFactorBoxEmptyAndHidesTheFactors) {
-    const AppState state = IonState(2, 2);
+    const AppState state = StateIn(2, 2);
     const ExchangeTask task = TaskOf("LiF", 2);
     const ExchangeAnswer a = RightExchangeAnswer(task, 2);
     EXPECT_EQ(a.metalFactor, "");
@@ -255,7 +255,7 @@ TEST(ElectronExchange, LithiumFluorideWantsEveryFactorBoxEmptyAndHidesTheFactors
 }
 
 TEST(ElectronExchange, AluminiumOxideWithEveryBoxWrong) {
-    const AppState state = IonState(2, 2);
+    const AppState state = StateIn(2, 2);
     const ExchangeTask task = TaskOf("Al2O3", 2);
     ExchangeAnswer wrong;
     wrong.cationBar = 0;
@@ -312,7 +312,7 @@ TEST(ElectronExchange, AluminiumOxideWithEveryBoxWrong) {
 }
 
 TEST(ElectronExchange, TheIonicFormulaUsesTheChargesAsTheyStandAfterTheirItems) {
-    const AppState state = IonState(2, 2);
+    const AppState state = StateIn(2, 2);
     ExchangeTask task = TaskOf("LiF", 2);
     ExchangeAnswer a = RightExchangeAnswer(task, 2);
     a.cationCharge = "1+";
@@ -332,7 +332,7 @@ TEST(ElectronExchange, TheIonicFormulaUsesTheChargesAsTheyStandAfterTheirItems) 
 }
 
 TEST(ElectronExchange, GermanAbAufAndFrenchExterne) {
-    const AppState german = IonState(0, 2);
+    const AppState german = StateIn(0, 2);
     ExchangeTask task = TaskOf("Li2O", 0);
     ExchangeVerdict v = CheckElectronExchange(german, task, ExchangeAnswer{});
     EXPECT_EQ(v.items[1].message, "Das Lithiumatom gibt 1 Elektron ab!");
@@ -344,7 +344,7 @@ TEST(ElectronExchange, GermanAbAufAndFrenchExterne) {
     EXPECT_EQ(s.nonMetalComments[0], "• Das Sauerstoffatom (Nichtmetall!) nimmt 2 Elektronen auf");
     EXPECT_EQ(s.nonMetalComments[1], "• Es bildet sich ein Oxid-Ion (Anion)");
 
-    const AppState french = IonState(1, 2);
+    const AppState french = StateIn(1, 2);
     task = TaskOf("LiF", 1);
     ExchangeAnswer wrong;
     wrong.coefficients = {"5", "5", "5", "5"};
@@ -355,7 +355,7 @@ TEST(ElectronExchange, GermanAbAufAndFrenchExterne) {
     s = ExchangeSolution(french, task, v);
     EXPECT_EQ(s.nonMetalComments[1], "• Un ion fluorure (anion) est formé");
 
-    const AppState english = IonState(2, 2);
+    const AppState english = StateIn(2, 2);
     task = TaskOf("MgCl2", 2);
     wrong.cationBar = 0;
     v = CheckElectronExchange(english, task, wrong);
@@ -365,7 +365,7 @@ TEST(ElectronExchange, GermanAbAufAndFrenchExterne) {
 }
 
 TEST(ExchangeSymbols, MetalReleasesNonMetalAccepts) {
-    const AppState state = IonState(2, 2);
+    const AppState state = StateIn(2, 2);
     const ExchangeTask task = TaskOf("LiF", 2);
     EXPECT_EQ(task.nonMetal, "F");
     const JudgedItems items = CheckExchangeSymbols(state, task, {"Li", "F2"});
@@ -394,7 +394,7 @@ bool SameTask(const ExchangeTask& a, const ExchangeTask& b) {
 
 TEST(ElectronExchangeTable, EveryDrawnEquationGivesTheQuestionsOfTheTables) {
     for (int lang = 0; lang < 3; ++lang) {
-        AppState state = IonState(lang, 2);
+        AppState state = StateIn(lang, 2);
         TestServices ts;
         IonExercise exercise(state, ts.services);
         for (int row = 0; row < IonData::DrawnEquationRows; ++row) {

@@ -46,7 +46,7 @@ ExchangeTask Task(const char* equation, int lang = 2) {
 }
 
 TEST(FrmSelInt, AluminiumOxideWithTheKeyboardAloneInJudgingOrder) {
-    AppState state = IonState(2, 2);
+    AppState state = StateIn(2, 2);
     TestServices ts;
     FrmSelInt dialog(state, ts.services, Task("4 Al + 3 O2 -> 2 Al2O3"), "?");
     dialog.show();
@@ -91,7 +91,7 @@ TEST(FrmSelInt, AluminiumOxideWithTheKeyboardAloneInJudgingOrder) {
 }
 
 TEST(FrmSelInt, AnEmptyAnswerIsFramedInEveryPictureAndCorrected) {
-    AppState state = IonState(2, 2);
+    AppState state = StateIn(2, 2);
     TestServices ts;
     FrmSelInt dialog(state, ts.services, Task("2 Li + F2 -> 2 LiF"), "?");
     dialog.show();
@@ -122,7 +122,7 @@ TEST(FrmSelInt, AnEmptyAnswerIsFramedInEveryPictureAndCorrected) {
 }
 
 TEST(FrmSelInt, AFrameAroundEveryPictureOfTheCation) {
-    AppState state = IonState(2, 2);
+    AppState state = StateIn(2, 2);
     TestServices ts;
     ExchangeTask task = Task("Mg + Cl2 -> MgCl2");
     FrmSelInt dialog(state, ts.services, task, "?");
@@ -158,7 +158,7 @@ TEST(FrmSelInt, AFrameAroundEveryPictureOfTheCation) {
 }
 
 TEST(FrmSelInt1, SymbolsJudgedAndCorrected) {
-    AppState state = IonState(0, 2);
+    AppState state = StateIn(0, 2);
     TestServices ts;
     FrmSelInt1 dialog(state, ts.services, Task("2 Na + Cl2 -> 2 NaCl", 0));
     dialog.show();

@@ -3,8 +3,8 @@
 #include "IonTestTasks.h"
 #include "app/TextTable.h"
 #include "modules/ions/ui/IonDrawings.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
-#include "ui/ModalHelper.h"
 #include "ui/RichTextBox.h"
 
 #include <QGroupBox>
@@ -26,7 +26,7 @@ public:
 
 struct LevelFixture {
     LevelFixture(int lang, int level, int total) {
-        state = IonState(lang, level);
+        state = StateIn(lang, level);
         state.ExerciseTotal = total;
         state.PlayerName = "Pupil";
     }
@@ -76,7 +76,7 @@ TEST(FrmSelLevels, MiddleSodiumChlorideWithTheKeyboardAlone) {
     EXPECT_TRUE(f.ts.host.rtfMessages.empty());
     EXPECT_EQ(f.state.CorrectCount, 10);
     EXPECT_EQ(f.state.ErrorCount, 0);
-    EXPECT_FALSE(w->Fra4->isHidden());
+    EXPECT_FALSE(Child<QGroupBox>(w, "Fra4")->isHidden());
     EXPECT_EQ(LabelText(w.get(), "Lblnom4"), "Sodium chloride");
     EXPECT_EQ(LabelText(w.get(), "LblNomkat"), "Sodium ion");
     EXPECT_EQ(Plain(w.get(), "RtfForm4"), "NaCl");
@@ -85,7 +85,7 @@ TEST(FrmSelLevels, MiddleSodiumChlorideWithTheKeyboardAlone) {
     EXPECT_EQ(LabelText(w.get(), "Label30"),
               MainText(f.state, 97)); // the two ions reach noble-gas configurations
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
-    EXPECT_TRUE(w->cmdSuite()->isHidden());
+    EXPECT_TRUE(Child<QPushButton>(w, "CmdSuite")->isHidden());
 }
 
 TEST(FrmSelLevels, MaxCorrectsTheIonsAndShowsTheirEquation) {
@@ -104,7 +104,7 @@ TEST(FrmSelLevels, MaxCorrectsTheIonsAndShowsTheirEquation) {
     EXPECT_EQ(LabelText(w.get(), "LblNomAn"), "Sulfat-Ion");
     EXPECT_EQ(LabelText(w.get(), "Label30"), MainText(f.state, 98));
     // Two exercises: Next goes on to the second.
-    EXPECT_FALSE(w->cmdSuite()->isHidden());
+    EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isHidden());
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
 }
 
@@ -120,12 +120,13 @@ TEST(FrmSelLevels, HardAluminiumOxideFromTheEquationToTheInterpretation) {
     });
     w->StartTest();
     EXPECT_EQ(f.state.CorrectCount, 6);
-    EXPECT_FALSE(w->FraGl->isHidden());
+    EXPECT_FALSE(Child<QGroupBox>(w, "FraGl")->isHidden());
     EXPECT_EQ(Plain(w.get(), "RtfGlM"), "4 Al + 3 O2 -> 2 Al2O3");
-    EXPECT_EQ(w->LblFro->text(), "Formation of aluminium oxide. Please set up the global equation "
-                                 "and give an electronic interpretation (electron exchange)!");
-    EXPECT_FALSE(w->cmdSuite()->isHidden());
-    EXPECT_TRUE(w->Fra5->isHidden());
+    EXPECT_EQ(Child<QLabel>(w, "LblFro")->text(),
+              "Formation of aluminium oxide. Please set up the global equation "
+              "and give an electronic interpretation (electron exchange)!");
+    EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isHidden());
+    EXPECT_TRUE(Child<QGroupBox>(w, "Fra5")->isHidden());
 
     AnswerModal(QStringLiteral("FrmSelInt1"), [](QWidget* d) {
         TypeThenTab(d, "Al");
@@ -149,7 +150,7 @@ TEST(FrmSelLevels, HardAluminiumOxideFromTheEquationToTheInterpretation) {
 
     EXPECT_EQ(f.state.CorrectCount, 6 + 2 + 3);
     EXPECT_EQ(f.state.ErrorCount, 16);
-    EXPECT_FALSE(w->Fra5->isHidden());
+    EXPECT_FALSE(Child<QGroupBox>(w, "Fra5")->isHidden());
     EXPECT_EQ(Plain(w.get(), "RtfFheitM"), "(Al3+)2(O2-)3");
     EXPECT_EQ(LabelText(w.get(), "LblMfact"), "•2");
     EXPECT_FALSE(w->findChild<QLabel*>("LblMfact")->isHidden());
@@ -164,7 +165,7 @@ TEST(FrmSelLevels, HardAluminiumOxideFromTheEquationToTheInterpretation) {
     EXPECT_EQ(w->findChild<IonPicture*>("Pic1_3")->canvas(), DrawLewisSymbol(3, "Al"));
     EXPECT_EQ(w->findChild<IonPicture*>("Pic1_10")->canvas(), DrawLewisSymbol(8, "O"));
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
-    EXPECT_TRUE(w->cmdSuite()->isHidden());
+    EXPECT_TRUE(Child<QPushButton>(w, "CmdSuite")->isHidden());
 }
 
 } // namespace

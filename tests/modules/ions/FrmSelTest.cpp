@@ -4,8 +4,9 @@
 #include "modules/ions/ui/FrmSelInput3.h"
 #include "modules/ions/ui/IonDrawings.h"
 #include "support/AccessibleInputs.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
-#include "ui/ModalHelper.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -30,8 +31,7 @@ public:
 
 struct WindowFixture {
     explicit WindowFixture(int lang = 2, int level = 0, int total = 1) {
-        state.LangIndex = lang;
-        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        SetLanguage(state, lang);
         state.LevelIndex = level;
         state.ExerciseTotal = total;
         state.PlayerName = "Pupil";
@@ -90,13 +90,14 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
     w->StartTest();
     EXPECT_EQ(f.state.CorrectCount, 4);
     EXPECT_EQ(f.state.ErrorCount, 0);
-    EXPECT_FALSE(w->FraSy->isHidden());
-    EXPECT_EQ(w->LblS->text(), "Na");
-    EXPECT_EQ(w->LblAelek->text(), "11 electrons are to be distributed on the different shells!");
-    EXPECT_EQ(w->LblFro->text(),
+    EXPECT_FALSE(Child<QGroupBox>(w, "FraSy")->isHidden());
+    EXPECT_EQ(Child<QLabel>(w, "LblS")->text(), "Na");
+    EXPECT_EQ(Child<QLabel>(w, "LblAelek")->text(),
+              "11 electrons are to be distributed on the different shells!");
+    EXPECT_EQ(Child<QLabel>(w, "LblFro")->text(),
               "Which stabilized ion can be formed by an atom of the element sodium?");
     // One exercise, but its second step is still due.
-    EXPECT_FALSE(w->cmdSuite()->isHidden());
+    EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isHidden());
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
 
     AnswerModal(QStringLiteral("FrmSelInput2"), [](QWidget* d) {
@@ -156,21 +157,23 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
     EXPECT_EQ(f.state.ErrorCount, 0);
     EXPECT_EQ(f.state.CorrectCount, 22);
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
-    EXPECT_TRUE(w->cmdSuite()->isHidden());
-    EXPECT_FALSE(w->FraBohr->isHidden());
-    EXPECT_FALSE(w->FraLewis->isHidden());
-    EXPECT_EQ(w->PicM[0]->canvas(), DrawBohrModel(2, 8, 1, 0));
-    EXPECT_EQ(w->PicM[1]->canvas(), DrawBohrModel(2, 8, 0, 0));
-    EXPECT_EQ(w->Pic1[0]->canvas(), DrawLewisSymbol(1, "Na"));
-    EXPECT_EQ(w->Pic1Ion->canvas(), DrawLewisSymbol(0, "Na"));
-    EXPECT_EQ(w->lblIonla->text(), "  +");
-    EXPECT_EQ(w->LblIon2->text(), "  +");
-    EXPECT_EQ(w->LblNion->text(), "Sodium ion (electron configuration of neon, Ne)");
-    EXPECT_EQ(w->Lbleq2->text(), QString::fromUtf8("Metalatom - n é --> cation (é are released)!"));
-    EXPECT_EQ(w->LblLH[1]->text(), "-10");
-    EXPECT_EQ(w->LblLA[1]->text(), "+1");
-    EXPECT_FALSE(w->LblMfarw->isHidden());
-    EXPECT_TRUE(w->LblNFarw->isHidden());
+    EXPECT_TRUE(Child<QPushButton>(w, "CmdSuite")->isHidden());
+    EXPECT_FALSE(Child<QGroupBox>(w, "FraBohr")->isHidden());
+    EXPECT_FALSE(Child<QGroupBox>(w, "FraLewis")->isHidden());
+    EXPECT_EQ(Child<IonPicture>(w, "PicM_0")->canvas(), DrawBohrModel(2, 8, 1, 0));
+    EXPECT_EQ(Child<IonPicture>(w, "PicM_1")->canvas(), DrawBohrModel(2, 8, 0, 0));
+    EXPECT_EQ(Child<IonPicture>(w, "Pic1_0")->canvas(), DrawLewisSymbol(1, "Na"));
+    EXPECT_EQ(Child<IonPicture>(w, "Pic1_12")->canvas(), DrawLewisSymbol(0, "Na"));
+    EXPECT_EQ(Child<QLabel>(w, "lblIonla")->text(), "  +");
+    EXPECT_EQ(Child<QLabel>(w, "LblIon2")->text(), "  +");
+    EXPECT_EQ(Child<QLabel>(w, "LblNion")->text(),
+              "Sodium ion (electron configuration of neon, Ne)");
+    EXPECT_EQ(Child<QLabel>(w, "Lbleq2")->text(),
+              QString::fromUtf8("Metalatom - n é --> cation (é are released)!"));
+    EXPECT_EQ(Child<QLabel>(w, "LblLH_1")->text(), "-10");
+    EXPECT_EQ(Child<QLabel>(w, "LblLA_1")->text(), "+1");
+    EXPECT_FALSE(Child<QLabel>(w, "LblMfarw")->isHidden());
+    EXPECT_TRUE(Child<QLabel>(w, "LblNFarw")->isHidden());
 }
 
 TEST(FrmSel, EmptyShellDialogIsCorrectedItemByItemWithTheMouse) {
@@ -208,20 +211,20 @@ TEST(FrmSel, EmptyShellDialogIsCorrectedItemByItemWithTheMouse) {
     ASSERT_EQ(f.ts.host.rtfMessages.size(), 15u);
     EXPECT_EQ(f.ts.host.rtfMessages[0].text, "Das Element O ist ein Nichtmetall!");
     EXPECT_EQ(f.ts.host.rtfMessages[3].text, "Das Sauerstoffatom nimmt 2 Elektronen auf!");
-    EXPECT_EQ(w->PicM[0]->canvas(), DrawBohrModel(2, 6, 0, 0));
-    EXPECT_EQ(w->PicM[1]->canvas(), DrawBohrModel(2, 8, 0, 0));
-    EXPECT_EQ(w->Pic1[1]->canvas(), DrawLewisSymbol(8, "O"));
-    EXPECT_EQ(w->lblIonla->text(), " 2-");
-    EXPECT_EQ(w->Lbleq2->text(), "Nichtmetallatom + n é --> Anion (Elektronenaufnahme)!");
-    EXPECT_EQ(w->Lblplusminus[1]->text(), "+");
-    EXPECT_EQ(w->LblAE[1]->text(), "2");
+    EXPECT_EQ(Child<IonPicture>(w, "PicM_0")->canvas(), DrawBohrModel(2, 6, 0, 0));
+    EXPECT_EQ(Child<IonPicture>(w, "PicM_1")->canvas(), DrawBohrModel(2, 8, 0, 0));
+    EXPECT_EQ(Child<IonPicture>(w, "Pic1_1")->canvas(), DrawLewisSymbol(8, "O"));
+    EXPECT_EQ(Child<QLabel>(w, "lblIonla")->text(), " 2-");
+    EXPECT_EQ(Child<QLabel>(w, "Lbleq2")->text(),
+              "Nichtmetallatom + n é --> Anion (Elektronenaufnahme)!");
+    EXPECT_EQ(Child<QLabel>(w, "Lblplusminus_1")->text(), "+");
+    EXPECT_EQ(Child<QLabel>(w, "LblAE_1")->text(), "2");
     // Two exercises: Next goes on.
-    EXPECT_FALSE(w->cmdSuite()->isHidden());
+    EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isHidden());
 }
 
 TEST(FrmSelInput3, ElectronBoxesMirrorEachOtherAsWholeNumbers) {
-    AppState state;
-    state.LangIndex = 2;
+    AppState state = StateIn(2);
     TestServices ts;
     IonExercise exercise(state, ts.services);
     ts.random.push(0.05); // lithium
@@ -241,7 +244,7 @@ TEST(FrmSelInput3, ElectronBoxesMirrorEachOtherAsWholeNumbers) {
     Child<QScrollBar>(&dialog, "VScEl_0")->setValue(7);
     EXPECT_EQ(Child<QLabel>(&dialog, "LblEl_0")->text(), "1");
     EXPECT_EQ(Child<QLineEdit>(&dialog, "TxtLH_0")->text(), "-1");
-    EXPECT_EQ(dialog.PicB[0]->canvas(), DrawBohrModel(0, 1, 0, 0));
+    EXPECT_EQ(Child<IonPicture>(dialog, "PicB_0")->canvas(), DrawBohrModel(0, 1, 0, 0));
 }
 
 TEST(FrmSel, EveryLevelHasItsDialogsAndAnUnknownLevelIsRefusedBeforeATestStarts) {
@@ -256,5 +259,5 @@ TEST(FrmSel, EveryLevelHasItsDialogsAndAnUnknownLevelIsRefusedBeforeATestStarts)
     EXPECT_EQ(f.ts.host.messages.front().title, "Ions and ionic bonding");
     EXPECT_EQ(f.state.ExerciseNo, 0);
     EXPECT_EQ(f.ts.random.drawn, 0);
-    EXPECT_TRUE(w->Frame1->isHidden());
+    EXPECT_TRUE(Child<QGroupBox>(w, "Frame1")->isHidden());
 }

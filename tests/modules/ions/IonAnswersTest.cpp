@@ -1,6 +1,7 @@
 #include "modules/ions/IonExercise.h"
 
 #include "modules/ions/IonData.h"
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 // An easy exercise drawn for one element.
 struct EasyFixture {
     EasyFixture(const char* symbol, int lang = 2) {
-        state.LangIndex = lang;
+        SetLanguage(state, lang);
         state.LevelIndex = 0;
         const auto& rows = IonData::Get().easyElements();
         for (int i = 0; i < rows.size(); ++i)

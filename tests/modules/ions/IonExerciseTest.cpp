@@ -1,6 +1,7 @@
 #include "modules/ions/IonExercise.h"
 
 #include "modules/ions/IonData.h"
+#include "support/LanguageState.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,7 @@ namespace {
 
 struct IonFixture {
     explicit IonFixture(int lang = 2, int level = 0) {
-        state.LangIndex = lang;
-        state.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
+        SetLanguage(state, lang);
         state.LevelIndex = level;
         state.ExerciseTotal = 3;
     }

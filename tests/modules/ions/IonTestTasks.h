@@ -7,21 +7,14 @@
 #include "modules/ions/IonLookups.h"
 #include "modules/ions/IonicFormula.h"
 #include "modules/ions/SaltExercise.h"
+#include "support/LanguageState.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-// Shared helpers of the ions tests: a state in a language, and the questions
-// of a formation equation built straight from the tables.
-
-inline AppState IonState(int lang, int level = 0) {
-    AppState s;
-    s.LangIndex = lang;
-    s.LangCode = lang == 0 ? "Ge" : lang == 1 ? "Fr" : "Br";
-    s.LevelIndex = level;
-    return s;
-}
+// Shared helpers of the ions tests: the questions of a formation equation
+// built straight from the tables.
 
 // Row of a formula in the species name table; the last match wins.
 inline int SpeciesIndexLast(const QString& formula) {

@@ -35,7 +35,7 @@ QString Plain(QWidget& dialog, const char* name) {
 }
 
 TEST(FrmSelIn3put1, SodiumChlorideTypedWithTheKeyboardAlone) {
-    AppState state = IonState(2, 1);
+    AppState state = StateIn(2, 1);
     TestServices ts;
     FrmSelIn3put1 dialog(state, ts.services, SaltTask::OfRow(RowOfSalt("NaCl"), 2),
                          "Please enter the ions that constitute the salt sodium chloride!");
@@ -64,7 +64,7 @@ TEST(FrmSelIn3put1, SodiumChlorideTypedWithTheKeyboardAlone) {
 }
 
 TEST(FrmSelIn3put1, WrongBoxesAreFramedExplainedAndCorrected) {
-    AppState state = IonState(2, 1);
+    AppState state = StateIn(2, 1);
     TestServices ts;
     FrmSelIn3put1 dialog(state, ts.services, SaltTask::OfRow(RowOfSalt("Na2S"), 2), "?");
     dialog.show();
@@ -91,7 +91,7 @@ TEST(FrmSelIn3put1, WrongBoxesAreFramedExplainedAndCorrected) {
 }
 
 TEST(FrmSelInglch, MagnesiumOxideWithOneLeftOutAndCorrections) {
-    AppState state = IonState(2, 2);
+    AppState state = StateIn(2, 2);
     TestServices ts;
     {
         FrmSelInglch dialog(state, ts.services, SplitFormationEquation("2 Mg + O2 -> 2 MgO"));

@@ -72,7 +72,7 @@ class SaltItemCases : public testing::TestWithParam<SaltCase> {};
 
 TEST_P(SaltItemCases, JudgesOneBox) {
     const SaltCase& c = GetParam();
-    const AppState state = IonState(c.lang, 1);
+    const AppState state = StateIn(c.lang, 1);
     const SaltTask task = SaltTask::OfRow(RowOfSalt(c.salt), c.lang);
     SaltAnswer answer = RightSaltAnswer(task, c.lang);
     Box(answer, c.field) = QString::fromUtf8(c.typed);
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SaltCase>& info) { return info.param.name; });
 
 TEST(SaltIons, IonsCountTwoSoAnExerciseCountsTen) {
-    const AppState state = IonState(2, 1);
+    const AppState state = StateIn(2, 1);
     const SaltTask task = SaltTask::OfRow(RowOfSalt("NaCl"), 2);
     SaltAnswer wrong;
     wrong.cationCoeff = "2";
@@ -146,7 +146,7 @@ TEST(SaltIons, IonsCountTwoSoAnExerciseCountsTen) {
 }
 
 TEST(SaltIons, SolutionWritesTheDissociationEquation) {
-    const AppState state = IonState(2, 1);
+    const AppState state = StateIn(2, 1);
     SaltSolution s = SaltIonsSolution(state, SaltTask::OfRow(RowOfSalt("Al2O3"), 2));
     EXPECT_EQ(s.dissociation, "(Al3+)2(O2-)3 --> 2 Al3+ + 3 O2-");
     EXPECT_EQ(s.saltName, "Aluminium oxide");
@@ -154,7 +154,7 @@ TEST(SaltIons, SolutionWritesTheDissociationEquation) {
     EXPECT_EQ(s.anion, "O2-");
     s = SaltIonsSolution(state, SaltTask::OfRow(RowOfSalt("NaCl"), 2));
     EXPECT_EQ(s.dissociation, "Na+Cl- --> Na+ + Cl-");
-    const AppState german = IonState(0, 3);
+    const AppState german = StateIn(0, 3);
     s = SaltIonsSolution(german, SaltTask::OfRow(RowOfSalt("Mg3(PO4)2"), 0));
     EXPECT_EQ(s.dissociation, "(Mg2+)3(PO43-)2 --> 3 Mg2+ + 2 PO43-");
     EXPECT_EQ(s.anionName, "Phosphat-Ion");
@@ -175,7 +175,7 @@ TEST(SaltIonsTable, EverySaltInEveryLanguageRightWhenKnownAndAfterCorrection) {
         for (int lang = 0; lang < 3; ++lang) {
             SCOPED_TRACE(IonData::Get().salts().at(row).formula.toStdString() + " " +
                          std::to_string(lang));
-            const AppState state = IonState(lang, 3);
+            const AppState state = StateIn(lang, 3);
             const SaltTask task = SaltTask::OfRow(row, lang);
             for (const JudgedItem& item : CheckSaltIons(state, task, RightSaltAnswer(task, lang)))
                 EXPECT_TRUE(item.right) << item.field;
@@ -208,7 +208,7 @@ class FormationCases : public testing::TestWithParam<FormationCase> {};
 
 TEST_P(FormationCases, JudgesSixBoxesInOrder) {
     const FormationCase& c = GetParam();
-    const AppState state = IonState(c.lang, 2);
+    const AppState state = StateIn(c.lang, 2);
     FormationAnswer a;
     for (int i = 0; i < 3; ++i) {
         a.coefficients.at(i) = QString::fromUtf8(c.typed.at(2 * i));
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FormationCase>& info) { return info.param.name; });
 
 TEST(FormationEquation, MessagesTitlesAndCorrections) {
-    const AppState german = IonState(0, 2);
+    const AppState german = StateIn(0, 2);
     const JudgedItems items = CheckFormationEquation(
         german, SplitFormationEquation("4 Al + 3 O2 -> 2 Al2O3"), FormationAnswer{});
     const std::vector<std::array<QString, 3>> expected = {
@@ -288,7 +288,7 @@ TEST(FormationEquation, MessagesTitlesAndCorrections) {
 }
 
 TEST(FormationEquationTable, EveryEquationIsWrittenBackAsStoredAndItsRightAnswerPasses) {
-    const AppState state = IonState(2, 2);
+    const AppState state = StateIn(2, 2);
     int checked = 0;
     for (const QString& equation : IonData::Get().formationEquations()) {
         SCOPED_TRACE(equation.toStdString());

@@ -9,9 +9,10 @@
 #include "ui/RichTextBox.h"
 
 #include "support/AccessibleInputs.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
 #include "support/TestServices.h"
-#include "ui/ModalHelper.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -37,29 +38,27 @@ void Type(QWidget* dialog, const QString& text) {
     QTest::keyClicks(dialog->focusWidget(), text);
 }
 
+// Box of row j and column c (IonColumn) of FrmTipInput3.
+RichTextBox* IonBox(QWidget* dialog, int j, int c) {
+    static const char* const columns[4] = {"RtfKK", "RtfKf", "RtfAK", "RtfAf"};
+    return Child<RichTextBox>(dialog, QString::fromLatin1(columns[c]) + QString::number(j));
+}
+
 class FrmTipTest : public ::testing::Test {
 protected:
     // Opens the window at a level for one exercise; the type dialog of the
     // first exercise is answered by chooseType.
     void Open(int langIndex, int level, std::function<void(QWidget*)> chooseType) {
-        state.LangIndex = langIndex;
-        state.LangCode = QStringList{"Ge", "Fr", "Br"}.at(langIndex);
+        SetLanguage(state, langIndex);
         state.DataFolder = dir.path();
         state.PlayerName = "Nobody";
         state.LevelIndex = level;
         window = std::make_unique<FrmTip>(state, t.services);
         window->setStore({[](AppState&) {}, [](AppState&) {}});
-        auto levelDialog = AnswerModal("FrmNiveau", [](QWidget* d) {
-            auto* number = Child<QLineEdit>(d, "TxtNbexo");
-            number->clear();
-            QTest::keyClicks(number, "1");
-            QTest::mouseClick(Child<QPushButton>(d, "CmdOK"), Qt::LeftButton);
-        });
+        auto levelDialog = AnswerLevelDialog(1);
         auto typeDialog = AnswerModal("FrmTipInput1", std::move(chooseType));
         window->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return *levelDialog && *typeDialog && QApplication::activeModalWidget() == nullptr;
-        }));
+        ASSERT_TRUE(WaitUntilAnswered({levelDialog, typeDialog}));
     }
 
     // Next, with every dialog that opens answered in turn.
@@ -67,11 +66,8 @@ protected:
         std::vector<std::shared_ptr<bool>> done;
         for (auto& [name, answer] : answers)
             done.push_back(AnswerModal(name, answer));
-        QTest::mouseClick(window->cmdSuite(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return std::all_of(done.begin(), done.end(), [](const auto& d) { return *d; }) &&
-                   QApplication::activeModalWidget() == nullptr;
-        }));
+        QTest::mouseClick(Child<QPushButton>(window, "CmdSuite"), Qt::LeftButton);
+        ASSERT_TRUE(WaitUntilAnswered(done));
     }
 
     // Row of an equation in the list the level draws from, scripted as the
@@ -102,9 +98,8 @@ protected:
 TEST_F(FrmTipTest, EasyExerciseWorkedWithTheKeyboardAlone) {
     Script(0, "4 Li + O2 -> 2 Li2O");
     Open(2, 0, [](QWidget* d) {
-        auto* input = static_cast<FrmTipInput1*>(d);
-        EXPECT_TRUE(input->Option1(3)->isVisibleTo(d));
-        EXPECT_FALSE(input->Option1(4)->isVisibleTo(d));
+        EXPECT_TRUE(Child<QRadioButton>(d, "Option13")->isVisibleTo(d));
+        EXPECT_FALSE(Child<QRadioButton>(d, "Option14")->isVisibleTo(d));
         Key(d, Qt::Key_Space); // the first option has the focus
         Key(d, Qt::Key_Return);
     });
@@ -114,15 +109,14 @@ TEST_F(FrmTipTest, EasyExerciseWorkedWithTheKeyboardAlone) {
     EXPECT_EQ(window->findChild<QLabel*>("Lblart")->text(), "Metal + oxygen -> metal oxide");
     EXPECT_TRUE(window->findChild<QGroupBox*>("Frame1")->isVisible());
     EXPECT_FALSE(window->findChild<QGroupBox*>("Frame2")->isVisible());
-    ASSERT_TRUE(window->cmdSuite()->isVisible());
-    EXPECT_EQ(window->focusWidget(), window->cmdSuite());
+    ASSERT_TRUE(Child<QPushButton>(window, "CmdSuite")->isVisible());
+    EXPECT_EQ(window->focusWidget(), Child<QPushButton>(window, "CmdSuite"));
 
     std::vector<std::pair<QString, std::function<void(QWidget*)>>> answers = {
         {"FrmTipInput2",
          [](QWidget* d) {
-             auto* input = static_cast<FrmTipInput2*>(d);
-             EXPECT_EQ(input->LblNom(2)->text(), "Metal oxide:");
-             EXPECT_FALSE(input->RtfChem(3)->isVisibleTo(d));
+             EXPECT_EQ(Child<QLabel>(d, "LblNom2")->text(), "Metal oxide:");
+             EXPECT_FALSE(Child<RichTextBox>(d, "RtfChem3")->isVisibleTo(d));
              for (const char* formula : {"Li", "O2", "Li2O"}) {
                  Type(d, formula);
                  Key(d, Qt::Key_Tab);
@@ -141,7 +135,7 @@ TEST_F(FrmTipTest, EasyExerciseWorkedWithTheKeyboardAlone) {
     EXPECT_EQ(state.ErrorCount, 0);
     EXPECT_EQ(Plain("RtfEquation"), "4 Li + O2 -> 2 Li2O");
     EXPECT_TRUE(window->findChild<QGroupBox*>("Frame2")->isVisible());
-    EXPECT_FALSE(window->cmdSuite()->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(window, "CmdSuite")->isVisible());
     ASSERT_EQ(state.LstScoresNew.size(), 1);
     EXPECT_TRUE(state.LstScoresNew.at(0).startsWith("Nobody"))
         << state.LstScoresNew.at(0).toStdString();
@@ -152,11 +146,11 @@ TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
     Script(3, "2 HCl + Mg -> MgCl2 + H2");
     Open(0, 3, [](QWidget* d) {
         auto* input = static_cast<FrmTipInput1*>(d);
-        EXPECT_TRUE(input->Option1(9)->isVisibleTo(d));
-        QTest::mouseClick(input->Option1(4), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseClick(input->Command1(), Qt::LeftButton);
+        EXPECT_TRUE(Child<QRadioButton>(d, "Option19")->isVisibleTo(d));
+        QTest::mouseClick(Child<QRadioButton>(d, "Option14"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(Child<QPushButton>(d, "Command1"), Qt::LeftButton);
         // Wrong: explained and corrected to the acid-and-metal type.
-        EXPECT_TRUE(input->Option1(5)->isChecked());
+        EXPECT_TRUE(Child<QRadioButton>(d, "Option15")->isChecked());
         EXPECT_EQ(input->marks().size(), 1);
     });
     ASSERT_EQ(t.host.rtfMessages.size(), 1u);
@@ -172,37 +166,35 @@ TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
     // Formulas and coefficients, all right.
     Next({{"FrmTipInput2",
            [](QWidget* d) {
-               auto* input = static_cast<FrmTipInput2*>(d);
                const char* formulas[4] = {"HCl", "Mg", "MgCl2", "H2"};
                for (int i = 0; i < 4; ++i)
-                   QTest::keyClicks(input->RtfChem(i), formulas[i]);
-               QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+                   QTest::keyClicks(Child<RichTextBox>(d, QStringLiteral("RtfChem%1").arg(i)),
+                                    formulas[i]);
+               QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
            }},
           {"FrmErnInput", [](QWidget* d) {
-               auto* input = static_cast<FrmErnInput*>(d);
-               QTest::keyClicks(input->TxtK(0), "2");
-               QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+               QTest::keyClicks(Child<QLineEdit>(d, "TxtK0"), "2");
+               QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
            }}});
     EXPECT_EQ(state.ErrorCount, 1);
     EXPECT_EQ(state.CorrectCount, 4 + 8);
     EXPECT_EQ(Plain("RtfEqtn"), "2 HCl + Mg -> MgCl2 + H2");
-    EXPECT_TRUE(window->cmdSuite()->isVisible());
+    EXPECT_TRUE(Child<QPushButton>(window, "CmdSuite")->isVisible());
 
     // Ions: one cation count short, and Mg not answered with "/".
     Next({{"FrmTipInput3", [](QWidget* d) {
-               auto* input = static_cast<FrmTipInput3*>(d);
-               EXPECT_EQ(input->RtfF(0)->plainText(), "2 HCl:");
+               EXPECT_EQ(Child<RichTextBox>(d, "RtfF0")->plainText(), "2 HCl:");
                const char* rows[4][4] = {{"1", "H+", "2", "Cl-"},
                                          {"", "Mg2+", "", ""},
                                          {"1", "Mg2+", "2", "Cl-"},
                                          {"/", "/", "/", "/"}};
                for (int j = 0; j < 4; ++j)
                    for (int c = 0; c < 4; ++c)
-                       QTest::keyClicks(input->Box(j, c), rows[j][c]);
-               QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
-               EXPECT_EQ(input->Box(0, CationCountColumn)->plainText(), "2");
+                       QTest::keyClicks(IonBox(d, j, c), rows[j][c]);
+               QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
+               EXPECT_EQ(IonBox(d, 0, CationCountColumn)->plainText(), "2");
                for (int c = 0; c < 4; ++c)
-                   EXPECT_EQ(input->Box(1, c)->plainText(), "/");
+                   EXPECT_EQ(IonBox(d, 1, c)->plainText(), "/");
            }}});
     EXPECT_EQ(state.ErrorCount, 1 + 1 + 6);
     EXPECT_EQ(state.CorrectCount, 12 + 5 + 6 + 6);
@@ -215,19 +207,22 @@ TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
     Next({{"FrmTipInput4", [](QWidget* d) {
                auto* input = static_cast<FrmTipInput4*>(d);
                ASSERT_EQ(input->speciesCount(), 6);
-               EXPECT_FALSE(input->RtfM(6)->isVisibleTo(d));
+               EXPECT_FALSE(Child<SpeciesBox>(d, "RtfM6")->isVisibleTo(d));
                for (const int k : {0, 2, 3, 5, 1}) {
-                   QTest::mouseClick(input->RtfM(k)->viewport(), Qt::LeftButton);
-                   EXPECT_EQ(d->focusWidget(), input->CmdOk());
+                   QTest::mouseClick(
+                       Child<SpeciesBox>(d, QStringLiteral("RtfM%1").arg(k))->viewport(),
+                       Qt::LeftButton);
+                   EXPECT_EQ(d->focusWidget(), Child<QPushButton>(d, "CmdOk"));
                }
-               EXPECT_EQ(input->RtfSM()->plainText(), "2 H+ + 2 Cl- + Mg -> Mg2+ + H2");
-               input->Text1()->setFocus();
-               input->Text1()->selectAll();
-               QTest::keyClicks(input->Text1(), "12");
-               EXPECT_EQ(input->Text1()->text(), "9");
-               input->Text1()->selectAll();
-               QTest::keyClicks(input->Text1(), "1");
-               QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+               EXPECT_EQ(Child<RichTextBox>(d, "RtfSM")->plainText(),
+                         "2 H+ + 2 Cl- + Mg -> Mg2+ + H2");
+               Child<QLineEdit>(d, "Text1")->setFocus();
+               Child<QLineEdit>(d, "Text1")->selectAll();
+               QTest::keyClicks(Child<QLineEdit>(d, "Text1"), "12");
+               EXPECT_EQ(Child<QLineEdit>(d, "Text1")->text(), "9");
+               Child<QLineEdit>(d, "Text1")->selectAll();
+               QTest::keyClicks(Child<QLineEdit>(d, "Text1"), "1");
+               QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
                // Cl- (box 1) was not part of it: unpicked again.
                EXPECT_FALSE(input->picked().at(1));
            }}});
@@ -236,7 +231,7 @@ TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
     EXPECT_EQ(t.host.rtfMessages.back().text,
               "Cl- gehört nicht zur vereinfachten ionischen Gleichung!");
     EXPECT_EQ(Plain("RtfEEqnIonS"), "2 H+ + Mg -> Mg2+ + H2");
-    EXPECT_FALSE(window->cmdSuite()->isVisible());
+    EXPECT_FALSE(Child<QPushButton>(window, "CmdSuite")->isVisible());
     EXPECT_EQ(state.LstScoresNew.size(), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "modules/reactions/ReactionExercise.h"
 #include "modules/reactions/ReactionData.h"
 
+#include "support/LanguageState.h"
 #include "support/QtPrinters.h"
 #include "support/TestServices.h"
 
@@ -13,8 +14,7 @@ namespace {
 // A language, a level and scripted services; draws chosen rows.
 struct ReactionFixture {
     explicit ReactionFixture(int lang = 2, int level = 0) {
-        state.LangIndex = lang;
-        state.LangCode = QStringList{"Ge", "Fr", "Br"}.at(lang);
+        SetLanguage(state, lang);
         state.LevelIndex = level;
         state.ExerciseNo = 1;
         state.ExerciseTotal = 1;

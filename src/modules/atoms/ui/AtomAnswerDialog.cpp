@@ -30,12 +30,12 @@ QStringList WithMnemonics(const QStringList& captions, const QString& reserved) 
 AtomAnswerDialog::AtomAnswerDialog(AppState& state, Services& services,
                                    const AtomExercise& exercise, QWidget* parent)
     : AnswerDialog(state, services, parent), exercise_(exercise) {
-    CmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdOk->setDefault(true);
-    CmdOk->setAutoDefault(true);
-    CmdOk->setMinimumWidth(96);
-    SetOkButton(CmdOk, [this] { JudgeAndClose(Check(Answer())); });
+    cmdOk_ = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk_->setObjectName(QStringLiteral("CmdOk"));
+    cmdOk_->setDefault(true);
+    cmdOk_->setAutoDefault(true);
+    cmdOk_->setMinimumWidth(96);
+    SetOkButton(cmdOk_, [this] { JudgeAndClose(Check(Answer())); });
 }
 
 QLineEdit* AtomAnswerDialog::NumberBox(AtomField field, const char* name, QWidget* parent) {
@@ -110,7 +110,7 @@ void AtomAnswerDialog::FinishKeyboard(const QList<QLabel*>& captions,
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     if (!tabOrder.isEmpty())
-        setTabOrder(tabOrder.back(), CmdOk);
+        setTabOrder(tabOrder.back(), cmdOk_);
 }
 
 AtomAnswer AtomAnswerDialog::Answer() const {

@@ -22,13 +22,13 @@ public:
     AtomAnswerDialog(AppState& state, Services& services, const AtomExercise& exercise,
                      QWidget* parent = nullptr);
 
-    // The box of a field; null where this dialog has none.
-    QWidget* Box(AtomField field) const { return boxes_[static_cast<std::size_t>(field)]; }
     AtomAnswer Answer() const;
 
-    QPushButton* CmdOk = nullptr;
-
 protected:
+    // The box of a field; null where this dialog has none.
+    QWidget* Box(AtomField field) const { return boxes_[static_cast<std::size_t>(field)]; }
+    QPushButton* cmdOk_ = nullptr;
+
     // Judges the entries; the base walks the items.
     virtual JudgedItems Check(const AtomAnswer& answer) const = 0;
 

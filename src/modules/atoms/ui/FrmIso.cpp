@@ -83,93 +83,93 @@ FrmIso::FrmIso(AppState& state, Services& services, QWidget* parent)
     QWidget* area = contentArea();
     auto main = [&state](int row) { return MainText(state, row); };
 
-    Frame1 = NamedFrame("Frame1", area,
-                        TextTable(QStringLiteral("FrmElmData")).text(state, ProblemCaptionRow));
-    LblFro = NamedLabel("LblFro", Frame1);
-    FixLines(LblFro, 3);
-    LblFro->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    (new QVBoxLayout(Frame1))->addWidget(LblFro);
+    questionFrame_ = NamedFrame(
+        "Frame1", area, TextTable(QStringLiteral("FrmElmData")).text(state, ProblemCaptionRow));
+    lblFro_ = NamedLabel("LblFro", questionFrame_);
+    FixLines(lblFro_, 3);
+    lblFro_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    (new QVBoxLayout(questionFrame_))->addWidget(lblFro_);
 
-    FraSy = NamedFrame("FraSy", area, main(58));
-    nuclide = new NuclideView(FraSy);
-    LblnomA = NamedLabel("LblnomA", FraSy);
-    QFont nameFont = LblnomA->font();
+    fraSy_ = NamedFrame("FraSy", area, main(58));
+    nuclide_ = new NuclideView(fraSy_);
+    lblnomA_ = NamedLabel("LblnomA", fraSy_);
+    QFont nameFont = lblnomA_->font();
     nameFont.setBold(true);
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.15);
-    LblnomA->setFont(nameFont);
-    FixLines(LblnomA, 2);
-    LblnomA->setFixedWidth(
+    lblnomA_->setFont(nameFont);
+    FixLines(lblnomA_, 2);
+    lblnomA_->setFixedWidth(
         QFontMetrics(nameFont).horizontalAdvance(QStringLiteral("Magnesium-Ion")) + 8);
-    Label3 = NamedLabel("Label3", FraSy);
-    auto* syLayout = new QGridLayout(FraSy);
-    syLayout->addWidget(nuclide, 0, 0, 2, 1, Qt::AlignCenter);
-    syLayout->addWidget(LblnomA, 0, 1);
-    syLayout->addWidget(Label3, 1, 1, Qt::AlignTop);
+    kindLabel_ = NamedLabel("Label3", fraSy_);
+    auto* syLayout = new QGridLayout(fraSy_);
+    syLayout->addWidget(nuclide_, 0, 0, 2, 1, Qt::AlignCenter);
+    syLayout->addWidget(lblnomA_, 0, 1);
+    syLayout->addWidget(kindLabel_, 1, 1, Qt::AlignTop);
     syLayout->setColumnStretch(1, 1);
 
-    FraEl = NamedFrame("FraEl", area, main(46));
-    LblP = ValueLabel("LblP", FraEl);
-    LblE = ValueLabel("LblE", FraEl);
-    LbLN = ValueLabel("LbLN", FraEl);
-    CaptionRows(FraEl, {{NamedLabel("Label12", FraEl, main(53)), LblP},
-                        {NamedLabel("Label13", FraEl, main(54)), LblE},
-                        {NamedLabel("Label14", FraEl, main(55)), LbLN}});
+    fraEl_ = NamedFrame("FraEl", area, main(46));
+    lblP_ = ValueLabel("LblP", fraEl_);
+    lblE_ = ValueLabel("LblE", fraEl_);
+    lblN_ = ValueLabel("LbLN", fraEl_);
+    CaptionRows(fraEl_, {{NamedLabel("Label12", fraEl_, main(53)), lblP_},
+                         {NamedLabel("Label13", fraEl_, main(54)), lblE_},
+                         {NamedLabel("Label14", fraEl_, main(55)), lblN_}});
 
-    FraMa = NamedFrame("FraMa", area, main(45));
-    LblMK = ValueLabel("LblMK", FraMa);
-    LbLMH = ValueLabel("LbLMH", FraMa);
-    LblMA = ValueLabel("LblMA", FraMa);
-    QGridLayout* maGrid = CaptionRows(FraMa, {{NamedLabel("Label2", FraMa, main(52)), LblMK},
-                                              {NamedLabel("Label4", FraMa, main(56)), LbLMH},
-                                              {NamedLabel("Label5", FraMa, main(57)), LblMA}});
+    fraMa_ = NamedFrame("FraMa", area, main(45));
+    lblMK_ = ValueLabel("LblMK", fraMa_);
+    lblMH_ = ValueLabel("LbLMH", fraMa_);
+    lblMA_ = ValueLabel("LblMA", fraMa_);
+    QGridLayout* maGrid = CaptionRows(fraMa_, {{NamedLabel("Label2", fraMa_, main(52)), lblMK_},
+                                               {NamedLabel("Label4", fraMa_, main(56)), lblMH_},
+                                               {NamedLabel("Label5", fraMa_, main(57)), lblMA_}});
     maGrid->setRowMinimumHeight(3, 6);
-    maGrid->addWidget(NamedLabel("Label1", FraMa, main(50)), 4, 0, 1, 2);
-    maGrid->addWidget(NamedLabel("Label11", FraMa, main(51)), 5, 0, 1, 2);
+    maGrid->addWidget(NamedLabel("Label1", fraMa_, main(50)), 4, 0, 1, 2);
+    maGrid->addWidget(NamedLabel("Label11", fraMa_, main(51)), 5, 0, 1, 2);
 
-    Frala = NamedFrame("Frala", area, main(44));
-    LblLK = ValueLabel("LblLK", Frala);
-    LblLH = ValueLabel("LblLH", Frala);
-    LblLA = ValueLabel("LblLA", Frala);
-    QGridLayout* laGrid = CaptionRows(Frala, {{NamedLabel("Label6", Frala, main(52)), LblLK},
-                                              {NamedLabel("Label7", Frala, main(56)), LblLH},
-                                              {NamedLabel("Label8", Frala, main(57)), LblLA}});
+    frala_ = NamedFrame("Frala", area, main(44));
+    lblLK_ = ValueLabel("LblLK", frala_);
+    lblLH_ = ValueLabel("LblLH", frala_);
+    lblLA_ = ValueLabel("LblLA", frala_);
+    QGridLayout* laGrid = CaptionRows(frala_, {{NamedLabel("Label6", frala_, main(52)), lblLK_},
+                                               {NamedLabel("Label7", frala_, main(56)), lblLH_},
+                                               {NamedLabel("Label8", frala_, main(57)), lblLA_}});
     laGrid->setRowMinimumHeight(3, 6);
-    laGrid->addWidget(NamedLabel("Label15", Frala, main(48)), 4, 0, 1, 2);
-    laGrid->addWidget(NamedLabel("Label16", Frala, main(49)), 5, 0, 1, 2);
+    laGrid->addWidget(NamedLabel("Label15", frala_, main(48)), 4, 0, 1, 2);
+    laGrid->addWidget(NamedLabel("Label16", frala_, main(49)), 5, 0, 1, 2);
 
-    Frapict = NamedFrame("Frapict", area, main(47));
-    Image1 = new AtomPicture(Frapict);
-    Image1->setAccessibleName(main(47));
-    QLabel* shellCaption = NamedLabel("Label9", Frapict, main(56));
-    QLabel* nucleusCaption = NamedLabel("Label10", Frapict, main(52));
-    electrons = new RaisedSignCount(QStringLiteral("Lblele"), QStringLiteral("Lblelee"), Frapict);
-    protons = new RaisedSignCount(QStringLiteral("Lblpro"), QStringLiteral("Lblproe"), Frapict);
-    neutrons = new RaisedSignCount(QStringLiteral("Lblneu"), QStringLiteral("Lblneue"), Frapict);
-    Lblcomm1 = NamedLabel("Lblcomm1", Frapict);
-    FixLines(Lblcomm1, 2);
-    Image1->SetPointerTargets(shellCaption, nucleusCaption);
-    auto* pictGrid = new QGridLayout(Frapict);
+    frapict_ = NamedFrame("Frapict", area, main(47));
+    atomPicture_ = new AtomPicture(frapict_);
+    atomPicture_->setAccessibleName(main(47));
+    QLabel* shellCaption = NamedLabel("Label9", frapict_, main(56));
+    QLabel* nucleusCaption = NamedLabel("Label10", frapict_, main(52));
+    electrons_ = new RaisedSignCount(QStringLiteral("Lblele"), QStringLiteral("Lblelee"), frapict_);
+    protons_ = new RaisedSignCount(QStringLiteral("Lblpro"), QStringLiteral("Lblproe"), frapict_);
+    neutrons_ = new RaisedSignCount(QStringLiteral("Lblneu"), QStringLiteral("Lblneue"), frapict_);
+    lblcomm1_ = NamedLabel("Lblcomm1", frapict_);
+    FixLines(lblcomm1_, 2);
+    atomPicture_->SetPointerTargets(shellCaption, nucleusCaption);
+    auto* pictGrid = new QGridLayout(frapict_);
     pictGrid->setHorizontalSpacing(8);
     pictGrid->setVerticalSpacing(2);
-    pictGrid->addWidget(Image1, 0, 0, 6, 1);
+    pictGrid->addWidget(atomPicture_, 0, 0, 6, 1);
     pictGrid->addWidget(shellCaption, 1, 1);
-    pictGrid->addWidget(electrons, 1, 2);
+    pictGrid->addWidget(electrons_, 1, 2);
     pictGrid->addWidget(nucleusCaption, 3, 1);
-    pictGrid->addWidget(protons, 3, 2);
-    pictGrid->addWidget(neutrons, 4, 2);
+    pictGrid->addWidget(protons_, 3, 2);
+    pictGrid->addWidget(neutrons_, 4, 2);
     pictGrid->setRowStretch(0, 1);
     pictGrid->setRowStretch(2, 1);
     pictGrid->setRowStretch(5, 1);
-    pictGrid->addWidget(Lblcomm1, 6, 0, 1, 3);
+    pictGrid->addWidget(lblcomm1_, 6, 0, 1, 3);
 
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(Frame1, 0, 0, 1, 3);
-    grid->addWidget(FraSy, 1, 0);
-    grid->addWidget(FraEl, 1, 1);
-    grid->addWidget(FraMa, 2, 0);
-    grid->addWidget(Frala, 2, 1);
-    grid->addWidget(Frapict, 1, 2, 2, 1);
+    grid->addWidget(questionFrame_, 0, 0, 1, 3);
+    grid->addWidget(fraSy_, 1, 0);
+    grid->addWidget(fraEl_, 1, 1);
+    grid->addWidget(fraMa_, 2, 0);
+    grid->addWidget(frala_, 2, 1);
+    grid->addWidget(frapict_, 1, 2, 2, 1);
 
     cmdSuite()->hide();
     HideFrames();
@@ -178,7 +178,8 @@ FrmIso::FrmIso(AppState& state, Services& services, QWidget* parent)
 FrmIso::~FrmIso() = default;
 
 void FrmIso::HideFrames() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame1, FraSy, FraEl, FraMa, Frala, Frapict})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{questionFrame_, fraSy_, fraEl_, fraMa_, frala_, frapict_})
         w->hide();
 }
 
@@ -194,10 +195,10 @@ void FrmIso::DrawAtomExercise() {
     HideFrames();
     const AtomDrawn& drawn = exercise_.Draw();
     const int level = state().LevelIndex;
-    nuclide->SetChargeVisible(level == 1 || level == 3);
-    LblFro->setText(drawn.question);
+    nuclide_->SetChargeVisible(level == 1 || level == 3);
+    lblFro_->setText(drawn.question);
     ShowSessionStatus();
-    Frame1->show();
+    questionFrame_->show();
 
     if (level <= 1) {
         FrmIsoInput1 input(state(), services(), exercise_, this);
@@ -245,27 +246,27 @@ void FrmIso::NextAtomStep() {
 
 void FrmIso::ShowAtomSymbol() {
     const AtomSymbolView v = exercise_.SymbolView();
-    LblnomA->setText(v.particleName);
-    Label3->setText(v.kind);
-    nuclide->Show(v.symbol, v.chargeLabel, v.massNumber, v.atomicNumber);
-    FraSy->show();
+    lblnomA_->setText(v.particleName);
+    kindLabel_->setText(v.kind);
+    nuclide_->Show(v.symbol, v.chargeLabel, v.massNumber, v.atomicNumber);
+    fraSy_->show();
 }
 
 void FrmIso::ShowAtomParticles() {
     const AtomParticlesView v = exercise_.ParticlesView();
-    LblP->setText(v.protons);
-    LblE->setText(v.electrons);
-    LbLN->setText(v.neutrons);
-    LblMK->setText(v.massNucleus);
-    LbLMH->setText(v.massShell);
-    LblMA->setText(v.massAtom);
-    LblLK->setText(v.chargeNucleus);
-    LblLH->setText(v.chargeShell);
-    LblLA->setText(v.chargeAtom);
-    electrons->Show(v.electronCount, v.electronSign);
-    protons->Show(v.protonCount, v.protonSign);
-    neutrons->Show(v.neutronCount, v.neutronSign);
-    Lblcomm1->setText(v.comment);
-    for (QWidget* w : std::initializer_list<QWidget*>{FraEl, FraMa, Frala, Frapict})
+    lblP_->setText(v.protons);
+    lblE_->setText(v.electrons);
+    lblN_->setText(v.neutrons);
+    lblMK_->setText(v.massNucleus);
+    lblMH_->setText(v.massShell);
+    lblMA_->setText(v.massAtom);
+    lblLK_->setText(v.chargeNucleus);
+    lblLH_->setText(v.chargeShell);
+    lblLA_->setText(v.chargeAtom);
+    electrons_->Show(v.electronCount, v.electronSign);
+    protons_->Show(v.protonCount, v.protonSign);
+    neutrons_->Show(v.neutronCount, v.neutronSign);
+    lblcomm1_->setText(v.comment);
+    for (QWidget* w : std::initializer_list<QWidget*>{fraEl_, fraMa_, frala_, frapict_})
         w->show();
 }

@@ -31,31 +31,6 @@ public:
     void ShowAtomSymbol();
     void ShowAtomParticles();
 
-    QGroupBox* Frame1 = nullptr;
-    QLabel* LblFro = nullptr;
-    QGroupBox* FraSy = nullptr;
-    NuclideView* nuclide = nullptr; // LblS, LblC, LBLA, LblZ
-    QLabel* LblnomA = nullptr;
-    QLabel* Label3 = nullptr;
-    QGroupBox* FraEl = nullptr;
-    QLabel* LblP = nullptr;
-    QLabel* LblE = nullptr;
-    QLabel* LbLN = nullptr;
-    QGroupBox* FraMa = nullptr;
-    QLabel* LblMK = nullptr;
-    QLabel* LbLMH = nullptr;
-    QLabel* LblMA = nullptr;
-    QGroupBox* Frala = nullptr;
-    QLabel* LblLK = nullptr;
-    QLabel* LblLH = nullptr;
-    QLabel* LblLA = nullptr;
-    QGroupBox* Frapict = nullptr;
-    AtomPicture* Image1 = nullptr;
-    RaisedSignCount* electrons = nullptr; // Lblele, Lblelee
-    RaisedSignCount* protons = nullptr;   // Lblpro, Lblproe
-    RaisedSignCount* neutrons = nullptr;  // Lblneu, Lblneue
-    QLabel* Lblcomm1 = nullptr;
-
 protected:
     void RunExercise() override { DrawAtomExercise(); }
     void StartTest() override { StartAtomTest(); }
@@ -66,4 +41,31 @@ private:
 
     AtomExercise exercise_;
     int atomExerciseState_ = 0;
+
+    // Controls; their objectNames are the system names (Frame1 holds the
+    // question, Label3 the kind of particle, Image1 the atom picture).
+    QGroupBox* questionFrame_ = nullptr;
+    QLabel* lblFro_ = nullptr;
+    QGroupBox* fraSy_ = nullptr;
+    NuclideView* nuclide_ = nullptr; // LblS, LblC, LBLA, LblZ
+    QLabel* lblnomA_ = nullptr;
+    QLabel* kindLabel_ = nullptr;
+    QGroupBox* fraEl_ = nullptr;
+    QLabel* lblP_ = nullptr;
+    QLabel* lblE_ = nullptr;
+    QLabel* lblN_ = nullptr;
+    QGroupBox* fraMa_ = nullptr;
+    QLabel* lblMK_ = nullptr;
+    QLabel* lblMH_ = nullptr;
+    QLabel* lblMA_ = nullptr;
+    QGroupBox* frala_ = nullptr;
+    QLabel* lblLK_ = nullptr;
+    QLabel* lblLH_ = nullptr;
+    QLabel* lblLA_ = nullptr;
+    QGroupBox* frapict_ = nullptr;
+    AtomPicture* atomPicture_ = nullptr;
+    RaisedSignCount* electrons_ = nullptr; // Lblele, Lblelee
+    RaisedSignCount* protons_ = nullptr;   // Lblpro, Lblproe
+    RaisedSignCount* neutrons_ = nullptr;  // Lblneu, Lblneue
+    QLabel* lblcomm1_ = nullptr;
 };

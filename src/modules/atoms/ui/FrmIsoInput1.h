@@ -16,17 +16,16 @@ public:
     FrmIsoInput1(AppState& state, Services& services, const AtomExercise& exercise,
                  QWidget* parent = nullptr);
 
-    QLabel* LblFro = nullptr;
-    QLineEdit* TxtMasz = nullptr;
-    QLineEdit* TxtOrdz = nullptr;
-    RichTextBox* RtfSymb = nullptr;
-    QLineEdit* TxtNom = nullptr;
-    QLabel* Lbllad = nullptr;
-
 protected:
     JudgedItems Check(const AtomAnswer& answer) const override;
 
 private:
+    QLabel* lblFro_ = nullptr;
+    QLineEdit* txtMasz_ = nullptr;
+    QLineEdit* txtOrdz_ = nullptr;
+    RichTextBox* rtfSymb_ = nullptr;
+    QLineEdit* txtNom_ = nullptr;
+    QLabel* lbllad_ = nullptr;
     QFrame* shape_ = nullptr;         // the frame around the nuclide layout
     QLabel* massCaption_ = nullptr;   // Label3
     QLabel* numberCaption_ = nullptr; // Label2

@@ -15,14 +15,14 @@ FrmIsoInput2::FrmIsoInput2(AppState& state, Services& services, const AtomExerci
     setObjectName(QStringLiteral("FrmIsoInput2"));
     setWindowTitle(AtomText(state, 0));
 
-    Frame1 = new QGroupBox(AtomText(state, 1) + u':', this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    symbol = new NuclideView(Frame1);
+    symbolFrame_ = new QGroupBox(AtomText(state, 1) + u':', this);
+    symbolFrame_->setObjectName(QStringLiteral("Frame1"));
+    symbol_ = new NuclideView(symbolFrame_);
     const AtomSymbolView view = exercise.SymbolView();
-    symbol->Show(view.symbol, view.chargeLabel, view.massNumber, view.atomicNumber);
-    symbol->SetChargeVisible(exercise.current().charge != u"0");
-    auto* frameLayout = new QVBoxLayout(Frame1);
-    frameLayout->addWidget(symbol, 0, Qt::AlignCenter);
+    symbol_->Show(view.symbol, view.chargeLabel, view.massNumber, view.atomicNumber);
+    symbol_->SetChargeVisible(exercise.current().charge != u"0");
+    auto* frameLayout = new QVBoxLayout(symbolFrame_);
+    frameLayout->addWidget(symbol_, 0, Qt::AlignCenter);
 
     auto* boxes = new QWidget(this);
     auto* grid = new QGridLayout(boxes);
@@ -33,14 +33,14 @@ FrmIsoInput2::FrmIsoInput2(AppState& state, Services& services, const AtomExerci
 
     auto* top = new QHBoxLayout;
     top->setSpacing(14);
-    top->addWidget(Frame1);
+    top->addWidget(symbolFrame_);
     top->addWidget(boxes, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(12);
     layout->addLayout(top);
-    layout->addWidget(CmdOk, 0, Qt::AlignHCenter);
+    layout->addWidget(cmdOk_, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QLabel*> captions;

@@ -14,9 +14,10 @@ public:
     FrmIsoInput2(AppState& state, Services& services, const AtomExercise& exercise,
                  QWidget* parent = nullptr);
 
-    QGroupBox* Frame1 = nullptr;
-    NuclideView* symbol = nullptr;
-
 protected:
     JudgedItems Check(const AtomAnswer& answer) const override;
+
+private:
+    QGroupBox* symbolFrame_ = nullptr; // Frame1
+    NuclideView* symbol_ = nullptr;
 };

@@ -15,12 +15,12 @@ FrmIsoInput3::FrmIsoInput3(AppState& state, Services& services, const AtomExerci
     setObjectName(QStringLiteral("FrmIsoInput3"));
     setWindowTitle(AtomText(state, 0));
 
-    LblFro = new QLabel(exercise.current().prompt, this);
-    LblFro->setObjectName(QStringLiteral("LblFro"));
-    LblFro->setFrameShape(QFrame::Box);
-    LblFro->setWordWrap(true);
-    LblFro->setMargin(4);
-    LblFro->setTextFormat(Qt::PlainText);
+    lblFro_ = new QLabel(exercise.current().prompt, this);
+    lblFro_->setObjectName(QStringLiteral("LblFro"));
+    lblFro_->setFrameShape(QFrame::Box);
+    lblFro_->setWordWrap(true);
+    lblFro_->setMargin(4);
+    lblFro_->setTextFormat(Qt::PlainText);
 
     auto* boxes = new QWidget(this);
     auto* grid = new QGridLayout(boxes);
@@ -49,38 +49,38 @@ FrmIsoInput3::FrmIsoInput3(AppState& state, Services& services, const AtomExerci
     auto* nuclide = new QFrame(this);
     nuclide->setObjectName(QStringLiteral("Shape1"));
     nuclide->setFrameShape(QFrame::StyledPanel);
-    TxtMasz = NumberBox(AtomField::MassNumber, "TxtMasz", nuclide);
-    TxtOrdz = NumberBox(AtomField::AtomicNumber, "TxtOrdz", nuclide);
-    RtfSymb = RichBox(AtomField::Symbol, "RtfSymb", nuclide);
-    RtfSymb->setRendering(RichTextBox::Rendering::Formula);
-    RtfSymb->setFixedWidth(
-        QFontMetrics(RtfSymb->font()).horizontalAdvance(QStringLiteral("Mmm3+")) + 14);
-    RtfNom = RichBox(AtomField::Name, "RtfNom", nuclide);
-    RtfNom->setMinimumWidth(240);
-    QLabel* massCaption = Caption("Label11", AtomText(state, 14) + u':', TxtMasz, nuclide);
-    QLabel* numberCaption = Caption("Label12", AtomText(state, 13) + u':', TxtOrdz, nuclide);
-    QLabel* symbolCaption = Caption("Label13", AtomText(state, 1), RtfSymb, nuclide);
-    QLabel* nameCaption = Caption("Label10", AtomText(state, 15) + u':', RtfNom, nuclide);
+    txtMasz_ = NumberBox(AtomField::MassNumber, "TxtMasz", nuclide);
+    txtOrdz_ = NumberBox(AtomField::AtomicNumber, "TxtOrdz", nuclide);
+    rtfSymb_ = RichBox(AtomField::Symbol, "RtfSymb", nuclide);
+    rtfSymb_->setRendering(RichTextBox::Rendering::Formula);
+    rtfSymb_->setFixedWidth(
+        QFontMetrics(rtfSymb_->font()).horizontalAdvance(QStringLiteral("Mmm3+")) + 14);
+    rtfNom_ = RichBox(AtomField::Name, "RtfNom", nuclide);
+    rtfNom_->setMinimumWidth(240);
+    QLabel* massCaption = Caption("Label11", AtomText(state, 14) + u':', txtMasz_, nuclide);
+    QLabel* numberCaption = Caption("Label12", AtomText(state, 13) + u':', txtOrdz_, nuclide);
+    QLabel* symbolCaption = Caption("Label13", AtomText(state, 1), rtfSymb_, nuclide);
+    QLabel* nameCaption = Caption("Label10", AtomText(state, 15) + u':', rtfNom_, nuclide);
     auto* nuclideGrid = new QGridLayout(nuclide);
     nuclideGrid->setContentsMargins(10, 6, 10, 6);
     nuclideGrid->setVerticalSpacing(6);
     nuclideGrid->addWidget(massCaption, 0, 0, Qt::AlignRight);
-    nuclideGrid->addWidget(TxtMasz, 0, 1);
+    nuclideGrid->addWidget(txtMasz_, 0, 1);
     nuclideGrid->addWidget(numberCaption, 1, 0, Qt::AlignRight);
-    nuclideGrid->addWidget(TxtOrdz, 1, 1);
-    nuclideGrid->addWidget(RtfSymb, 0, 2, 2, 1, Qt::AlignVCenter);
+    nuclideGrid->addWidget(txtOrdz_, 1, 1);
+    nuclideGrid->addWidget(rtfSymb_, 0, 2, 2, 1, Qt::AlignVCenter);
     nuclideGrid->addWidget(symbolCaption, 0, 3, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     nuclideGrid->addWidget(nameCaption, 2, 0, Qt::AlignRight);
-    nuclideGrid->addWidget(RtfNom, 2, 1, 1, 3, Qt::AlignLeft);
+    nuclideGrid->addWidget(rtfNom_, 2, 1, 1, 3, Qt::AlignLeft);
     nuclideGrid->setColumnStretch(4, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(12);
-    layout->addWidget(LblFro);
+    layout->addWidget(lblFro_);
     layout->addWidget(boxes);
     layout->addWidget(nuclide);
-    layout->addWidget(CmdOk, 0, Qt::AlignHCenter);
+    layout->addWidget(cmdOk_, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QLabel*> captions;

@@ -15,12 +15,13 @@ public:
     FrmIsoInput3(AppState& state, Services& services, const AtomExercise& exercise,
                  QWidget* parent = nullptr);
 
-    QLabel* LblFro = nullptr;
-    QLineEdit* TxtMasz = nullptr;
-    QLineEdit* TxtOrdz = nullptr;
-    RichTextBox* RtfSymb = nullptr;
-    RichTextBox* RtfNom = nullptr;
-
 protected:
     JudgedItems Check(const AtomAnswer& answer) const override;
+
+private:
+    QLabel* lblFro_ = nullptr;
+    QLineEdit* txtMasz_ = nullptr;
+    QLineEdit* txtOrdz_ = nullptr;
+    RichTextBox* rtfSymb_ = nullptr;
+    RichTextBox* rtfNom_ = nullptr;
 };

@@ -16,46 +16,46 @@ QLabel* NamedLabel(const char* name, QWidget* parent) {
 
 NuclideView::NuclideView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("NuclideView"));
-    LBLA = NamedLabel("LBLA", this);
-    LblZ = NamedLabel("LblZ", this);
-    LblS = NamedLabel("LblS", this);
-    LblC = NamedLabel("LblC", this);
+    lblA_ = NamedLabel("LBLA", this);
+    lblZ_ = NamedLabel("LblZ", this);
+    lblS_ = NamedLabel("LblS", this);
+    lblC_ = NamedLabel("LblC", this);
 
     QFont numbers = font();
     numbers.setPointSizeF(numbers.pointSizeF() * 1.1);
     numbers.setBold(true);
-    LBLA->setFont(numbers);
-    LblZ->setFont(numbers);
-    LBLA->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    LblZ->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    lblA_->setFont(numbers);
+    lblZ_->setFont(numbers);
+    lblA_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblZ_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     QFont symbol = font();
     symbol.setPointSizeF(symbol.pointSizeF() * 2.4);
     symbol.setBold(true);
-    LblS->setFont(symbol);
-    LblS->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LblC->setFont(numbers);
-    LblC->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblS_->setFont(symbol);
+    lblS_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblC_->setFont(numbers);
+    lblC_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The charge label lies over the symbol's place: it must not hide it.
-    LblC->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblC_->setAttribute(Qt::WA_TransparentForMouseEvents);
     Arrange();
 }
 
 void NuclideView::Show(const QString& symbol, const QString& chargeLabel, const QString& massNumber,
                        const QString& atomicNumber) {
-    LblS->setText(symbol);
-    LblC->setText(chargeLabel);
-    LBLA->setText(massNumber);
-    LblZ->setText(atomicNumber);
+    lblS_->setText(symbol);
+    lblC_->setText(chargeLabel);
+    lblA_->setText(massNumber);
+    lblZ_->setText(atomicNumber);
     Arrange();
 }
 
 void NuclideView::SetChargeVisible(bool visible) {
-    LblC->setVisible(visible);
+    lblC_->setVisible(visible);
 }
 
 QSize NuclideView::sizeHint() const {
-    const QFontMetrics numbers(LBLA->font());
-    const QFontMetrics symbol(LblS->font());
+    const QFontMetrics numbers(lblA_->font());
+    const QFontMetrics symbol(lblS_->font());
     // Room for three-digit numbers, two letters and a charge such as "3+".
     const int width = numbers.horizontalAdvance(QStringLiteral("000")) + 4 +
                       symbol.horizontalAdvance(QStringLiteral("Ww")) +
@@ -66,22 +66,22 @@ QSize NuclideView::sizeHint() const {
 
 void NuclideView::Arrange() {
     const QSize size = sizeHint();
-    const QFontMetrics numbers(LBLA->font());
-    const QFontMetrics symbol(LblS->font());
+    const QFontMetrics numbers(lblA_->font());
+    const QFontMetrics symbol(lblS_->font());
     const int numberWidth = numbers.horizontalAdvance(QStringLiteral("000"));
     const int half = size.height() / 2;
-    LBLA->setGeometry(0, 0, numberWidth, half);
-    LblZ->setGeometry(0, size.height() - half, numberWidth, half);
+    lblA_->setGeometry(0, 0, numberWidth, half);
+    lblZ_->setGeometry(0, size.height() - half, numberWidth, half);
     const int symbolLeft = numberWidth + 4;
-    LblS->setGeometry(symbolLeft, 0, size.width() - symbolLeft, size.height());
+    lblS_->setGeometry(symbolLeft, 0, size.width() - symbolLeft, size.height());
     // The leading blanks of the charge label stand for the symbol's letters:
     // shift the label left by their width so the sign follows the symbol.
-    const QString text = LblC->text();
+    const QString text = lblC_->text();
     const qsizetype blanks = text.size() - QString(text).remove(QLatin1Char(' ')).size();
-    const int shift = QFontMetrics(LblC->font()).horizontalAdvance(QString(blanks, u' '));
-    const int symbolRight = symbolLeft + symbol.horizontalAdvance(LblS->text());
+    const int shift = QFontMetrics(lblC_->font()).horizontalAdvance(QString(blanks, u' '));
+    const int symbolRight = symbolLeft + symbol.horizontalAdvance(lblS_->text());
     const int chargeLeft = symbolRight - shift;
-    LblC->setGeometry(chargeLeft, 0, size.width() - chargeLeft + shift, half);
-    LblC->raise();
+    lblC_->setGeometry(chargeLeft, 0, size.width() - chargeLeft + shift, half);
+    lblC_->raise();
     updateGeometry();
 }

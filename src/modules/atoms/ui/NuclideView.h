@@ -17,14 +17,15 @@ public:
               const QString& atomicNumber);
     void SetChargeVisible(bool visible);
 
-    QLabel* LblS = nullptr;
-    QLabel* LblC = nullptr;
-    QLabel* LBLA = nullptr;
-    QLabel* LblZ = nullptr;
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
     void Arrange();
+
+    // Named LblS, LblC, LBLA and LblZ.
+    QLabel* lblS_ = nullptr;
+    QLabel* lblC_ = nullptr;
+    QLabel* lblA_ = nullptr;
+    QLabel* lblZ_ = nullptr;
 };

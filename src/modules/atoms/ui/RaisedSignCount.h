@@ -14,9 +14,6 @@ public:
 
     void Show(const QString& count, const QString& sign);
 
-    QLabel* count() const { return count_; }
-    QLabel* sign() const { return sign_; }
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -48,22 +48,22 @@ FrmElm::FrmElm(AppState& state, Services& services, QWidget* parent,
                                  : std::make_shared<ElementEditorMemory>()) {
     QWidget* area = contentArea();
 
-    FraFro = NamedFrame("FraFro", area);
-    LblFro = NamedLabel("LblFro", FraFro);
-    LblFro->setWordWrap(true);
-    LblFro->setMinimumHeight(40);
-    LblFro->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* froLayout = new QVBoxLayout(FraFro);
-    froLayout->addWidget(LblFro);
+    fraFro_ = NamedFrame("FraFro", area);
+    lblFro_ = NamedLabel("LblFro", fraFro_);
+    lblFro_->setWordWrap(true);
+    lblFro_->setMinimumHeight(40);
+    lblFro_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* froLayout = new QVBoxLayout(fraFro_);
+    froLayout->addWidget(lblFro_);
 
-    Franom = NamedFrame("Franom", area);
-    LblA = NamedLabel("LblA", Franom);
-    LblZ = NamedLabel("LblZ", Franom);
-    LblSymbol = NamedLabel("LblSymbol", Franom);
-    LblName = NamedLabel("LblName", Franom);
-    QFont numberFont = LblA->font();
+    franom_ = NamedFrame("Franom", area);
+    lblA_ = NamedLabel("LblA", franom_);
+    lblZ_ = NamedLabel("LblZ", franom_);
+    lblSymbol_ = NamedLabel("LblSymbol", franom_);
+    lblName_ = NamedLabel("LblName", franom_);
+    QFont numberFont = lblA_->font();
     numberFont.setPointSizeF(numberFont.pointSizeF() * 1.3);
-    for (QLabel* l : {LblA, LblZ}) {
+    for (QLabel* l : {lblA_, lblZ_}) {
         l->setFont(numberFont);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setMinimumWidth(34);
@@ -72,74 +72,75 @@ FrmElm::FrmElm(AppState& state, Services& services, QWidget* parent,
     symbolFont.setStyleHint(QFont::TypeWriter);
     symbolFont.setPointSizeF(numberFont.pointSizeF() * 2.6);
     symbolFont.setBold(true);
-    LblSymbol->setFont(symbolFont);
-    LblSymbol->setMinimumWidth(QFontMetrics(symbolFont).horizontalAdvance(QStringLiteral("WW")) +
-                               6);
-    QFont nameFont = LblName->font();
+    lblSymbol_->setFont(symbolFont);
+    lblSymbol_->setMinimumWidth(QFontMetrics(symbolFont).horizontalAdvance(QStringLiteral("WW")) +
+                                6);
+    QFont nameFont = lblName_->font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.4);
     nameFont.setBold(true);
-    LblName->setFont(nameFont);
-    LblName->setWordWrap(true);
-    auto* nomLayout = new QGridLayout(Franom);
-    nomLayout->addWidget(LblA, 0, 0);
-    nomLayout->addWidget(LblZ, 1, 0);
-    nomLayout->addWidget(LblSymbol, 0, 1, 2, 1);
-    nomLayout->addWidget(LblName, 0, 2, 2, 1);
+    lblName_->setFont(nameFont);
+    lblName_->setWordWrap(true);
+    auto* nomLayout = new QGridLayout(franom_);
+    nomLayout->addWidget(lblA_, 0, 0);
+    nomLayout->addWidget(lblZ_, 1, 0);
+    nomLayout->addWidget(lblSymbol_, 0, 1, 2, 1);
+    nomLayout->addWidget(lblName_, 0, 2, 2, 1);
     nomLayout->setColumnStretch(2, 1);
     nomLayout->setHorizontalSpacing(4);
 
-    Frame2 = NamedFrame("Frame2", area);
-    PicTp = NamedLabel("PicTp", Frame2);
-    PicTp->setFixedSize(LocationPicture::Width * LocationPicture::DisplayScale,
-                        LocationPicture::Height * LocationPicture::DisplayScale);
-    auto* tpLayout = new QVBoxLayout(Frame2);
-    tpLayout->addWidget(PicTp, 0, Qt::AlignCenter);
+    locationFrame_ = NamedFrame("Frame2", area);
+    picTp_ = NamedLabel("PicTp", locationFrame_);
+    picTp_->setFixedSize(LocationPicture::Width * LocationPicture::DisplayScale,
+                         LocationPicture::Height * LocationPicture::DisplayScale);
+    auto* tpLayout = new QVBoxLayout(locationFrame_);
+    tpLayout->addWidget(picTp_, 0, Qt::AlignCenter);
 
-    Fraeig = NamedFrame("Fraeig", area);
-    auto* eigLayout = new QVBoxLayout(Fraeig);
+    fraeig_ = NamedFrame("Fraeig", area);
+    auto* eigLayout = new QVBoxLayout(fraeig_);
     eigLayout->setSpacing(2);
-    LblMNHM = NamedLabel("LblMNHM", Fraeig);
-    LblAgg = NamedLabel("LblAgg", Fraeig);
-    LblPeriode = NamedLabel("LblPeriode", Fraeig);
-    LblGrp = NamedLabel("LblGrp", Fraeig);
-    LblRad = NamedLabel("LblRad", Fraeig);
-    for (QLabel* l : {LblMNHM, LblAgg, LblPeriode, LblGrp, LblRad})
+    lblMNHM_ = NamedLabel("LblMNHM", fraeig_);
+    lblAgg_ = NamedLabel("LblAgg", fraeig_);
+    lblPeriode_ = NamedLabel("LblPeriode", fraeig_);
+    lblGrp_ = NamedLabel("LblGrp", fraeig_);
+    lblRad_ = NamedLabel("LblRad", fraeig_);
+    for (QLabel* l : {lblMNHM_, lblAgg_, lblPeriode_, lblGrp_, lblRad_})
         eigLayout->addWidget(l);
     eigLayout->addStretch(1);
 
-    Frame1 = NamedFrame("Frame1", area);
-    ImgElem = NamedLabel("ImgElem", Frame1);
-    ImgElem->setFixedSize(SamplePictures::Size, SamplePictures::Size);
-    auto* imgLayout = new QVBoxLayout(Frame1);
-    imgLayout->addWidget(ImgElem, 0, Qt::AlignCenter);
+    sampleFrame_ = NamedFrame("Frame1", area);
+    imgElem_ = NamedLabel("ImgElem", sampleFrame_);
+    imgElem_->setFixedSize(SamplePictures::Size, SamplePictures::Size);
+    auto* imgLayout = new QVBoxLayout(sampleFrame_);
+    imgLayout->addWidget(imgElem_, 0, Qt::AlignCenter);
 
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(FraFro, 0, 0, 1, 2);
-    grid->addWidget(Franom, 1, 0);
-    grid->addWidget(Frame1, 1, 1, 2, 1);
-    grid->addWidget(Fraeig, 2, 0);
-    grid->addWidget(Frame2, 3, 0, 1, 2);
+    grid->addWidget(fraFro_, 0, 0, 1, 2);
+    grid->addWidget(franom_, 1, 0);
+    grid->addWidget(sampleFrame_, 1, 1, 2, 1);
+    grid->addWidget(fraeig_, 2, 0);
+    grid->addWidget(locationFrame_, 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
 
-    FraFro->setTitle(ElementData::Text(state, 65));
-    Franom->setTitle(MainText(state, 127));
-    Frame2->setTitle(MainText(state, 128));
-    Fraeig->setTitle(MainText(state, 61));
-    Frame1->setTitle(MainText(state, 85));
-    PicTp->setAccessibleName(MainText(state, 128));
-    ImgElem->setAccessibleName(MainText(state, 85));
+    fraFro_->setTitle(ElementData::Text(state, 65));
+    franom_->setTitle(MainText(state, 127));
+    locationFrame_->setTitle(MainText(state, 128));
+    fraeig_->setTitle(MainText(state, 61));
+    sampleFrame_->setTitle(MainText(state, 85));
+    picTp_->setAccessibleName(MainText(state, 128));
+    imgElem_->setAccessibleName(MainText(state, 85));
 
     cmdSuite()->hide();
-    FraFro->hide();
+    fraFro_->hide();
     HideSolution();
-    ImgElem->clear();
+    imgElem_->clear();
 }
 
 FrmElm::~FrmElm() = default;
 
 void FrmElm::HideSolution() {
-    for (QWidget* w : std::initializer_list<QWidget*>{Franom, FraFro, Frame2, Fraeig, Frame1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{franom_, fraFro_, locationFrame_, fraeig_, sampleFrame_})
         w->hide();
 }
 
@@ -152,12 +153,12 @@ void FrmElm::RunExercise() {
     input.Reset();
     input.LayoutForLevel(state().LevelIndex);
     const bool numbers = state().LevelIndex >= 2;
-    LblA->setVisible(numbers);
-    LblZ->setVisible(numbers);
-    LblSymbol->setAlignment((numbers ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    lblA_->setVisible(numbers);
+    lblZ_->setVisible(numbers);
+    lblSymbol_->setAlignment((numbers ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     input.Present(drawn);
-    LblFro->setText(drawn.taskSentence);
-    FraFro->show();
+    lblFro_->setText(drawn.taskSentence);
+    fraFro_->show();
     ShowSessionStatus();
     input.exec();
 
@@ -166,28 +167,28 @@ void FrmElm::RunExercise() {
 
 void FrmElm::ShowSolution() {
     const ElementSolution s = exercise_.Solution();
-    LblName->setText(s.name);
-    LblSymbol->setText(s.symbol);
-    LblMNHM->setText(s.materialLine);
-    LblAgg->setText(s.stateLine);
-    LblPeriode->setText(s.periodLine);
-    LblGrp->setText(s.groupLine);
-    LblRad->setText(s.radioactivityLine);
+    lblName_->setText(s.name);
+    lblSymbol_->setText(s.symbol);
+    lblMNHM_->setText(s.materialLine);
+    lblAgg_->setText(s.stateLine);
+    lblPeriode_->setText(s.periodLine);
+    lblGrp_->setText(s.groupLine);
+    lblRad_->setText(s.radioactivityLine);
 
     const QImage sample = SamplePictures::Picture(s.pictureEntry, devicePixelRatioF());
     if (sample.isNull()) {
-        ImgElem->clear();
-        Frame1->hide();
+        imgElem_->clear();
+        sampleFrame_->hide();
     } else {
-        ImgElem->setPixmap(QPixmap::fromImage(sample));
-        Frame1->show();
+        imgElem_->setPixmap(QPixmap::fromImage(sample));
+        sampleFrame_->show();
     }
 
     location_ = LocationPicture::Compose(s.mainGroupsCaption, s.transitionGroupsCaption, s.marker,
                                          LocationPicture::DisplayScale * devicePixelRatioF());
     QPixmap pixmap = QPixmap::fromImage(location_);
     pixmap.setDevicePixelRatio(devicePixelRatioF());
-    PicTp->setPixmap(pixmap);
+    picTp_->setPixmap(pixmap);
     // The pictures say in words what they show: where the element stands,
     // and of which element the sample is.
     const auto plain = [](QString line) {
@@ -196,15 +197,15 @@ void FrmElm::ShowSolution() {
             line.remove(0, 1);
         return line.trimmed();
     };
-    PicTp->setAccessibleDescription(plain(s.periodLine) + QStringLiteral("; ") +
-                                    plain(s.groupLine));
-    ImgElem->setAccessibleDescription(s.name);
-    LblZ->setText(s.atomicNumber);
-    LblA->setText(s.massNumber);
+    picTp_->setAccessibleDescription(plain(s.periodLine) + QStringLiteral("; ") +
+                                     plain(s.groupLine));
+    imgElem_->setAccessibleDescription(s.name);
+    lblZ_->setText(s.atomicNumber);
+    lblA_->setText(s.massNumber);
 
-    Franom->show();
-    Frame2->show();
-    Fraeig->show();
+    franom_->show();
+    locationFrame_->show();
+    fraeig_->show();
 }
 
 void FrmElm::LevelDefClicked() {

@@ -24,28 +24,8 @@ public:
     ~FrmElm() override;
 
     const ElementExercise& exercise() const { return exercise_; }
-    // The level editor once it was opened (it stays loaded).
-    ElmLevelEditor* levelEditor() const { return editor_; }
     // The picture shown in PicTp (drawing coordinates, enlarged).
     const QImage& locationImage() const { return location_; }
-
-    QGroupBox* FraFro = nullptr;
-    QLabel* LblFro = nullptr;
-    QGroupBox* Franom = nullptr;
-    QLabel* LblA = nullptr;
-    QLabel* LblZ = nullptr;
-    QLabel* LblSymbol = nullptr;
-    QLabel* LblName = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLabel* PicTp = nullptr;
-    QGroupBox* Fraeig = nullptr;
-    QLabel* LblMNHM = nullptr;
-    QLabel* LblAgg = nullptr;
-    QLabel* LblPeriode = nullptr;
-    QLabel* LblGrp = nullptr;
-    QLabel* LblRad = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* ImgElem = nullptr;
 
 protected:
     void RunExercise() override;
@@ -60,4 +40,24 @@ private:
     ElmLevelEditor* editor_ = nullptr; // a child: stays loaded with the window
     std::shared_ptr<ElementEditorMemory> editorMemory_;
     QImage location_;
+
+    // Controls; their objectNames are the system names (Frame1 holds the
+    // sample picture, Frame2 the place in the table).
+    QGroupBox* fraFro_ = nullptr;
+    QLabel* lblFro_ = nullptr;
+    QGroupBox* franom_ = nullptr;
+    QLabel* lblA_ = nullptr;
+    QLabel* lblZ_ = nullptr;
+    QLabel* lblSymbol_ = nullptr;
+    QLabel* lblName_ = nullptr;
+    QGroupBox* locationFrame_ = nullptr;
+    QLabel* picTp_ = nullptr;
+    QGroupBox* fraeig_ = nullptr;
+    QLabel* lblMNHM_ = nullptr;
+    QLabel* lblAgg_ = nullptr;
+    QLabel* lblPeriode_ = nullptr;
+    QLabel* lblGrp_ = nullptr;
+    QLabel* lblRad_ = nullptr;
+    QGroupBox* sampleFrame_ = nullptr;
+    QLabel* imgElem_ = nullptr;
 };

@@ -163,7 +163,7 @@ void FrmEqn::DrawSetupExercise() {
 }
 
 void FrmEqn::PresentExercise() {
-    input_->CmdSolve()->hide();
+    input_->SetSolveShown(false);
     fraeqn_->hide();
     fraedukt_->hide();
     fraprodukt_->hide();

@@ -28,8 +28,6 @@ public:
     ~FrmEqn() override;
 
     const SetupExercise& exercise() const { return exercise_; }
-    FrmErnInput* coefficientDialog() const { return input_; }
-    EquationLevelEditor* levelEditor() const { return editor_; }
 
 protected:
     void StartTest() override;

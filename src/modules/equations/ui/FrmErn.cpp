@@ -82,7 +82,7 @@ FrmErn::~FrmErn() = default;
 
 void FrmErn::DrawBalancingExercise() {
     AppState& s = state();
-    input_->CmdSolve()->hide();
+    input_->SetSolveShown(false);
     frame1_->hide();
     frame2_->hide();
     lblFro_->clear();

@@ -30,10 +30,6 @@ public:
     void DrawBalancingExercise();
 
     const ParsedEquation& equation() const { return equation_; }
-    FrmErnInput* coefficientDialog() const { return input_; }
-    EquationLevelEditor* levelEditor() const { return editor_; }
-    QLabel* lblFro() const { return lblFro_; }
-    RichTextBox* rtfEquation() const { return rtfEquation_; }
 
 protected:
     void RunExercise() override { DrawBalancingExercise(); }

@@ -85,36 +85,36 @@ FrmFor::FrmFor(AppState& state, Services& services, QWidget* parent,
       exercise_(state, services, memory_->lists) {
     QWidget* area = contentArea();
 
-    FraFro = NamedFrame("FraFro", area);
+    fraFro_ = NamedFrame("FraFro", area);
     // The problem frame shares its caption with the periodic table module.
-    FraFro->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state, 65));
-    LblFro = NamedLabel(QStringLiteral("LblFro"), FraFro);
-    LblFro->setWordWrap(true);
-    LblFro->setMinimumHeight(44);
-    LblFro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LblFro->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* froLayout = new QVBoxLayout(FraFro);
-    froLayout->addWidget(LblFro);
+    fraFro_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state, 65));
+    lblFro_ = NamedLabel(QStringLiteral("LblFro"), fraFro_);
+    lblFro_->setWordWrap(true);
+    lblFro_->setMinimumHeight(44);
+    lblFro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblFro_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* froLayout = new QVBoxLayout(fraFro_);
+    froLayout->addWidget(lblFro_);
 
-    Frame1 = NamedFrame("Frame1", area);
-    Frame1->setTitle(MainText(state, 65));
+    solutionFrame_ = NamedFrame("Frame1", area);
+    solutionFrame_->setTitle(MainText(state, 65));
     BuildSolutionPanel();
 
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FraFro);
-    layout->addWidget(Frame1);
+    layout->addWidget(fraFro_);
+    layout->addWidget(solutionFrame_);
 
     cmdSuite()->hide();
-    FraFro->hide();
-    Frame1->hide();
+    fraFro_->hide();
+    solutionFrame_->hide();
 }
 
 FrmFor::~FrmFor() = default;
 
 void FrmFor::BuildSolutionPanel() {
     const AppState& s = state();
-    auto* panel = new QWidget(Frame1);
+    auto* panel = new QWidget(solutionFrame_);
     panel->setObjectName(QStringLiteral("SolutionPanel"));
 
     // The steps: caption row and the top of its values.
@@ -156,42 +156,42 @@ void FrmFor::BuildSolutionPanel() {
     valueFont.setBold(true);
     // Texts sit 2 pixels inside a rich-text box: the box starts 2 pixels early
     // so symbols, valences and arrows line up.
-    RtfS1 = ShownFormula("RtfS1", SymbolColour, panel);
-    RtfS2 = ShownFormula("RtfS2", SymbolColour, panel);
-    RtfS1->setGeometry(valueLeft - 2, steps[0].top, SecondColumn, 24);
-    RtfS2->setGeometry(valueLeft + SecondColumn - 2, steps[0].top, 80, 24);
+    rtfS1_ = ShownFormula("RtfS1", SymbolColour, panel);
+    rtfS2_ = ShownFormula("RtfS2", SymbolColour, panel);
+    rtfS1_->setGeometry(valueLeft - 2, steps[0].top, SecondColumn, 24);
+    rtfS2_->setGeometry(valueLeft + SecondColumn - 2, steps[0].top, 80, 24);
     for (int i = 0; i < 6; ++i) {
-        LblV[i] = NamedLabel(QStringLiteral("LblV%1").arg(i + 1), panel);
-        LblV[i]->setFont(valueFont);
-        QPalette palette = LblV[i]->palette();
+        lblV_[i] = NamedLabel(QStringLiteral("LblV%1").arg(i + 1), panel);
+        lblV_[i]->setFont(valueFont);
+        QPalette palette = lblV_[i]->palette();
         palette.setColor(QPalette::WindowText, ValenceColours[i / 2]);
-        LblV[i]->setPalette(palette);
-        LblV[i]->setGeometry(valueLeft + (i % 2) * SecondColumn, steps[1 + i / 2].top, ValueWidth,
-                             22);
+        lblV_[i]->setPalette(palette);
+        lblV_[i]->setGeometry(valueLeft + (i % 2) * SecondColumn, steps[1 + i / 2].top, ValueWidth,
+                              22);
     }
-    Pic1 = NamedLabel(QStringLiteral("Pic1"), panel);
-    Pic1->setGeometry(valueLeft, steps[1].top - 16, ArrowsWidth, ArrowsHeight);
-    Pic1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pic1_ = NamedLabel(QStringLiteral("Pic1"), panel);
+    pic1_->setGeometry(valueLeft, steps[1].top - 16, ArrowsWidth, ArrowsHeight);
+    pic1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    RtfFormel = ShownFormula("RtfFormel", FormulaColour, panel);
-    RtfFormel->setGeometry(valueLeft - 2, steps[4].top, 160, 24);
-    LblAusnahme = NamedLabel(QStringLiteral("LblAusnahme"), panel);
-    QFont bold = LblAusnahme->font();
+    rtfFormel_ = ShownFormula("RtfFormel", FormulaColour, panel);
+    rtfFormel_->setGeometry(valueLeft - 2, steps[4].top, 160, 24);
+    lblAusnahme_ = NamedLabel(QStringLiteral("LblAusnahme"), panel);
+    QFont bold = lblAusnahme_->font();
     bold.setBold(true);
-    LblAusnahme->setFont(bold);
-    QPalette red = LblAusnahme->palette();
+    lblAusnahme_->setFont(bold);
+    QPalette red = lblAusnahme_->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    LblAusnahme->setPalette(red);
-    LblAusnahme->setGeometry(valueLeft + 166, steps[4].top + 2, 220, 20);
+    lblAusnahme_->setPalette(red);
+    lblAusnahme_->setGeometry(valueLeft + 166, steps[4].top + 2, 220, 20);
 
-    LbLNumm = NamedLabel(QStringLiteral("LbLNumm"), panel);
-    LbLNumm->setFont(bold);
+    lblNumm_ = NamedLabel(QStringLiteral("LbLNumm"), panel);
+    lblNumm_->setFont(bold);
     const int nameWidth = QFontMetrics(bold).horizontalAdvance(QString(50, u'n'));
-    LbLNumm->setGeometry(valueLeft, steps[5].top + 2, nameWidth, 20);
+    lblNumm_->setGeometry(valueLeft, steps[5].top + 2, nameWidth, 20);
 
     const int width = std::max({valueLeft + nameWidth, valueLeft + 166 + 220, rulesWidth});
     panel->setFixedSize(width, steps[5].top + 26);
-    auto* layout = new QVBoxLayout(Frame1);
+    auto* layout = new QVBoxLayout(solutionFrame_);
     layout->addWidget(panel);
 }
 
@@ -208,8 +208,8 @@ QImage FrmFor::DrawArrows(const QString& symbolA, const QString& symbolB, qreal 
 }
 
 void FrmFor::RunExercise() {
-    LblAusnahme->clear();
-    Frame1->hide();
+    lblAusnahme_->clear();
+    solutionFrame_->hide();
     const FormulaDrawn& drawn = exercise_.Draw();
     // The applied set replaced whatever the editor had not applied.
     if (drawn.levelFileRead)
@@ -218,8 +218,8 @@ void FrmFor::RunExercise() {
     FrmForInput1 input(state(), services(), exercise_, this);
     WatchAnswerDialog(&input);
     input.Prepare();
-    LblFro->setText(drawn.question);
-    FraFro->show();
+    lblFro_->setText(drawn.question);
+    fraFro_->show();
     ShowSessionStatus();
     input.exec();
 
@@ -227,19 +227,19 @@ void FrmFor::RunExercise() {
 }
 
 void FrmFor::ShowSolution(const FormulaSolution& solution) {
-    RtfS1->setFormulaText(solution.symbol1);
-    RtfS2->setFormulaText(solution.symbol2);
+    rtfS1_->setFormulaText(solution.symbol1);
+    rtfS2_->setFormulaText(solution.symbol2);
     const QString values[6] = {solution.valence1,   solution.valence2,    solution.exchanged1,
                                solution.exchanged2, solution.simplified1, solution.simplified2};
     for (int i = 0; i < 6; ++i)
-        LblV[i]->setText(values[i]);
+        lblV_[i]->setText(values[i]);
     arrows_ = DrawArrows(solution.symbol1, solution.symbol2);
     const QImage shown = DrawArrows(solution.symbol1, solution.symbol2, devicePixelRatioF());
-    Pic1->setPixmap(QPixmap::fromImage(shown));
-    RtfFormel->setFormulaText(solution.formula);
-    LblAusnahme->setText(solution.exceptionNote);
-    LbLNumm->setText(solution.name);
-    Frame1->show();
+    pic1_->setPixmap(QPixmap::fromImage(shown));
+    rtfFormel_->setFormulaText(solution.formula);
+    lblAusnahme_->setText(solution.exceptionNote);
+    lblNumm_->setText(solution.name);
+    solutionFrame_->show();
 }
 
 void FrmFor::LevelDefClicked() {

@@ -27,8 +27,6 @@ public:
 
     const FormulaExercise& exercise() const { return exercise_; }
     FormulaEditorMemory& memory() const { return *memory_; }
-    // The level editor once it was opened.
-    ForLevelEditor* levelEditor() const { return editor_; }
     // The picture of the crossing arrows at its drawing size.
     const QImage& arrowsImage() const { return arrows_; }
 
@@ -37,17 +35,6 @@ public:
     static constexpr int ArrowsHeight = 18;
     // Draws the arrows for the symbols A and B as shown (pixel coordinates).
     static QImage DrawArrows(const QString& symbolA, const QString& symbolB, qreal scale = 1);
-
-    QGroupBox* FraFro = nullptr;
-    QLabel* LblFro = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    RichTextBox* RtfS1 = nullptr;
-    RichTextBox* RtfS2 = nullptr;
-    QLabel* LblV[6] = {}; // LblV1 .. LblV6
-    QLabel* Pic1 = nullptr;
-    RichTextBox* RtfFormel = nullptr;
-    QLabel* LblAusnahme = nullptr;
-    QLabel* LbLNumm = nullptr;
 
 protected:
     void RunExercise() override;
@@ -61,4 +48,17 @@ private:
     FormulaExercise exercise_;
     ForLevelEditor* editor_ = nullptr;
     QImage arrows_;
+
+    // Controls; their objectNames are the system names (Frame1 holds the
+    // solution, Pic1 the crossing arrows).
+    QGroupBox* fraFro_ = nullptr;
+    QLabel* lblFro_ = nullptr;
+    QGroupBox* solutionFrame_ = nullptr;
+    RichTextBox* rtfS1_ = nullptr;
+    RichTextBox* rtfS2_ = nullptr;
+    QLabel* lblV_[6] = {}; // LblV1 .. LblV6
+    QLabel* pic1_ = nullptr;
+    RichTextBox* rtfFormel_ = nullptr;
+    QLabel* lblAusnahme_ = nullptr;
+    QLabel* lblNumm_ = nullptr;
 };

@@ -45,41 +45,41 @@ FrmForInput1::FrmForInput1(AppState& state, Services& services, const FormulaExe
         l->setGeometry(LabelLeft, RowTop + row * RowPitch + 4, LabelWidth, 22);
         return l;
     };
-    Label1 = label("Label1", 0);
-    Label2 = label("Label2", 1);
-    Label3 = label("Label3", 2);
-    Label4 = label("Label4", 3);
+    symbolsLabel_ = label("Label1", 0);
+    valencesLabel_ = label("Label2", 1);
+    formulaLabel_ = label("Label3", 2);
+    nameLabel_ = label("Label4", 3);
 
     for (int i = 0; i < 2; ++i) {
         const int y = RowTop + i * RowPitch;
-        TxtSym1[i] = FormulaBox(this, QStringLiteral("TxtSym1%1").arg(i), BoxLeft, y, BoxWidth);
-        TxtSym2[i] = FormulaBox(this, QStringLiteral("TxtSym2%1").arg(i),
-                                BoxLeft + BoxWidth + BoxGap, y, BoxWidth);
+        txtSym1_[i] = FormulaBox(this, QStringLiteral("TxtSym1%1").arg(i), BoxLeft, y, BoxWidth);
+        txtSym2_[i] = FormulaBox(this, QStringLiteral("TxtSym2%1").arg(i),
+                                 BoxLeft + BoxWidth + BoxGap, y, BoxWidth);
     }
-    TxtFormel = FormulaBox(this, QStringLiteral("TxtFormel"), BoxLeft, RowTop + 2 * RowPitch,
-                           2 * BoxWidth + BoxGap);
-    TxtNumm = new QLineEdit(this);
-    TxtNumm->setObjectName(QStringLiteral("TxtNumm"));
-    TxtNumm->setGeometry(BoxLeft, RowTop + 3 * RowPitch, DialogWidth - BoxLeft - 16, BoxHeight);
+    txtFormel_ = FormulaBox(this, QStringLiteral("TxtFormel"), BoxLeft, RowTop + 2 * RowPitch,
+                            2 * BoxWidth + BoxGap);
+    txtNumm_ = new QLineEdit(this);
+    txtNumm_->setObjectName(QStringLiteral("TxtNumm"));
+    txtNumm_->setGeometry(BoxLeft, RowTop + 3 * RowPitch, DialogWidth - BoxLeft - 16, BoxHeight);
 
-    CmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdOk->setDefault(true);
-    CmdOk->setAutoDefault(true);
-    CmdOk->setGeometry((DialogWidth - 100) / 2, RowTop + 4 * RowPitch + 6, 100, 28);
+    cmdOk_ = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk_->setObjectName(QStringLiteral("CmdOk"));
+    cmdOk_->setDefault(true);
+    cmdOk_->setAutoDefault(true);
+    cmdOk_->setGeometry((DialogWidth - 100) / 2, RowTop + 4 * RowPitch + 6, 100, 28);
     SetOkButton(
-        CmdOk, [this] { CheckFormulaAnswer(); }, true);
+        cmdOk_, [this] { CheckFormulaAnswer(); }, true);
 
-    Label1->setBuddy(TxtSym1[0]);
-    Label2->setBuddy(TxtSym1[1]);
-    Label3->setBuddy(TxtFormel);
-    Label4->setBuddy(TxtNumm);
-    setTabOrder(TxtSym1[0], TxtSym2[0]);
-    setTabOrder(TxtSym2[0], TxtSym1[1]);
-    setTabOrder(TxtSym1[1], TxtSym2[1]);
-    setTabOrder(TxtSym2[1], TxtFormel);
-    setTabOrder(TxtFormel, TxtNumm);
-    setTabOrder(TxtNumm, CmdOk);
+    symbolsLabel_->setBuddy(txtSym1_[0]);
+    valencesLabel_->setBuddy(txtSym1_[1]);
+    formulaLabel_->setBuddy(txtFormel_);
+    nameLabel_->setBuddy(txtNumm_);
+    setTabOrder(txtSym1_[0], txtSym2_[0]);
+    setTabOrder(txtSym2_[0], txtSym1_[1]);
+    setTabOrder(txtSym1_[1], txtSym2_[1]);
+    setTabOrder(txtSym2_[1], txtFormel_);
+    setTabOrder(txtFormel_, txtNumm_);
+    setTabOrder(txtNumm_, cmdOk_);
 
     setFixedSize(DialogWidth, DialogHeight);
     Prepare();
@@ -89,48 +89,48 @@ void FrmForInput1::Prepare() {
     const AppState& s = state();
     auto text = [&s](int row) { return FormulaData::Texts().text(s, row); };
     setWindowTitle(text(13));
-    Label1->setText(u'&' + text(2) + u':');
-    Label2->setText(u'&' + text(5) + u':');
-    Label3->setText(u'&' + text(14));
-    Label4->setText(u'&' + text(9) + u':');
-    TxtSym1[0]->setAccessibleName(text(2) + QStringLiteral(" 1"));
-    TxtSym2[0]->setAccessibleName(text(2) + QStringLiteral(" 2"));
-    TxtSym1[1]->setAccessibleName(text(5) + QStringLiteral(" 1"));
-    TxtSym2[1]->setAccessibleName(text(5) + QStringLiteral(" 2"));
-    TxtFormel->setAccessibleName(text(14));
-    TxtNumm->setAccessibleName(text(9));
+    symbolsLabel_->setText(u'&' + text(2) + u':');
+    valencesLabel_->setText(u'&' + text(5) + u':');
+    formulaLabel_->setText(u'&' + text(14));
+    nameLabel_->setText(u'&' + text(9) + u':');
+    txtSym1_[0]->setAccessibleName(text(2) + QStringLiteral(" 1"));
+    txtSym2_[0]->setAccessibleName(text(2) + QStringLiteral(" 2"));
+    txtSym1_[1]->setAccessibleName(text(5) + QStringLiteral(" 1"));
+    txtSym2_[1]->setAccessibleName(text(5) + QStringLiteral(" 2"));
+    txtFormel_->setAccessibleName(text(14));
+    txtNumm_->setAccessibleName(text(9));
 
-    for (RichTextBox* box : {TxtSym1[0], TxtSym2[0], TxtSym1[1], TxtSym2[1], TxtFormel})
+    for (RichTextBox* box : {txtSym1_[0], txtSym2_[0], txtSym1_[1], txtSym2_[1], txtFormel_})
         box->clear();
-    TxtNumm->clear();
+    txtNumm_->clear();
 
     const bool locked = !exercise_.AsksName();
-    TxtNumm->setReadOnly(locked);
-    TxtNumm->setFrame(!locked);
-    TxtNumm->setFocusPolicy(locked ? Qt::NoFocus : Qt::StrongFocus);
-    QPalette palette = TxtNumm->palette();
+    txtNumm_->setReadOnly(locked);
+    txtNumm_->setFrame(!locked);
+    txtNumm_->setFocusPolicy(locked ? Qt::NoFocus : Qt::StrongFocus);
+    QPalette palette = txtNumm_->palette();
     palette.setColor(QPalette::Base,
                      locked ? this->palette().color(QPalette::Button) : QColor(Qt::white));
-    TxtNumm->setPalette(palette);
+    txtNumm_->setPalette(palette);
     if (locked)
-        TxtNumm->setText(CapitalizeFirst(exercise_.current().name));
-    TxtNumm->setCursorPosition(0);
+        txtNumm_->setText(CapitalizeFirst(exercise_.current().name));
+    txtNumm_->setCursorPosition(0);
 }
 
 void FrmForInput1::showEvent(QShowEvent* event) {
     AnswerDialog::showEvent(event);
     CentreOnScreen(*this);
-    TxtSym1[0]->setFocus();
+    txtSym1_[0]->setFocus();
 }
 
 FormulaAnswer FrmForInput1::Answer() const {
     FormulaAnswer a;
-    a.symbol1 = TxtSym1[0]->plainText();
-    a.symbol2 = TxtSym2[0]->plainText();
-    a.valence1 = TxtSym1[1]->plainText();
-    a.valence2 = TxtSym2[1]->plainText();
-    a.formula = TxtFormel->plainText();
-    a.name = TxtNumm->text();
+    a.symbol1 = txtSym1_[0]->plainText();
+    a.symbol2 = txtSym2_[0]->plainText();
+    a.valence1 = txtSym1_[1]->plainText();
+    a.valence2 = txtSym2_[1]->plainText();
+    a.formula = txtFormel_->plainText();
+    a.name = txtNumm_->text();
     return a;
 }
 
@@ -143,17 +143,17 @@ void FrmForInput1::CheckFormulaAnswer() {
 QWidget* FrmForInput1::FieldWidget(FormulaField field) const {
     switch (field) {
     case FormulaField::Symbol1:
-        return TxtSym1[0];
+        return txtSym1_[0];
     case FormulaField::Symbol2:
-        return TxtSym2[0];
+        return txtSym2_[0];
     case FormulaField::Valence1:
-        return TxtSym1[1];
+        return txtSym1_[1];
     case FormulaField::Valence2:
-        return TxtSym2[1];
+        return txtSym2_[1];
     case FormulaField::Formula:
-        return TxtFormel;
+        return txtFormel_;
     case FormulaField::Name:
-        return TxtNumm;
+        return txtNumm_;
     }
     return nullptr;
 }
@@ -176,8 +176,8 @@ void FrmForInput1::ApplyCorrection(const JudgedItem& item) {
         static_cast<RichTextBox*>(FieldWidget(field))->setPlainText(item.correctionText);
         break;
     case FormulaField::Name:
-        TxtNumm->setText(item.correctionText);
-        TxtNumm->setCursorPosition(0);
+        txtNumm_->setText(item.correctionText);
+        txtNumm_->setCursorPosition(0);
         break;
     }
 }

@@ -27,12 +27,6 @@ public:
     // ShowMessages of the Part: whether the check marks and explains.
     bool ShowMessages() const { return showCorrections(); }
 
-    RichTextBox* TxtSym1[2] = {}; // symbol, valence
-    RichTextBox* TxtSym2[2] = {};
-    RichTextBox* TxtFormel = nullptr;
-    QLineEdit* TxtNumm = nullptr;
-    QPushButton* CmdOk = nullptr;
-
 protected:
     QRect FieldArea(int field) const override;
     void ApplyCorrection(const JudgedItem& item) override;
@@ -43,8 +37,15 @@ private:
     QWidget* FieldWidget(FormulaField field) const;
 
     const FormulaExercise& exercise_;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
+    // Controls; their objectNames are the system names (Label1 .. Label4
+    // caption the rows).
+    RichTextBox* txtSym1_[2] = {}; // symbol, valence
+    RichTextBox* txtSym2_[2] = {};
+    RichTextBox* txtFormel_ = nullptr;
+    QLineEdit* txtNumm_ = nullptr;
+    QPushButton* cmdOk_ = nullptr;
+    QLabel* symbolsLabel_ = nullptr;
+    QLabel* valencesLabel_ = nullptr;
+    QLabel* formulaLabel_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
 };

@@ -71,17 +71,17 @@ FrmSel::FrmSel(AppState& state, Services& services, QWidget* parent)
       exercise_(state, services) {
     QWidget* area = contentArea();
 
-    Frame1 = NamedFrame("Frame1", area);
-    LblFro = NamedLabel("LblFro", Frame1);
-    LblFro->setWordWrap(true);
-    LblFro->setMinimumHeight(40);
-    LblFro->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* froLayout = new QVBoxLayout(Frame1);
-    froLayout->addWidget(LblFro);
+    questionFrame_ = NamedFrame("Frame1", area);
+    lblFro_ = NamedLabel("LblFro", questionFrame_);
+    lblFro_->setWordWrap(true);
+    lblFro_->setMinimumHeight(40);
+    lblFro_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* froLayout = new QVBoxLayout(questionFrame_);
+    froLayout->addWidget(lblFro_);
 
     QPushButton* next = ReleaseCmdSuite();
     auto* top = new QHBoxLayout;
-    top->addWidget(Frame1, 1);
+    top->addWidget(questionFrame_, 1);
     top->addWidget(next, 0, Qt::AlignVCenter);
 
     BuildPages();
@@ -114,100 +114,100 @@ QWidget* FrmSel::BuildEasyPage() {
     page->setObjectName(QStringLiteral("EasyPage"));
 
     // FraSy: mass number over atomic number, the symbol beside them.
-    FraSy = NamedFrame("FraSy", page);
-    LBLA = NamedLabel("LBLA", FraSy);
-    LblZ = NamedLabel("LblZ", FraSy);
-    LblS = NamedLabel("LblS", FraSy);
-    LblAelek = NamedLabel("LblAelek", FraSy);
-    LblAelek->setWordWrap(true);
+    fraSy_ = NamedFrame("FraSy", page);
+    lblA_ = NamedLabel("LBLA", fraSy_);
+    lblZ_ = NamedLabel("LblZ", fraSy_);
+    lblS_ = NamedLabel("LblS", fraSy_);
+    lblAelek_ = NamedLabel("LblAelek", fraSy_);
+    lblAelek_->setWordWrap(true);
     // Room for two lines from the start, so the window keeps its size when
     // the text arrives.
-    LblAelek->setMinimumHeight(2 * LblAelek->fontMetrics().lineSpacing() + 2);
-    QFont numberFont = LBLA->font();
+    lblAelek_->setMinimumHeight(2 * lblAelek_->fontMetrics().lineSpacing() + 2);
+    QFont numberFont = lblA_->font();
     numberFont.setPointSizeF(numberFont.pointSizeF() * 1.2);
-    for (QLabel* l : {LBLA, LblZ}) {
+    for (QLabel* l : {lblA_, lblZ_}) {
         l->setFont(numberFont);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setMinimumWidth(28);
     }
-    LblS->setFont(FixedFont(26, true));
-    LblS->setMinimumWidth(QFontMetrics(LblS->font()).horizontalAdvance(QStringLiteral("WW")) + 4);
-    auto* sy = new QGridLayout(FraSy);
-    sy->addWidget(LBLA, 0, 0);
-    sy->addWidget(LblZ, 1, 0);
-    sy->addWidget(LblS, 0, 1, 2, 1);
-    sy->addWidget(LblAelek, 2, 0, 1, 3);
+    lblS_->setFont(FixedFont(26, true));
+    lblS_->setMinimumWidth(QFontMetrics(lblS_->font()).horizontalAdvance(QStringLiteral("WW")) + 4);
+    auto* sy = new QGridLayout(fraSy_);
+    sy->addWidget(lblA_, 0, 0);
+    sy->addWidget(lblZ_, 1, 0);
+    sy->addWidget(lblS_, 0, 1, 2, 1);
+    sy->addWidget(lblAelek_, 2, 0, 1, 3);
     sy->setColumnStretch(2, 1);
     sy->setRowStretch(3, 1);
     sy->setHorizontalSpacing(2);
 
     // FraLewis: atom -/+ n e -> ion, and the ion's name.
-    FraLewis = NamedFrame("FraLewis", page);
-    Pic1[0] = IonPicture::LewisBox(FraLewis);
-    Pic1[0]->setObjectName(QStringLiteral("Pic1_0"));
-    Pic1[1] = IonPicture::LewisBox(FraLewis);
-    Pic1[1]->setObjectName(QStringLiteral("Pic1_1"));
-    Lblplusminus[1] = NamedLabel("Lblplusminus_1", FraLewis);
-    LblAE[1] = NamedLabel("LblAE_1", FraLewis);
-    Label12 = NamedLabel("Label12", FraLewis);
-    lblIonla = NamedLabel("lblIonla", FraLewis);
-    LblNion = NamedLabel("LblNion", FraLewis);
-    LblNion->setWordWrap(true);
-    LblNion->setMinimumHeight(2 * LblNion->fontMetrics().lineSpacing() + 2);
+    fraLewis_ = NamedFrame("FraLewis", page);
+    pic1_[0] = IonPicture::LewisBox(fraLewis_);
+    pic1_[0]->setObjectName(QStringLiteral("Pic1_0"));
+    pic1_[1] = IonPicture::LewisBox(fraLewis_);
+    pic1_[1]->setObjectName(QStringLiteral("Pic1_1"));
+    lblPlusMinus_[1] = NamedLabel("Lblplusminus_1", fraLewis_);
+    lblAE_[1] = NamedLabel("LblAE_1", fraLewis_);
+    label12_ = NamedLabel("Label12", fraLewis_);
+    lblIonla_ = NamedLabel("lblIonla", fraLewis_);
+    lblNion_ = NamedLabel("LblNion", fraLewis_);
+    lblNion_->setWordWrap(true);
+    lblNion_->setMinimumHeight(2 * lblNion_->fontMetrics().lineSpacing() + 2);
     const QFont arrowFont = FixedFont(10, true);
-    for (QLabel* l : {Lblplusminus[1], LblAE[1], Label12})
+    for (QLabel* l : {lblPlusMinus_[1], lblAE_[1], label12_})
         l->setFont(arrowFont);
-    lblIonla->setFont(FixedFont(8, true));
-    lblIonla->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblIonla_->setFont(FixedFont(8, true));
+    lblIonla_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* lewisLine = new QHBoxLayout;
     lewisLine->setSpacing(4);
-    lewisLine->addWidget(Pic1[0]);
-    lewisLine->addWidget(Lblplusminus[1]);
-    lewisLine->addWidget(LblAE[1]);
-    lewisLine->addWidget(Label12);
-    lewisLine->addWidget(Pic1[1]);
-    lewisLine->addWidget(lblIonla, 0, Qt::AlignTop);
+    lewisLine->addWidget(pic1_[0]);
+    lewisLine->addWidget(lblPlusMinus_[1]);
+    lewisLine->addWidget(lblAE_[1]);
+    lewisLine->addWidget(label12_);
+    lewisLine->addWidget(pic1_[1]);
+    lewisLine->addWidget(lblIonla_, 0, Qt::AlignTop);
     lewisLine->addStretch(1);
-    auto* lewis = new QVBoxLayout(FraLewis);
+    auto* lewis = new QVBoxLayout(fraLewis_);
     lewis->addLayout(lewisLine);
-    lewis->addWidget(LblNion);
+    lewis->addWidget(lblNion_);
     lewis->addStretch(1);
 
     // FraBohr: the two models, the arrow between them, the legend, the
     // charges under each model and the two Lewis symbols.
-    FraBohr = NamedFrame("FraBohr", page);
+    fraBohr_ = NamedFrame("FraBohr", page);
     for (int i = 0; i < 2; ++i) {
-        PicM[i] = IonPicture::BohrBox(FraBohr);
-        PicM[i]->setObjectName(QStringLiteral("PicM_%1").arg(i));
+        picM_[i] = IonPicture::BohrBox(fraBohr_);
+        picM_[i]->setObjectName(QStringLiteral("PicM_%1").arg(i));
     }
-    LblIon2 = NamedLabel("LblIon2", PicM[1]);
-    LblIon2->setFont(FixedFont(9, true));
-    LblIon2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    LblIon2->setGeometry(PicM[1]->width() - 46, 2, 44, 16);
-    Lblplusminus[0] = NamedLabel("Lblplusminus_0", FraBohr);
-    LblAE[0] = NamedLabel("LblAE_0", FraBohr);
-    lblFeil = NamedLabel("lblFeil", FraBohr);
-    for (QLabel* l : {Lblplusminus[0], LblAE[0], lblFeil})
+    lblIon2_ = NamedLabel("LblIon2", picM_[1]);
+    lblIon2_->setFont(FixedFont(9, true));
+    lblIon2_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblIon2_->setGeometry(picM_[1]->width() - 46, 2, 44, 16);
+    lblPlusMinus_[0] = NamedLabel("Lblplusminus_0", fraBohr_);
+    lblAE_[0] = NamedLabel("LblAE_0", fraBohr_);
+    lblFeil_ = NamedLabel("lblFeil", fraBohr_);
+    for (QLabel* l : {lblPlusMinus_[0], lblAE_[0], lblFeil_})
         l->setFont(arrowFont);
     auto* arrow = new QHBoxLayout;
     arrow->setSpacing(3);
-    arrow->addWidget(Lblplusminus[0]);
-    arrow->addWidget(LblAE[0]);
-    arrow->addWidget(lblFeil);
+    arrow->addWidget(lblPlusMinus_[0]);
+    arrow->addWidget(lblAE_[0]);
+    arrow->addWidget(lblFeil_);
 
-    Label11 = NamedLabel("Label11", FraBohr);
-    Label38 = NamedLabel("Label38", FraBohr);
-    LblKfarw = NamedLabel("LblKfarw", FraBohr);
-    LblLfarw = NamedLabel("LblLfarw", FraBohr);
-    LblMfarw = NamedLabel("LblMfarw", FraBohr);
-    LblNFarw = NamedLabel("LblNFarw", FraBohr);
-    LegendStyle(Label11, PictureColourValue(PictureColour::Electron));
-    LegendStyle(Label38, PictureColourValue(PictureColour::White));
-    QLabel* shells[4] = {LblKfarw, LblLfarw, LblMfarw, LblNFarw};
+    electronLegend_ = NamedLabel("Label11", fraBohr_);
+    nucleusLegend_ = NamedLabel("Label38", fraBohr_);
+    lblKfarw_ = NamedLabel("LblKfarw", fraBohr_);
+    lblLfarw_ = NamedLabel("LblLfarw", fraBohr_);
+    lblMfarw_ = NamedLabel("LblMfarw", fraBohr_);
+    lblNFarw_ = NamedLabel("LblNFarw", fraBohr_);
+    LegendStyle(electronLegend_, PictureColourValue(PictureColour::Electron));
+    LegendStyle(nucleusLegend_, PictureColourValue(PictureColour::White));
+    QLabel* shells[4] = {lblKfarw_, lblLfarw_, lblMfarw_, lblNFarw_};
     auto* legend = new QVBoxLayout;
     legend->setSpacing(2);
-    legend->addWidget(Label11);
-    legend->addWidget(Label38);
+    legend->addWidget(electronLegend_);
+    legend->addWidget(nucleusLegend_);
     for (int s = 0; s < 4; ++s) {
         LegendStyle(shells[s], ShellColour(s));
         QSizePolicy policy = shells[s]->sizePolicy();
@@ -217,10 +217,10 @@ QWidget* FrmSel::BuildEasyPage() {
     }
     legend->addStretch(1);
 
-    Lbleq2 = NamedLabel("Lbleq2", FraBohr);
-    QFont bold = Lbleq2->font();
+    lbleq2_ = NamedLabel("Lbleq2", fraBohr_);
+    QFont bold = lbleq2_->font();
     bold.setBold(true);
-    Lbleq2->setFont(bold);
+    lbleq2_->setFont(bold);
 
     // Charges: heading, nucleus, shell, particle; values LblLK, LblLH, LblLA.
     auto chargeBlock = [&](int i, const char* heading, const char* nucleus, const char* shell,
@@ -228,18 +228,18 @@ QWidget* FrmSel::BuildEasyPage() {
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(6);
         grid->setVerticalSpacing(0);
-        QLabel* h = NamedLabel(heading, FraBohr);
+        QLabel* h = NamedLabel(heading, fraBohr_);
         h->setFont(bold);
         grid->addWidget(h, 0, 0, 1, 2);
         const char* names[3] = {nucleus, shell, atom};
         const int rows[3] = {52, 56, 57};
-        std::array<QLabel*, 2>* values[3] = {&LblLK, &LblLH, &LblLA};
+        std::array<QLabel*, 2>* values[3] = {&lblLK_, &lblLH_, &lblLA_};
         const char* valueNames[3] = {"LblLK_%1", "LblLH_%1", "LblLA_%1"};
         mainRowLabels_.append({h, 44});
         for (int r = 0; r < 3; ++r) {
-            QLabel* caption = NamedLabel(names[r], FraBohr);
+            QLabel* caption = NamedLabel(names[r], fraBohr_);
             mainRowLabels_.append({caption, rows[r]});
-            QLabel* value = NamedLabel(QString::fromLatin1(valueNames[r]).arg(i), FraBohr);
+            QLabel* value = NamedLabel(QString::fromLatin1(valueNames[r]).arg(i), fraBohr_);
             value->setFont(bold);
             value->setMinimumWidth(30);
             (*values[r])[i] = value;
@@ -250,29 +250,29 @@ QWidget* FrmSel::BuildEasyPage() {
         return grid;
     };
 
-    Pic1Atom = IonPicture::LewisBox(FraBohr);
-    Pic1Atom->setObjectName(QStringLiteral("Pic1_11"));
-    Pic1Ion = IonPicture::LewisBox(FraBohr);
-    Pic1Ion->setObjectName(QStringLiteral("Pic1_12"));
+    pic1Atom_ = IonPicture::LewisBox(fraBohr_);
+    pic1Atom_->setObjectName(QStringLiteral("Pic1_11"));
+    pic1Ion_ = IonPicture::LewisBox(fraBohr_);
+    pic1Ion_->setObjectName(QStringLiteral("Pic1_12"));
 
-    auto* bohr = new QGridLayout(FraBohr);
+    auto* bohr = new QGridLayout(fraBohr_);
     bohr->setHorizontalSpacing(10);
-    bohr->addWidget(PicM[0], 0, 0, Qt::AlignCenter);
+    bohr->addWidget(picM_[0], 0, 0, Qt::AlignCenter);
     bohr->addLayout(arrow, 0, 1, Qt::AlignCenter);
-    bohr->addWidget(PicM[1], 0, 2, Qt::AlignCenter);
+    bohr->addWidget(picM_[1], 0, 2, Qt::AlignCenter);
     bohr->addLayout(legend, 0, 3, 3, 1);
     bohr->addLayout(chargeBlock(0, "Label2_0", "Label4_0", "Label5", "Label6"), 1, 0);
     bohr->addLayout(chargeBlock(1, "Label7", "Label8", "Label9", "Label10"), 1, 2);
-    bohr->addWidget(Pic1Atom, 2, 0, Qt::AlignCenter);
-    bohr->addWidget(Pic1Ion, 2, 2, Qt::AlignCenter);
-    bohr->addWidget(Lbleq2, 3, 0, 1, 4);
+    bohr->addWidget(pic1Atom_, 2, 0, Qt::AlignCenter);
+    bohr->addWidget(pic1Ion_, 2, 2, Qt::AlignCenter);
+    bohr->addWidget(lbleq2_, 3, 0, 1, 4);
     bohr->setColumnStretch(4, 1);
 
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(FraSy, 0, 0);
-    grid->addWidget(FraLewis, 0, 1);
-    grid->addWidget(FraBohr, 1, 0, 1, 2);
+    grid->addWidget(fraSy_, 0, 0);
+    grid->addWidget(fraLewis_, 0, 1);
+    grid->addWidget(fraBohr_, 1, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 1);
     return page;
@@ -281,33 +281,33 @@ QWidget* FrmSel::BuildEasyPage() {
 QWidget* FrmSel::BuildSaltPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("SaltPage"));
-    Fra4 = NamedFrame("Fra4", page);
+    fra4_ = NamedFrame("Fra4", page);
 
     auto caption = [this](const char* name, int row) {
-        QLabel* l = NamedLabel(name, Fra4);
+        QLabel* l = NamedLabel(name, fra4_);
         mainRowLabels_.append({l, row});
         return l;
     };
-    Lblnom4 = NamedLabel("Lblnom4", Fra4);
-    QFont bold = Lblnom4->font();
+    lblnom4_ = NamedLabel("Lblnom4", fra4_);
+    QFont bold = lblnom4_->font();
     bold.setBold(true);
-    Lblnom4->setFont(bold);
-    RtfForm4 = DisplayBox("RtfForm4", Fra4);
-    RtfSkat = DisplayBox("RtfSkat", Fra4);
-    RtfSion = DisplayBox("RtfSion", Fra4);
-    LblNomkat = NamedLabel("LblNomkat", Fra4);
-    LblNomAn = NamedLabel("LblNomAn", Fra4);
-    RtFFormm = DisplayBox("RtFFormm", Fra4);
-    RtfGleichM = DisplayBox("RtfGleichM", Fra4);
-    Label30 = NamedLabel("Label30", Fra4);
-    Label30->setWordWrap(true);
+    lblnom4_->setFont(bold);
+    rtfForm4_ = DisplayBox("RtfForm4", fra4_);
+    rtfSkat_ = DisplayBox("RtfSkat", fra4_);
+    rtfSion_ = DisplayBox("RtfSion", fra4_);
+    lblNomkat_ = NamedLabel("LblNomkat", fra4_);
+    lblNomAn_ = NamedLabel("LblNomAn", fra4_);
+    rtfFormm_ = DisplayBox("RtFFormm", fra4_);
+    rtfGleichM_ = DisplayBox("RtfGleichM", fra4_);
+    label30_ = NamedLabel("Label30", fra4_);
+    label30_->setWordWrap(true);
 
-    auto* grid = new QGridLayout(Fra4);
+    auto* grid = new QGridLayout(fra4_);
     grid->setVerticalSpacing(6);
     grid->addWidget(caption("Label52", 62), 0, 0);
-    grid->addWidget(Lblnom4, 0, 1, 1, 3);
+    grid->addWidget(lblnom4_, 0, 1, 1, 3);
     grid->addWidget(caption("Label51", 99), 1, 0);
-    grid->addWidget(RtfForm4, 1, 1, 1, 3);
+    grid->addWidget(rtfForm4_, 1, 1, 1, 3);
     QLabel* cation = caption("Label50", 102);
     QLabel* anion = caption("Label46", 103);
     cation->setFont(bold);
@@ -315,24 +315,24 @@ QWidget* FrmSel::BuildSaltPage() {
     grid->addWidget(cation, 2, 0, 1, 2);
     grid->addWidget(anion, 2, 2, 1, 2);
     grid->addWidget(caption("Label45", 99), 3, 0);
-    grid->addWidget(RtfSkat, 3, 1);
+    grid->addWidget(rtfSkat_, 3, 1);
     grid->addWidget(caption("Label44", 99), 3, 2);
-    grid->addWidget(RtfSion, 3, 3);
+    grid->addWidget(rtfSion_, 3, 3);
     grid->addWidget(caption("Label39", 62), 4, 0);
-    grid->addWidget(LblNomkat, 4, 1);
+    grid->addWidget(lblNomkat_, 4, 1);
     grid->addWidget(caption("Label37", 62), 4, 2);
-    grid->addWidget(LblNomAn, 4, 3);
+    grid->addWidget(lblNomAn_, 4, 3);
     grid->addWidget(caption("Label31", 108), 5, 0);
-    grid->addWidget(RtFFormm, 5, 1, 1, 3);
+    grid->addWidget(rtfFormm_, 5, 1, 1, 3);
     grid->addWidget(caption("Label33", 109), 6, 0, 1, 4);
-    grid->addWidget(RtfGleichM, 7, 0, 1, 4);
-    grid->addWidget(Label30, 8, 0, 1, 4);
+    grid->addWidget(rtfGleichM_, 7, 0, 1, 4);
+    grid->addWidget(label30_, 8, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Fra4);
+    layout->addWidget(fra4_);
     layout->addStretch(1);
     return page;
 }
@@ -340,52 +340,52 @@ QWidget* FrmSel::BuildSaltPage() {
 QWidget* FrmSel::BuildHardPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("HardPage"));
-    FraGl = NamedFrame("FraGl", page);
-    RtfGlM = DisplayBox("RtfGlM", FraGl);
-    auto* gl = new QVBoxLayout(FraGl);
-    gl->addWidget(RtfGlM);
-    Fra5 = NamedFrame("Fra5", page);
+    fraGl_ = NamedFrame("FraGl", page);
+    rtfGlM_ = DisplayBox("RtfGlM", fraGl_);
+    auto* gl = new QVBoxLayout(fraGl_);
+    gl->addWidget(rtfGlM_);
+    fra5_ = NamedFrame("Fra5", page);
     BuildFra5();
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FraGl);
-    layout->addWidget(Fra5, 1);
+    layout->addWidget(fraGl_);
+    layout->addWidget(fra5_, 1);
     return page;
 }
 
 void FrmSel::ApplyTexts() {
     const AppState& s = state();
-    Frame1->setTitle(TextTable(QStringLiteral("FrmElmData")).text(s, 65));
-    FraSy->setTitle(MainText(s, 58));
-    FraBohr->setTitle(MainText(s, 78));
-    FraLewis->setTitle(MainText(s, 77));
-    Fra4->setTitle(MainText(s, 96));
-    FraGl->setTitle(MainText(s, 110));
-    Fra5->setTitle(MainText(s, 111));
-    Label11->setText(MainText(s, 79));
-    Label38->setText(MainText(s, 80));
-    LblKfarw->setText(MainText(s, 81));
-    LblLfarw->setText(MainText(s, 82));
-    LblMfarw->setText(MainText(s, 83));
-    LblNFarw->setText(MainText(s, 84));
+    questionFrame_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(s, 65));
+    fraSy_->setTitle(MainText(s, 58));
+    fraBohr_->setTitle(MainText(s, 78));
+    fraLewis_->setTitle(MainText(s, 77));
+    fra4_->setTitle(MainText(s, 96));
+    fraGl_->setTitle(MainText(s, 110));
+    fra5_->setTitle(MainText(s, 111));
+    electronLegend_->setText(MainText(s, 79));
+    nucleusLegend_->setText(MainText(s, 80));
+    lblKfarw_->setText(MainText(s, 81));
+    lblLfarw_->setText(MainText(s, 82));
+    lblMfarw_->setText(MainText(s, 83));
+    lblNFarw_->setText(MainText(s, 84));
     // The accent of the "e" is part of the arrow's text.
-    lblFeil->setText(QStringLiteral("é   ---->"));
-    Label12->setText(QStringLiteral("é   ---->"));
+    lblFeil_->setText(QStringLiteral("é   ---->"));
+    label12_->setText(QStringLiteral("é   ---->"));
     for (const auto& [label, row] : mainRowLabels_)
         label->setText(MainText(s, row));
-    PicM[0]->setAccessibleName(MainText(s, 78) + QStringLiteral(" 1"));
-    PicM[1]->setAccessibleName(MainText(s, 78) + QStringLiteral(" 2"));
+    picM_[0]->setAccessibleName(MainText(s, 78) + QStringLiteral(" 1"));
+    picM_[1]->setAccessibleName(MainText(s, 78) + QStringLiteral(" 2"));
 }
 
 void FrmSel::HideFrames() {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{FraSy, FraBohr, FraLewis, Fra4, FraGl, Fra5, Frame1})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraSy_, fraBohr_, fraLewis_, fra4_, fraGl_,
+                                                      fra5_, questionFrame_})
         w->hide();
 }
 
 void FrmSel::ShowQuestion() {
-    LblFro->setText(exercise_.Question());
-    Frame1->show();
+    lblFro_->setText(exercise_.Question());
+    questionFrame_->show();
 }
 
 void FrmSel::ShowPageOfLevel() {
@@ -463,11 +463,11 @@ void FrmSel::RunNuclideDialog() {
     WatchAnswerDialog(&input);
     connect(&input, &AnswerDialog::Judged, this, [this] {
         const IonExerciseRecord& r = exercise_.record();
-        LblS->setText(r.AtomSymbol);
-        LBLA->setText(QString::number(r.AtomA));
-        LblZ->setText(QString::number(r.AtomZ));
-        LblAelek->setText(exercise_.ElectronsToDistribute());
-        FraSy->show();
+        lblS_->setText(r.AtomSymbol);
+        lblA_->setText(QString::number(r.AtomA));
+        lblZ_->setText(QString::number(r.AtomZ));
+        lblAelek_->setText(exercise_.ElectronsToDistribute());
+        fraSy_->show();
         repaint();
     });
     ShowSessionStatus();
@@ -483,8 +483,8 @@ void FrmSel::RunSecondEasyStep() {
         FrmSelInput2 kind(state(), services(), exercise_, &shells, this);
         WatchAnswerDialog(&kind);
         connect(&kind, &AnswerDialog::Judged, this, [this] {
-            FraBohr->hide();
-            FraLewis->show();
+            fraBohr_->hide();
+            fraLewis_->show();
             repaint();
         });
         kind.exec();
@@ -495,29 +495,29 @@ void FrmSel::RunSecondEasyStep() {
     WatchAnswerDialog(&shells);
     connect(&shells, &AnswerDialog::Judged, this, [this, &shells] {
         const ShellModelSolution s = exercise_.ShellSolution();
-        PicM[0]->ShowPictureOf(*shells.PicB[0]);
-        PicM[1]->ShowPictureOf(*shells.PicB[1]);
-        Pic1[0]->ShowPictureOf(*shells.Pic1[0]);
-        Pic1Atom->ShowPictureOf(*shells.Pic1[0]);
-        Pic1[1]->ShowPictureOf(*shells.Pic1[1]);
-        Pic1Ion->ShowPictureOf(*shells.Pic1[1]);
-        LblLfarw->setVisible(s.legendVisible[0]);
-        LblMfarw->setVisible(s.legendVisible[1]);
-        LblNFarw->setVisible(s.legendVisible[2]);
-        LblKfarw->show();
+        picM_[0]->ShowPictureOf(shells.BohrPicture(0));
+        picM_[1]->ShowPictureOf(shells.BohrPicture(1));
+        pic1_[0]->ShowPictureOf(shells.LewisPicture(0));
+        pic1Atom_->ShowPictureOf(shells.LewisPicture(0));
+        pic1_[1]->ShowPictureOf(shells.LewisPicture(1));
+        pic1Ion_->ShowPictureOf(shells.LewisPicture(1));
+        lblLfarw_->setVisible(s.legendVisible[0]);
+        lblMfarw_->setVisible(s.legendVisible[1]);
+        lblNFarw_->setVisible(s.legendVisible[2]);
+        lblKfarw_->show();
         for (int i = 0; i < 2; ++i) {
-            LblLK[i]->setText(s.nucleusCharge[i]);
-            LblLH[i]->setText(s.shellCharge[i]);
-            LblLA[i]->setText(s.particleCharge[i]);
-            Lblplusminus[i]->setText(s.sign);
-            LblAE[i]->setText(s.exchanged);
+            lblLK_[i]->setText(s.nucleusCharge[i]);
+            lblLH_[i]->setText(s.shellCharge[i]);
+            lblLA_[i]->setText(s.particleCharge[i]);
+            lblPlusMinus_[i]->setText(s.sign);
+            lblAE_[i]->setText(s.exchanged);
         }
-        Lbleq2->setText(shells.HalfEquationText());
-        LblNion->setText(s.ionLine);
-        lblIonla->setText(s.ionCharge);
-        LblIon2->setText(s.ionCharge);
-        FraBohr->show();
-        FraLewis->show();
+        lbleq2_->setText(shells.HalfEquationText());
+        lblNion_->setText(s.ionLine);
+        lblIonla_->setText(s.ionCharge);
+        lblIon2_->setText(s.ionCharge);
+        fraBohr_->show();
+        fraLewis_->show();
         repaint();
     });
     shells.exec();

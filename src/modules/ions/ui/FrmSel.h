@@ -35,64 +35,6 @@ public:
     // run are refused when a test starts).
     static bool LevelAvailable(int levelIndex);
 
-    // Frame1: the task.
-    QGroupBox* Frame1 = nullptr;
-    QLabel* LblFro = nullptr;
-
-    // FraSy: the nuclide symbol of the element.
-    QGroupBox* FraSy = nullptr;
-    QLabel* LBLA = nullptr;
-    QLabel* LblS = nullptr;
-    QLabel* LblZ = nullptr;
-    QLabel* LblAelek = nullptr;
-
-    // FraBohr: the Bohr models of atom and ion with their charges.
-    QGroupBox* FraBohr = nullptr;
-    std::array<IonPicture*, 2> PicM{};
-    QLabel* LblIon2 = nullptr;
-    std::array<QLabel*, 2> Lblplusminus{}; // 0 in FraBohr, 1 in FraLewis
-    std::array<QLabel*, 2> LblAE{};
-    QLabel* lblFeil = nullptr;
-    QLabel* Label11 = nullptr; // legend: electrons
-    QLabel* Label38 = nullptr; // legend: nucleus
-    QLabel* LblKfarw = nullptr;
-    QLabel* LblLfarw = nullptr;
-    QLabel* LblMfarw = nullptr;
-    QLabel* LblNFarw = nullptr;
-    QLabel* Lbleq2 = nullptr;
-    std::array<QLabel*, 2> LblLK{};
-    std::array<QLabel*, 2> LblLH{};
-    std::array<QLabel*, 2> LblLA{};
-    IonPicture* Pic1Atom = nullptr; // Pic1(11)
-    IonPicture* Pic1Ion = nullptr;  // Pic1(12)
-
-    // FraLewis: the Lewis equation of the ion's formation.
-    QGroupBox* FraLewis = nullptr;
-    std::array<IonPicture*, 2> Pic1{}; // Pic1(0) atom, Pic1(1) ion
-    QLabel* Label12 = nullptr;
-    QLabel* lblIonla = nullptr;
-    QLabel* LblNion = nullptr;
-
-    // Fra4: the ions of a salt.
-    QGroupBox* Fra4 = nullptr;
-    QLabel* Lblnom4 = nullptr;
-    RichTextBox* RtfForm4 = nullptr;
-    RichTextBox* RtfSkat = nullptr;
-    RichTextBox* RtfSion = nullptr;
-    QLabel* LblNomkat = nullptr;
-    QLabel* LblNomAn = nullptr;
-    RichTextBox* RtFFormm = nullptr;
-    RichTextBox* RtfGleichM = nullptr;
-    QLabel* Label30 = nullptr;
-
-    // FraGl: the formation equation.
-    QGroupBox* FraGl = nullptr;
-    RichTextBox* RtfGlM = nullptr;
-
-    // Fra5: the electronic interpretation; its controls are built by
-    // BuildFra5().
-    QGroupBox* Fra5 = nullptr;
-
     // Hides every solution frame and the task (the start of a draw).
     void HideFrames();
     // Shows the task of the drawn exercise in Frame1.
@@ -130,4 +72,64 @@ private:
     QWidget* hardPage_ = nullptr;
     // Captions set once per window.
     QList<std::pair<QLabel*, int>> mainRowLabels_;
+
+    // Controls; their objectNames are the system names ("Pic1_0" for
+    // Pic1(0)).
+    // Frame1: the task.
+    QGroupBox* questionFrame_ = nullptr;
+    QLabel* lblFro_ = nullptr;
+
+    // FraSy: the nuclide symbol of the element.
+    QGroupBox* fraSy_ = nullptr;
+    QLabel* lblA_ = nullptr;
+    QLabel* lblS_ = nullptr;
+    QLabel* lblZ_ = nullptr;
+    QLabel* lblAelek_ = nullptr;
+
+    // FraBohr: the Bohr models of atom and ion with their charges.
+    QGroupBox* fraBohr_ = nullptr;
+    std::array<IonPicture*, 2> picM_{};
+    QLabel* lblIon2_ = nullptr;
+    std::array<QLabel*, 2> lblPlusMinus_{}; // 0 in FraBohr, 1 in FraLewis
+    std::array<QLabel*, 2> lblAE_{};
+    QLabel* lblFeil_ = nullptr;
+    QLabel* electronLegend_ = nullptr; // legend: electrons
+    QLabel* nucleusLegend_ = nullptr;  // legend: nucleus
+    QLabel* lblKfarw_ = nullptr;
+    QLabel* lblLfarw_ = nullptr;
+    QLabel* lblMfarw_ = nullptr;
+    QLabel* lblNFarw_ = nullptr;
+    QLabel* lbleq2_ = nullptr;
+    std::array<QLabel*, 2> lblLK_{};
+    std::array<QLabel*, 2> lblLH_{};
+    std::array<QLabel*, 2> lblLA_{};
+    IonPicture* pic1Atom_ = nullptr; // Pic1(11)
+    IonPicture* pic1Ion_ = nullptr;  // Pic1(12)
+
+    // FraLewis: the Lewis equation of the ion's formation.
+    QGroupBox* fraLewis_ = nullptr;
+    std::array<IonPicture*, 2> pic1_{}; // Pic1(0) atom, Pic1(1) ion
+    QLabel* label12_ = nullptr;
+    QLabel* lblIonla_ = nullptr;
+    QLabel* lblNion_ = nullptr;
+
+    // Fra4: the ions of a salt.
+    QGroupBox* fra4_ = nullptr;
+    QLabel* lblnom4_ = nullptr;
+    RichTextBox* rtfForm4_ = nullptr;
+    RichTextBox* rtfSkat_ = nullptr;
+    RichTextBox* rtfSion_ = nullptr;
+    QLabel* lblNomkat_ = nullptr;
+    QLabel* lblNomAn_ = nullptr;
+    RichTextBox* rtfFormm_ = nullptr;
+    RichTextBox* rtfGleichM_ = nullptr;
+    QLabel* label30_ = nullptr;
+
+    // FraGl: the formation equation.
+    QGroupBox* fraGl_ = nullptr;
+    RichTextBox* rtfGlM_ = nullptr;
+
+    // Fra5: the electronic interpretation; its controls are built by
+    // BuildFra5().
+    QGroupBox* fra5_ = nullptr;
 };

@@ -132,8 +132,8 @@ FrmSelInput3::FrmSelInput3(AppState& state, Services& services, const IonExercis
     Label21->setFont(bold);
     for (int i = 0; i < 2; ++i) {
         VScLS[i] = CounterBar(Indexed("VScLS", i), LewisMaximum, 40, this);
-        Pic1[i] = IonPicture::LewisBox(this);
-        Pic1[i]->setObjectName(Indexed("Pic1", i));
+        pic1_[i] = IonPicture::LewisBox(this);
+        pic1_[i]->setObjectName(Indexed("Pic1", i));
     }
     TxtLion = NamedBox(QStringLiteral("TxtLion"), this, 34);
     TxtLion->setMaxLength(4);
@@ -152,12 +152,12 @@ FrmSelInput3::FrmSelInput3(AppState& state, Services& services, const IonExercis
     lewis->addWidget(Label21);
     lewis->addSpacing(8);
     lewis->addWidget(VScLS[0]);
-    lewis->addWidget(Pic1[0]);
+    lewis->addWidget(pic1_[0]);
     lewis->addWidget(Lblplusminus[1]);
     lewis->addWidget(TxtElek[1]);
     lewis->addWidget(label20);
     lewis->addWidget(VScLS[1]);
-    lewis->addWidget(Pic1[1]);
+    lewis->addWidget(pic1_[1]);
     lewis->addLayout(lion);
     lewis->addStretch(1);
     lewis->addWidget(Label19);
@@ -196,7 +196,7 @@ FrmSelInput3::FrmSelInput3(AppState& state, Services& services, const IonExercis
         }
         connect(VScLS[c], &QScrollBar::valueChanged, this, [this, c](int value) {
             VScLS[c]->setAccessibleDescription(QString::number(LewisMaximum - value));
-            Pic1[c]->ShowLewisSymbol(LewisMaximum - value, exercise_.record().AtomSymbol);
+            pic1_[c]->ShowLewisSymbol(LewisMaximum - value, exercise_.record().AtomSymbol);
         });
         connect(TxtElek[c], &QLineEdit::textChanged, this, [this, c] { MirrorElectrons(c); });
     }
@@ -229,8 +229,8 @@ QWidget* FrmSelInput3::BuildColumn(int c) {
     bold.setBold(true);
     headings_[c]->setFont(bold);
 
-    PicB[c] = IonPicture::BohrBox(column);
-    PicB[c]->setObjectName(Indexed("PicB", c));
+    picB_[c] = IonPicture::BohrBox(column);
+    picB_[c]->setObjectName(Indexed("PicB", c));
     auto* bars = new QGridLayout;
     bars->setHorizontalSpacing(3);
     bars->setVerticalSpacing(2);
@@ -243,7 +243,7 @@ QWidget* FrmSelInput3::BuildColumn(int c) {
             QStringLiteral("QLabel { background: black; color: %1; font-weight: bold; }")
                 .arg(ShellColour(s).name()));
         shellBars_[c][s] =
-            CounterBar(Indexed(BarNames[s], c), ShellMaximum[s], PicB[c]->height() - 36, column);
+            CounterBar(Indexed(BarNames[s], c), ShellMaximum[s], picB_[c]->height() - 36, column);
         shellCounts_[c][s] = NamedLabel(Indexed(CountNames[s], c), column);
         shellCounts_[c][s]->setAlignment(Qt::AlignCenter);
         shellCounts_[c][s]->setText(QStringLiteral("0"));
@@ -278,7 +278,7 @@ QWidget* FrmSelInput3::BuildColumn(int c) {
     charges->setColumnStretch(2, 1);
 
     auto* model = new QHBoxLayout;
-    model->addWidget(PicB[c], 0, Qt::AlignTop);
+    model->addWidget(picB_[c], 0, Qt::AlignTop);
     model->addLayout(bars);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -298,7 +298,7 @@ void FrmSelInput3::Prepare() {
         }
         VScLS[c]->setValue(LewisMaximum);
         VScLS[c]->setAccessibleDescription(QStringLiteral("0"));
-        Pic1[c]->PrintSymbol(r.AtomSymbol);
+        pic1_[c]->PrintSymbol(r.AtomSymbol);
     }
     DrawShellModel(0);
     DrawShellModel(1);
@@ -375,7 +375,7 @@ std::array<int, 4> FrmSelInput3::Counts(int c) const {
 void FrmSelInput3::DrawShellModel(int c) {
     const std::array<int, 4> counts = Counts(c);
     TxtLH[c]->setText(ShellChargeText(counts));
-    PicB[c]->ShowBohrModel(counts[0], counts[1], counts[2], counts[3]);
+    picB_[c]->ShowBohrModel(counts[0], counts[1], counts[2], counts[3]);
 }
 
 void FrmSelInput3::MirrorElectrons(int from) {
@@ -446,9 +446,9 @@ QRect FrmSelInput3::FieldArea(int field) const {
     case IonField::TxTEG:
         return Area(TxTEG);
     case IonField::Pic1Atom:
-        return Area(VScLS[0]).united(Area(Pic1[0]));
+        return Area(VScLS[0]).united(Area(pic1_[0]));
     case IonField::Pic1Ion:
-        return Area(VScLS[1]).united(Area(Pic1[1]));
+        return Area(VScLS[1]).united(Area(pic1_[1]));
     case IonField::TxtLion:
         return Area(TxtLion);
     case IonField::TxtNion:

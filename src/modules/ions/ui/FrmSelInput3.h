@@ -35,8 +35,14 @@ public:
     // Redraws the Bohr model of a column and its shell charge.
     void DrawShellModel(int column);
 
-    std::array<IonPicture*, 2> PicB{};
-    std::array<IonPicture*, 2> Pic1{};
+    // The Bohr model (PicB) and the Lewis symbol (Pic1) of a column, as the
+    // module window copies them into its solution.
+    const IonPicture& BohrPicture(int column) const {
+        return *picB_.at(static_cast<std::size_t>(column));
+    }
+    const IonPicture& LewisPicture(int column) const {
+        return *pic1_.at(static_cast<std::size_t>(column));
+    }
 
 protected:
     QRect FieldArea(int field) const override;
@@ -50,6 +56,8 @@ private:
     QScrollBar* ShellBar(IonField field, int* shell = nullptr, int* column = nullptr) const;
 
     const IonExercise& exercise_;
+    std::array<IonPicture*, 2> picB_{};
+    std::array<IonPicture*, 2> pic1_{};
     QLabel* LabelF = nullptr;
     QLabel* LBLA = nullptr;
     QLabel* LblS = nullptr;

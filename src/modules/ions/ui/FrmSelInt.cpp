@@ -76,14 +76,14 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
     Label1 = Arrow("Label1", area);
     auto pictureName = [](int i) { return QStringLiteral("Pic1_%1").arg(i); };
     for (int i : {0, 1, 4, 5}) {
-        Pic1[i] = IonPicture::LewisBox(area);
-        Pic1[i]->setObjectName(pictureName(i));
+        pic1_[i] = IonPicture::LewisBox(area);
+        pic1_[i]->setObjectName(pictureName(i));
     }
     const BoxedPicture cation = MakeBoxedPicture(pictureName(2), "TxtLadM", area);
     const BoxedPicture anion = MakeBoxedPicture(pictureName(3), "TxtLadNM", area);
-    Pic1[2] = cation.picture;
+    pic1_[2] = cation.picture;
     TxtLadM = cation.box;
-    Pic1[3] = anion.picture;
+    pic1_[3] = anion.picture;
     TxtLadNM = anion.box;
     TxtMfact = IonLineEdit("TxtMfact", area, FactorWidth);
     TxtNMfact = IonLineEdit("TxtNMfact", area, FactorWidth);
@@ -93,9 +93,9 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
     Label11->setWordWrap(true);
     const ChargedPicture cation2 = MakeChargedPicture(pictureName(8), "Lbllad2p", area);
     const ChargedPicture anion2 = MakeChargedPicture(pictureName(9), "LblLad2m", area);
-    Pic1[8] = cation2.picture;
+    pic1_[8] = cation2.picture;
     Lbllad2p = cation2.charge;
-    Pic1[9] = anion2.picture;
+    pic1_[9] = anion2.picture;
     LblLad2m = anion2.charge;
     TxtKatnom = IonLineEdit("TxtKatnom", area, NameWidth);
     TxtEKkat = IonLineEdit("TxtEKkat", area, ConfigurationWidth);
@@ -115,9 +115,9 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
     Label10->setText(QStringLiteral("+"));
     const ChargedPicture cations = MakeChargedPicture(pictureName(6), "Lbllad3p", area);
     const ChargedPicture anions = MakeChargedPicture(pictureName(7), "Lbllad3m", area);
-    Pic1[6] = cations.picture;
+    pic1_[6] = cations.picture;
     Lbllad3p = cations.charge;
-    Pic1[7] = anions.picture;
+    pic1_[7] = anions.picture;
     Lbllad3m = anions.charge;
 
     Label8 = IonLabel("Label8", this);
@@ -147,9 +147,9 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
         QLineEdit* name;
         QLineEdit* noble;
     };
-    const HalfLine lines[2] = {{0, Pic1[0], Txtpluse, Label4, 2, cation.widget, TxtMfact,
+    const HalfLine lines[2] = {{0, pic1_[0], Txtpluse, Label4, 2, cation.widget, TxtMfact,
                                 cation2.widget, TxtKatnom, TxtEKkat},
-                               {1, Pic1[1], Txtminuse, Label1, 3, anion.widget, TxtNMfact,
+                               {1, pic1_[1], Txtminuse, Label1, 3, anion.widget, TxtNMfact,
                                 anion2.widget, TxtAninom, TxtEkani}};
     for (int r = 0; r < 2; ++r) {
         const HalfLine& l = lines[r];
@@ -171,10 +171,10 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
     auto* global = new QHBoxLayout;
     global->setSpacing(6);
     global->addWidget(coefficients_[0]);
-    global->addWidget(Pic1[4], 0, Qt::AlignBottom);
+    global->addWidget(pic1_[4], 0, Qt::AlignBottom);
     global->addWidget(Label2);
     global->addWidget(coefficients_[1]);
-    global->addWidget(Pic1[5], 0, Qt::AlignBottom);
+    global->addWidget(pic1_[5], 0, Qt::AlignBottom);
     global->addWidget(Label3);
     global->addWidget(coefficients_[2]);
     global->addWidget(cations.widget, 0, Qt::AlignBottom);
@@ -264,13 +264,13 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
 
 void FrmSelInt::PrintSymbols() {
     for (int i = 0; i < 10; ++i)
-        Pic1[i]->PrintSymbol(i % 2 == 0 ? task_.metal : task_.nonMetal);
+        pic1_[i]->PrintSymbol(i % 2 == 0 ? task_.metal : task_.nonMetal);
 }
 
 void FrmSelInt::DrawBar(int bar, int value) {
     const QString& symbol = bar % 2 == 0 ? task_.metal : task_.nonMetal;
     for (int i : PicturesOfBar(bar))
-        Pic1[i]->ShowLewisSymbol(8 - value, symbol);
+        pic1_[i]->ShowLewisSymbol(8 - value, symbol);
 }
 
 ExchangeAnswer FrmSelInt::Answer() const {
@@ -352,7 +352,7 @@ QRect FrmSelInt::FieldArea(int field) const {
     // An answer drawn into several pictures: its message goes under the
     // first of them.
     if (bar >= 0)
-        return AreaIn(this, Pic1[PicturesOfBar(bar).first()]);
+        return AreaIn(this, pic1_[PicturesOfBar(bar).first()]);
     return AreaIn(this, Field(field));
 }
 
@@ -362,7 +362,7 @@ QList<QRect> FrmSelInt::FieldAreas(int field) const {
         return {FieldArea(field)};
     QList<QRect> areas;
     for (int i : PicturesOfBar(bar))
-        areas.append(AreaIn(this, Pic1[i]));
+        areas.append(AreaIn(this, pic1_[i]));
     return areas;
 }
 

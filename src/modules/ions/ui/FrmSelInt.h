@@ -34,7 +34,8 @@ public:
     // The verdict of the last check (its corrected answer and ionic formula).
     const ExchangeVerdict& verdict() const { return verdict_; }
 
-    std::array<IonPicture*, 10> Pic1{};
+    // Pic1(i), as the interpretation frame copies it.
+    const IonPicture& Picture(int i) const { return *pic1_.at(static_cast<std::size_t>(i)); }
 
 protected:
     QRect FieldArea(int field) const override;
@@ -48,6 +49,7 @@ private:
 
     ExchangeTask task_;
     ExchangeVerdict verdict_;
+    std::array<IonPicture*, 10> pic1_{};
     QLabel* LblFro = nullptr;
     // VScroll1 .. VScroll4.
     std::array<QScrollBar*, 4> bars_{};

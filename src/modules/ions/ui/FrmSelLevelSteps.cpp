@@ -23,28 +23,28 @@ bool FrmSel::LevelAvailable(int levelIndex) {
 }
 
 void FrmSel::BuildFra5() {
-    interpretation_ = new InterpretationPanel(Fra5);
+    interpretation_ = new InterpretationPanel(fra5_);
     interpretation_->ApplyTexts(state());
-    auto* layout = new QVBoxLayout(Fra5);
+    auto* layout = new QVBoxLayout(fra5_);
     layout->addWidget(interpretation_);
 }
 
 void FrmSel::RunSaltIonsDialog() {
     const SaltTask task = SaltTaskOf(exercise_.record());
-    Label30->setText(MainText(state(), state().LevelIndex == 3 ? 98 : 97));
+    label30_->setText(MainText(state(), state().LevelIndex == 3 ? 98 : 97));
     FrmSelIn3put1 dialog(state(), services(), task, exercise_.Question(), this);
     WatchAnswerDialog(&dialog);
     connect(&dialog, &AnswerDialog::Judged, this, [this, task] {
         const SaltSolution s = SaltIonsSolution(state(), task);
-        Lblnom4->setText(s.saltName);
-        LblNomkat->setText(s.cationName);
-        LblNomAn->setText(s.anionName);
-        RtfSkat->setFormulaText(s.cation);
-        RtfSion->setFormulaText(s.anion);
-        RtFFormm->setFormulaText(s.ionicFormula);
-        RtfGleichM->setFormulaText(s.dissociation);
-        RtfForm4->setFormulaText(s.formula);
-        Fra4->show();
+        lblnom4_->setText(s.saltName);
+        lblNomkat_->setText(s.cationName);
+        lblNomAn_->setText(s.anionName);
+        rtfSkat_->setFormulaText(s.cation);
+        rtfSion_->setFormulaText(s.anion);
+        rtfFormm_->setFormulaText(s.ionicFormula);
+        rtfGleichM_->setFormulaText(s.dissociation);
+        rtfForm4_->setFormulaText(s.formula);
+        fra4_->show();
         repaint();
     });
     ShowSessionStatus();
@@ -59,8 +59,8 @@ void FrmSel::RunFormationEquationDialog() {
     WatchAnswerDialog(&dialog);
     connect(&dialog, &AnswerDialog::Judged, this, [this, equation] {
         // Written back from the table's values, whatever was typed.
-        RtfGlM->setFormulaText(FormationEquationText(equation));
-        FraGl->show();
+        rtfGlM_->setFormulaText(FormationEquationText(equation));
+        fraGl_->show();
         repaint();
     });
     ShowQuestion();
@@ -88,7 +88,7 @@ void FrmSel::RunElectronExchangeDialogs() {
     WatchAnswerDialog(&exchange);
     connect(&exchange, &AnswerDialog::Judged, this, [this, &exchange, task] {
         interpretation_->Show(ExchangeSolution(state(), task, exchange.verdict()), exchange);
-        Fra5->show();
+        fra5_->show();
         repaint();
     });
     exchange.exec();

@@ -41,14 +41,14 @@ QFrame* VerticalLine(const char* name, QWidget* parent) {
 InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("InterpretationPanel"));
     auto plain = [this](int i) {
-        Pic1[i] = IonPicture::LewisBox(this);
-        Pic1[i]->setObjectName(Indexed("Pic1", i));
-        return Pic1[i];
+        pic1_[i] = IonPicture::LewisBox(this);
+        pic1_[i]->setObjectName(Indexed("Pic1", i));
+        return pic1_[i];
     };
     auto charged = [this](int i, QLabel*& charge, const QString& chargeName) {
         const ChargedPicture p = MakeChargedPicture(Indexed("Pic1", i), "", this);
         p.charge->setObjectName(chargeName);
-        Pic1[i] = p.picture;
+        pic1_[i] = p.picture;
         charge = p.charge;
         return p.widget;
     };
@@ -178,14 +178,14 @@ void InterpretationPanel::ApplyTexts(const AppState& state) {
 void InterpretationPanel::Show(const InterpretationSolution& s, const FrmSelInt& dialog) {
     RtfFheitM->setRichText(FormulaToRtf(s.ionicFormula));
     // The atoms and ions as the dialog shows them once corrected.
-    Pic1[3]->ShowPictureOf(*dialog.Pic1[0]);
-    Pic1[7]->ShowPictureOf(*dialog.Pic1[0]);
-    Pic1[4]->ShowPictureOf(*dialog.Pic1[2]);
-    Pic1[9]->ShowPictureOf(*dialog.Pic1[2]);
-    Pic1[5]->ShowPictureOf(*dialog.Pic1[1]);
-    Pic1[8]->ShowPictureOf(*dialog.Pic1[1]);
-    Pic1[6]->ShowPictureOf(*dialog.Pic1[3]);
-    Pic1[10]->ShowPictureOf(*dialog.Pic1[3]);
+    pic1_[3]->ShowPictureOf(dialog.Picture(0));
+    pic1_[7]->ShowPictureOf(dialog.Picture(0));
+    pic1_[4]->ShowPictureOf(dialog.Picture(2));
+    pic1_[9]->ShowPictureOf(dialog.Picture(2));
+    pic1_[5]->ShowPictureOf(dialog.Picture(1));
+    pic1_[8]->ShowPictureOf(dialog.Picture(1));
+    pic1_[6]->ShowPictureOf(dialog.Picture(3));
+    pic1_[10]->ShowPictureOf(dialog.Picture(3));
     Lbltgl1->setText(s.metalArrow);
     Lbltgl2->setText(s.nonMetalArrow);
     for (int i = 0; i < 2; ++i) {

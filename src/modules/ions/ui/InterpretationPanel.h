@@ -26,10 +26,9 @@ public:
     // the solution texts.
     void Show(const InterpretationSolution& solution, const FrmSelInt& dialog);
 
-    // Pic1(3) .. Pic1(10); entries 0 to 2 stay empty.
-    std::array<IonPicture*, 11> Pic1{};
-
 private:
+    // Pic1(3) .. Pic1(10); entries 0 to 2 stay empty.
+    std::array<IonPicture*, 11> pic1_{};
     QLabel* Lbltgl1 = nullptr;
     QLabel* Lbltgl2 = nullptr;
     std::array<QLabel*, 2> LbltGl1L{};

@@ -226,7 +226,7 @@ void FrmTip::AskFormulasAndCoefficients() {
     }
     ParsedEquation& eq = exercise_.equation();
     (void)CollectReactantElements(eq);
-    input_->CmdSolve()->hide();
+    input_->SetSolveShown(false);
     // The coefficient dialog opens 45 pixels below the type, which stays in view.
     const QWidget* type = exercise_.current().levelMax ? static_cast<QWidget*>(lblLvl3Tip_)
                                                        : static_cast<QWidget*>(frame1_);
@@ -248,7 +248,7 @@ void FrmTip::AskSimplifiedEquation() {
     FrmTipInput4 simplified(state(), services(), exercise_, this);
     WatchAnswerDialog(&simplified);
     connect(&simplified, &AnswerDialog::Judged, this,
-            [this, &simplified] { ShowEquation(rtfEEqnIonS_, simplified.RtfSM()->plainText()); });
+            [this, &simplified] { ShowEquation(rtfEEqnIonS_, simplified.SimplifiedEquation()); });
     simplified.exec();
 }
 

@@ -24,7 +24,6 @@ public:
     void NextTipStep();
 
     const ReactionExercise& exercise() const { return exercise_; }
-    FrmErnInput* coefficientDialog() const { return input_; }
 
 protected:
     void RunExercise() override { DrawTipExercise(); }

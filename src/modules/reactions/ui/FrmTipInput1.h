@@ -25,9 +25,6 @@ public:
     // The option chosen, -1 for none.
     int Chosen() const;
 
-    QRadioButton* Option1(int i) const { return options_.at(static_cast<size_t>(i)); }
-    QPushButton* Command1() const { return ok_; }
-
 protected:
     QRect FieldArea(int field) const override;
     void ApplyCorrection(const JudgedItem& item) override;

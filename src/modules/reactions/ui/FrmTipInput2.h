@@ -24,10 +24,6 @@ public:
 
     QStringList Entries() const;
 
-    RichTextBox* RtfChem(int i) const { return boxes_.at(static_cast<size_t>(i)); }
-    QLabel* LblNom(int i) const { return labels_.at(static_cast<size_t>(i)); }
-    QPushButton* CmdOk() const { return ok_; }
-
 protected:
     QRect FieldArea(int field) const override;
     void ApplyCorrection(const JudgedItem& item) override;

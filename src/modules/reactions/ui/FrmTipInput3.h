@@ -20,18 +20,16 @@ public:
 
     std::array<IonRowAnswer, 4> Entries() const;
 
-    RichTextBox* RtfF(int i) const { return formulas_.at(static_cast<size_t>(i)); }
-    // column: IonColumn (cation count, cation, anion count, anion)
-    RichTextBox* Box(int row, int column) const {
-        return boxes_.at(static_cast<size_t>(IonField(row, column)));
-    }
-    QPushButton* CmdOk() const { return ok_; }
-
 protected:
     QRect FieldArea(int field) const override;
     void ApplyCorrection(const JudgedItem& item) override;
 
 private:
+    // column: IonColumn (cation count, cation, anion count, anion)
+    RichTextBox* Box(int row, int column) const {
+        return boxes_.at(static_cast<size_t>(IonField(row, column)));
+    }
+
     const ReactionExercise& exercise_;
     QLabel* label4_ = nullptr;
     std::array<QLabel*, 3> heads_{};

@@ -170,6 +170,10 @@ void FrmTipInput4::ToggleSpecies(int k) {
     ok_->setFocus();
 }
 
+QString FrmTipInput4::SimplifiedEquation() const {
+    return result_->plainText();
+}
+
 void FrmTipInput4::WriteSimplifiedEquation() {
     result_->setFormulaText(exercise_.SimplifiedEquation(picked_, factor_->text()));
 }

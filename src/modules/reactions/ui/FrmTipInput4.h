@@ -28,10 +28,8 @@ public:
     const std::vector<bool>& picked() const { return picked_; }
     int speciesCount() const { return static_cast<int>(species_.size()); }
 
-    SpeciesBox* RtfM(int k) const { return boxes_.at(static_cast<size_t>(k)); }
-    RichTextBox* RtfSM() const { return result_; }
-    QLineEdit* Text1() const { return factor_; }
-    QPushButton* CmdOk() const { return ok_; }
+    // The simplified equation as RtfSM shows it.
+    QString SimplifiedEquation() const;
 
 protected:
     QRect FieldArea(int field) const override;
