@@ -1,6 +1,7 @@
 #include "chem/CoefficientJudge.h"
 #include "chem/CoefficientLayout.h"
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -24,52 +25,68 @@ Tally Count(const JudgedItems& items) {
 
 } // namespace
 
-TEST(CoefficientJudge, TypingEmptiesBelowOneAndCapsAt999) {
-    struct Row {
-        const char* typed;
-        std::optional<QString> becomes;
-    };
-    const Row rows[] = {
-        {"", std::nullopt}, {"0", QString()},    {"-2", QString()},    {"0.5", QString()},
-        {"ab", QString()},  {"1", std::nullopt}, {"12", std::nullopt}, {"999", std::nullopt},
-        {"1000", "999"},    {"4711", "999"},
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(CoefficientJudge::ValidatedBoxText(r.typed), r.becomes) << r.typed;
+struct TypedRow {
+    const char* name;
+    const char* typed;
+    std::optional<QString> becomes; // none: the box keeps what was typed
+};
 
+class CoefficientTyped : public testing::TestWithParam<TypedRow> {};
+
+TEST_P(CoefficientTyped, EmptiesBelowOneAndCapsAt999) {
+    EXPECT_EQ(CoefficientJudge::ValidatedBoxText(QString::fromLatin1(GetParam().typed)),
+              GetParam().becomes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CoefficientTyped,
+    testing::Values(TypedRow{"Empty", "", std::nullopt}, TypedRow{"Zero", "0", QString()},
+                    TypedRow{"Negative", "-2", QString()}, TypedRow{"Fraction", "0.5", QString()},
+                    TypedRow{"Letters", "ab", QString()}, TypedRow{"One", "1", std::nullopt},
+                    TypedRow{"TwoDigits", "12", std::nullopt},
+                    TypedRow{"Largest", "999", std::nullopt}, TypedRow{"Thousand", "1000", "999"},
+                    TypedRow{"FourDigits", "4711", "999"}),
+    RowName());
+
+TEST(CoefficientJudge, TrialCoefficientOfABox) {
     EXPECT_EQ(CoefficientJudge::TrialCoefficient(""), 1);
     EXPECT_EQ(CoefficientJudge::TrialCoefficient("3"), 3);
     EXPECT_EQ(CoefficientJudge::TrialCoefficient("1.5"), 2);
     EXPECT_EQ(CoefficientJudge::TrialCoefficient("2.5"), 2);
 }
 
-TEST(CoefficientJudge, OkJudgesTwoItemsPerBox) {
-    const AppState s = StateIn(2);
-    struct Row {
-        const char* name;
-        QStringList boxes;
-        int correct;
-        int errors;
-        QStringList after;
-    };
-    const Row rows[] = {
-        {"all right, 1 left out", {"2", "", "2"}, 6, 0, {"2", "", "2"}},
-        {"written 1", {"2", "1", "2"}, 5, 1, {"2", "", "2"}},
-        {"1.5 and 2.5 both count as 2", {"1.5", "", "2.5"}, 6, 0, {"1.5", "", "2.5"}},
-        {"empty where 2 is right", {"", "", "2"}, 5, 1, {"2", "", "2"}},
-        {"written 1 where 2 is right", {"1", "", "2"}, 4, 2, {"2", "", "2"}},
-    };
-    for (const Row& r : rows) {
-        const auto items = CoefficientJudge::Judge(s, r.boxes, WaterCoefficients, WaterFormulas);
-        ASSERT_EQ(items.size(), 6u) << r.name;
-        const Tally t = Count(items);
-        EXPECT_EQ(t.correct, r.correct) << r.name;
-        EXPECT_EQ(t.errors, r.errors) << r.name;
-        for (int box = 0; box < 3; ++box)
-            EXPECT_EQ(items.at(2 * box + 1).correctionText, r.after.at(box))
-                << r.name << " box " << box;
-    }
+struct WaterRow {
+    const char* name;
+    QStringList boxes; // 2 H2 + O2 -> 2 H2O
+    int correct;
+    int errors;
+    QStringList after;
+};
+
+class CoefficientOk : public testing::TestWithParam<WaterRow> {};
+
+TEST_P(CoefficientOk, JudgesTwoItemsPerBox) {
+    const WaterRow& r = GetParam();
+    const auto items =
+        CoefficientJudge::Judge(StateIn(2), r.boxes, WaterCoefficients, WaterFormulas);
+    ASSERT_EQ(items.size(), 6u);
+    const Tally t = Count(items);
+    EXPECT_EQ(t.correct, r.correct);
+    EXPECT_EQ(t.errors, r.errors);
+    for (int box = 0; box < 3; ++box)
+        EXPECT_EQ(items.at(2 * box + 1).correctionText, r.after.at(box)) << "box " << box;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Water, CoefficientOk,
+    testing::Values(
+        WaterRow{"AllRightOneLeftOut", {"2", "", "2"}, 6, 0, {"2", "", "2"}},
+        WaterRow{"WrittenOne", {"2", "1", "2"}, 5, 1, {"2", "", "2"}},
+        WaterRow{
+            "OnePointFiveAndTwoPointFiveCountAsTwo", {"1.5", "", "2.5"}, 6, 0, {"1.5", "", "2.5"}},
+        WaterRow{"EmptyWhereTwoIsRight", {"", "", "2"}, 5, 1, {"2", "", "2"}},
+        WaterRow{"WrittenOneWhereTwoIsRight", {"1", "", "2"}, 4, 2, {"2", "", "2"}}),
+    RowName());
 
 TEST(CoefficientJudge, MessagesNameTheRuleAndTheRightCoefficient) {
     const AppState s = StateIn(2);

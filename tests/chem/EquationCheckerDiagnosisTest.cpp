@@ -1,6 +1,7 @@
 #include "chem/EquationCheckerDiagnosis.h"
 #include "chem/EquationChecker.h"
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   2,
                                   {"Die Anzahl Cl-Atome ist verschieden!"},
                                   "Stop!",
-                                  false}));
+                                  false}),
+    [](const testing::TestParamInfo<DiagnosisCase>& info) {
+        std::string boxes;
+        for (const char* b : info.param.boxes)
+            boxes += std::string("_") + (*b != 0 ? b : "e");
+        return LanguageRowName(info.param.lang) + "_" + TextRowName(info.param.equation) +
+               "_boxes" + boxes;
+    });
 
 TEST(NotUniqueWarning, HasThreeLinesWithTheirBlanks) {
     AppState state = StateIn(2);

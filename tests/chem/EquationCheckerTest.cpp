@@ -1,5 +1,6 @@
 #include "chem/EquationChecker.h"
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   End::Rejected,
                   "Ca(OH2 -> CaO + H2O",
-                  {"Braquet not opened or closed correctly!"}}));
+                  {"Braquet not opened or closed correctly!"}}),
+    [](const testing::TestParamInfo<CheckCase>& info) {
+        return LanguageRowName(info.param.lang) + "_" + TextRowName(info.param.raw);
+    });
 
 TEST(EquationChecker, RemembersTheRawTextBlanksIncluded) {
     AppState state;

@@ -1,6 +1,7 @@
 #include "chem/EquationCheckerText.h"
 #include "chem/EquationCheckerParse.h"
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"A -> B + C + D + E + F", 2, End::Normalised, "A -> B + C + D + E + F", {}},
         // Terms without any formula cannot be read.
         TextCase{"H2 + -> H2O", 2, End::Failed, "", {}},
-        TextCase{"H2 -> 2", 2, End::Failed, "", {}}, TextCase{"->", 2, End::Failed, "", {}}));
+        TextCase{"H2 -> 2", 2, End::Failed, "", {}}, TextCase{"->", 2, End::Failed, "", {}}),
+    [](const testing::TestParamInfo<TextCase>& info) {
+        return LanguageRowName(info.param.lang) + "_" + TextRowName(info.param.raw);
+    });
 
 TEST(CheckerCharacterSelection, KeepsOnlyTheFirstArrow) {
     EXPECT_EQ(EquationCheckerText::SelectCharacters(QStringLiteral("a-b->c->d>e-")),
@@ -150,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         // A coefficient that is no number is no coefficient: its term vanishes.
         ParseCase{"a H2 -> H2", {"H2", "H2"}, {1, 1}, 1},
-        ParseCase{"2+ H2 + +3 O2 -> H2O", {"H2", "O2", "H2O"}, {2, 3, 1}, 2}));
+        ParseCase{"2+ H2 + +3 O2 -> H2O", {"H2", "O2", "H2O"}, {2, 3, 1}, 2}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return TextRowName(info.param.text); });
 
 TEST(CheckerParse, CountsGroupsWithTheirMultipliers) {
     ParsedEquation eq;

@@ -1,4 +1,5 @@
 #include "chem/EquationParser.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FormulaCase{"H0", {{"H", 1}}},
                     // a digit after a two-letter symbol inside a group is not read
                     FormulaCase{"Fe(Cl2)3", {{"Fe", 1}, {"Cl", 3}}},
-                    FormulaCase{"Fe2(SO4)3", {{"Fe", 2}, {"S", 3}, {"O", 12}}}));
+                    FormulaCase{"Fe2(SO4)3", {{"Fe", 2}, {"S", 3}, {"O", 12}}}),
+    [](const testing::TestParamInfo<FormulaCase>& info) {
+        return TextRowName(info.param.formula);
+    });
 
 TEST(ParseEquation, ReadsTermsCoefficientsAndSides) {
     const ParsedEquation eq = Parse(QStringLiteral("2 H2 + O2 -> 2 H2O"));
@@ -140,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                             ParseError::TooManyBlanks},
                     BadCase{"CHCHCHCHCHCHCHCHCHCHCH -> C", ParseError::TooManySymbols},
                     BadCase{"CHCHCHCHCH + CHCHCHCH -> C", ParseError::TooManySideOccurrences},
-                    BadCase{"HLiNaKRbCsBeMgCaSrBa -> H", ParseError::TooManySideElements}));
+                    BadCase{"HLiNaKRbCsBeMgCaSrBa -> H", ParseError::TooManySideElements}),
+    [](const testing::TestParamInfo<BadCase>& info) { return TextRowName(info.param.text); });
 
 TEST(CollectElements, DistinctSymbolsInOrderOfFirstAppearance) {
     ParsedEquation eq = Parse(QStringLiteral("2 NaCl + H2SO4 -> Na2SO4 + 2 HCl"));

@@ -1,4 +1,5 @@
 #include "chem/ExactBalancer.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -82,13 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Outcome::TooLarge,
                    {},
                    0}),
-    [](const testing::TestParamInfo<MatrixCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<MatrixCase>& info) { return TextRowName(info.param.name); });
 
 TEST(ExactBalancer, StopsWhenAsked) {
     const ExactBalance r = BalanceExactly({{2, 0, -2}, {0, 2, -1}}, 3, [] { return true; });

@@ -1,4 +1,5 @@
 #include "chem/FormulaRichText.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RenderCase{"Barium-Ion K-Shell", "bbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbb"},
                     RenderCase{"Non-metal Carbonat-Gruppe", "bbbbbbbbbbbbbbbbbbbbbbbbb",
                                "bbbbbbbbbbbbbbbbbbbbbbbbb"},
-                    RenderCase{"Cl-Atome", "bbbbbbbb", "bbbbbbbb"}, RenderCase{"", "", ""}));
+                    RenderCase{"Cl-Atome", "bbbbbbbb", "bbbbbbbb"}, RenderCase{"", "", ""}),
+    [](const testing::TestParamInfo<RenderCase>& info) { return TextRowName(info.param.text); });
 
 TEST(FormulaRtf, SerialisesFormatsAsRtfControlWords) {
     const QString rtf = FormulaToRtf(QStringLiteral("Ca2+ H2O CuSO4.5H2O")).ToRtf();

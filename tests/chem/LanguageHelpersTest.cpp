@@ -2,6 +2,7 @@
 #include "chem/EquationParser.h"
 
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ArticleCase{1, "Uranium", false, "l'uranium"},
                     ArticleCase{1, "Élément", false, "l'élément"},
                     ArticleCase{1, "Chlore", true, "Le chlore"},
-                    ArticleCase{1, "sodium", false, "le sodium"}, ArticleCase{1, "", false, ""}));
+                    ArticleCase{1, "sodium", false, "le sodium"}, ArticleCase{1, "", false, ""}),
+    [](const testing::TestParamInfo<ArticleCase>& info) {
+        return LanguageRowName(info.param.lang) + "_" + TextRowName(info.param.name) +
+               (info.param.capital ? "_Capital" : "");
+    });
 
 TEST(FrenchPrepositions, DuAndDe) {
     const AppState fr = StateIn(1);
@@ -154,7 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "carbon."},
         SentenceCase{1, "H2 + O2 + N2 + C -> H2O", 0.1,
                      "La réaction entre l'hydrogène, l'oxygène, le diazote et le carbone donne de "
-                     "l'eau."}));
+                     "l'eau."}),
+    [](const testing::TestParamInfo<SentenceCase>& info) {
+        return LanguageRowName(info.param.lang) + "_" + TextRowName(info.param.equation) + "_" +
+               std::to_string(static_cast<int>(info.param.random * 100));
+    });
 
 TEST(DescribeReactionCases, GermanDativeOfMultiWordNames) {
     ParsedEquation eq;

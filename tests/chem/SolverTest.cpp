@@ -4,6 +4,7 @@
 #include "chem/ExhaustiveSearch.h"
 
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -68,14 +69,15 @@ TEST_P(SolverCases, BalancesByElimination) {
     EXPECT_EQ(hooks.asked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Equations, SolverCases,
-                         testing::Values(SolveCase{"2 H2 + O2 -> 2 H2O", {2, 1, 2}},
-                                         SolveCase{"H2 + O2 -> H2O", {2, 1, 2}},
-                                         SolveCase{"CH4 + O2 -> CO2 + H2O", {1, 2, 1, 2}},
-                                         SolveCase{"C3H8 + O2 -> CO2 + H2O", {1, 5, 3, 4}},
-                                         SolveCase{"C3H8O + O2 -> CO2 + H2O", {2, 9, 6, 8}},
-                                         SolveCase{"KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O",
-                                                   {2, 16, 2, 2, 5, 8}}));
+INSTANTIATE_TEST_SUITE_P(
+    Equations, SolverCases,
+    testing::Values(SolveCase{"2 H2 + O2 -> 2 H2O", {2, 1, 2}},
+                    SolveCase{"H2 + O2 -> H2O", {2, 1, 2}},
+                    SolveCase{"CH4 + O2 -> CO2 + H2O", {1, 2, 1, 2}},
+                    SolveCase{"C3H8 + O2 -> CO2 + H2O", {1, 5, 3, 4}},
+                    SolveCase{"C3H8O + O2 -> CO2 + H2O", {2, 9, 6, 8}},
+                    SolveCase{"KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O", {2, 16, 2, 2, 5, 8}}),
+    [](const testing::TestParamInfo<SolveCase>& info) { return TextRowName(info.param.equation); });
 
 TEST(Solver, EliminationValuesBeforeScaling) {
     Solver solver;

@@ -1,4 +1,5 @@
 #include "ui/QtTranslations.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QtTextsCase{"German", "Ge", "Abbrechen", "Suchen in:", "Datei&name:"},
                       QtTextsCase{"French", "Fr", "Annuler", "Voir dans :", "&Nom de fichier :"},
                       QtTextsCase{"English", "Br", "Cancel", "Look in:", "File &name:"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "modules/atoms/AtomExercise.h"
 
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -81,10 +82,6 @@ bool AllRight(const JudgedItems& items) {
     return true;
 }
 
-template <typename T> std::string RowName(const testing::TestParamInfo<T>& info) {
-    return info.param.name;
-}
-
 // --- Drawing ---------------------------------------------------------------
 
 struct DrawCase {
@@ -116,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, AtomDrawRows,
                                          DrawCase{"HardLast", 2, 0.99999, 53},
                                          DrawCase{"MaxFirst", 3, 0.0, 55},
                                          DrawCase{"BrokenSourceStaysInRange", 3, 1.0, 55}),
-                         RowName<DrawCase>);
+                         RowName());
 
 TEST(AtomExercise, VariantFollowsTheSecondNumber) {
     for (const auto& [random, variant] :
@@ -207,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Complete the following table and give the symbol and name of the "
                      "corresponding atom as well as the atomic number, the mass number and the "
                      "charge!"}),
-    RowName<QuestionCase>);
+    RowName());
 
 // --- First step: the symbol --------------------------------------------------
 
@@ -261,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, AtomSymbolTyped,
                                          SymbolCase{"SingleChargeWithOne", SodiumIon, "Na1+",
                                                     false},
                                          SymbolCase{"Anion", ChlorideIon, "Cl-", true}),
-                         RowName<SymbolCase>);
+                         RowName());
 
 TEST(AtomSymbolStep, WrongItemsExplainAndCorrect) {
     struct Case {
@@ -424,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"ShellChargeNegative", MagnesiumIon, AtomField::ChargeShell, "-10", true},
         BoxCase{"ShellChargePositiveIsWrong", MagnesiumIon, AtomField::ChargeShell, "10", false},
         BoxCase{"NucleusChargeWithSign", MagnesiumIon, AtomField::ChargeNucleus, "+12", true}),
-    RowName<BoxCase>);
+    RowName());
 
 // --- The single dialog of levels hard and max ---------------------------------
 
@@ -495,7 +492,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {F::ChargeNucleus, F::MassAtom, F::ChargeAtom},
                     {F::Protons, F::Electrons, F::Neutrons, F::MassShell, F::MassNucleus,
                      F::ChargeShell, F::AtomicNumber, F::MassNumber, F::Symbol, F::Name}}),
-    RowName<VariantCase>);
+    RowName());
 
 TEST(AtomSingleDialog, GivenValuesAreNumbersWithoutLeadingBlank) {
     Fixture f(2, 3);
@@ -572,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Der Name dieses Atoms ist Kohlenstoff!"},
         MessageCase{"ShellMassAsInTheSecondStep", 0, 3, MagnesiumIon, 1, F::MassShell,
                     "Die Masse der Hülle beträgt praktisch 0 u!"}),
-    RowName<MessageCase>);
+    RowName());
 
 TEST(AtomSingleDialog, SymbolTitleAndCorrections) {
     Fixture f(2, 3);

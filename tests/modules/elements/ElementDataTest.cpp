@@ -4,6 +4,7 @@
 #include "app/NumberText.h"
 #include "app/TextTable.h"
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 
 #include <QSet>
 
@@ -86,11 +87,23 @@ TEST(ElementData, TextRowsKeepTheirBlanks) {
               "Enter the name and some properties of the element with the following symbol: ");
 }
 
-TEST(ElementData, SamplePictureEntries) {
-    struct Case {
-        int index, lang, entry;
-    } cases[] = {{-1, 0, 0},  {0, 2, 1},   {35, 1, 36}, {36, 0, 37},
-                 {36, 1, 38}, {36, 2, 39}, {39, 0, 40}, {52, 2, 53}};
-    for (const Case& c : cases)
-        EXPECT_EQ(SamplePictureEntry(c.index, c.lang), c.entry) << c.index << " " << c.lang;
+struct PictureRow {
+    const char* name;
+    int index; // the record's picture index
+    int lang;
+    int entry; // the picture shown
+};
+
+class SamplePictureEntries : public testing::TestWithParam<PictureRow> {};
+
+TEST_P(SamplePictureEntries, FollowTheIndexAndTheGasPictureTheLanguage) {
+    EXPECT_EQ(SamplePictureEntry(GetParam().index, GetParam().lang), GetParam().entry);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, SamplePictureEntries,
+    testing::Values(PictureRow{"NoPicture", -1, 0, 0}, PictureRow{"First", 0, 2, 1},
+                    PictureRow{"LastBeforeTheGas", 35, 1, 36}, PictureRow{"GasGerman", 36, 0, 37},
+                    PictureRow{"GasFrench", 36, 1, 38}, PictureRow{"GasEnglish", 36, 2, 39},
+                    PictureRow{"AfterTheGas", 39, 0, 40}, PictureRow{"Last", 52, 2, 53}),
+    RowName());

@@ -3,6 +3,7 @@
 
 #include "app/LineFile.h"
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <QTemporaryDir>
@@ -112,58 +113,103 @@ TEST(ElementExercise, KindZeroShowsTheNameCapitalisedButTheSentenceAsStored) {
     EXPECT_EQ(items.front().correctionText, "Fe");
 }
 
-TEST(ElementExercise, KindDependsOnTheSecondNumberRoundedHalfToEven) {
-    for (const auto& [second, kind] :
-         std::vector<std::pair<double, int>>{{0.5, 0}, {0.51, 1}, {0.49, 0}}) {
-        ExerciseFixture f;
-        f.ts.random.push(0.0);
-        f.ts.random.push(second);
-        EXPECT_EQ(f.exercise.Draw().kind, kind) << second;
+struct KindRow {
+    const char* name;
+    double second; // the second random number of the draw
+    int kind;
+};
+
+class ElementKind : public testing::TestWithParam<KindRow> {};
+
+TEST_P(ElementKind, DependsOnTheSecondNumberRoundedHalfToEven) {
+    ExerciseFixture f;
+    f.ts.random.push(0.0);
+    f.ts.random.push(GetParam().second);
+    EXPECT_EQ(f.exercise.Draw().kind, GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, ElementKind,
+                         testing::Values(KindRow{"HalfIsEvenZero", 0.5, 0},
+                                         KindRow{"AboveHalfIsOne", 0.51, 1},
+                                         KindRow{"BelowHalfIsZero", 0.49, 0}),
+                         RowName());
+
+struct NameRow {
+    const char* name;
+    const char* entry;
+    bool right;
+};
+
+class ElementName : public testing::TestWithParam<NameRow> {};
+
+TEST_P(ElementName, MustMatchExactlyOrCapitalised) {
+    const NameRow& r = GetParam();
+    ExerciseFixture f(2, 0);
+    ElementAnswer a = RightAnswer(f.Draw("Fe", 1), 2);
+    a.name = QString::fromUtf8(r.entry);
+    const auto items = f.exercise.Check(a);
+    EXPECT_EQ(items.front().right, r.right);
+    if (!r.right) {
+        EXPECT_EQ(items.front().message, "The name for Fe is iron!");
+        EXPECT_EQ(items.front().correctionText, "Iron");
     }
 }
 
-TEST(ElementExercise, NameMustMatchExactlyOrCapitalised) {
-    const std::vector<std::pair<QString, bool>> cases = {{"iron", true},   {"Iron", true},
-                                                         {"IRON", false},  {" iron", false},
-                                                         {"iron ", false}, {"", false}};
-    for (const auto& [entry, right] : cases) {
-        ExerciseFixture f(2, 0);
-        ElementAnswer a = RightAnswer(f.Draw("Fe", 1), 2);
-        a.name = entry;
-        const auto items = f.exercise.Check(a);
-        EXPECT_EQ(items.front().right, right) << entry.toStdString();
-        if (!right) {
-            EXPECT_EQ(items.front().message, "The name for Fe is iron!");
-            EXPECT_EQ(items.front().correctionText, "Iron");
-        }
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ElementName,
+    testing::Values(NameRow{"AsStored", "iron", true}, NameRow{"Capitalised", "Iron", true},
+                    NameRow{"UpperCase", "IRON", false}, NameRow{"LeadingBlank", " iron", false},
+                    NameRow{"TrailingBlank", "iron ", false}, NameRow{"Empty", "", false}),
+    RowName());
+
+struct LevelItemsRow {
+    const char* name;
+    int level;
+    std::vector<ElementItem> items;
+};
+
+class ElementLevelItems : public testing::TestWithParam<LevelItemsRow> {};
+
+TEST_P(ElementLevelItems, InOrderAndAWrongGroupCountsTwo) {
+    const LevelItemsRow& r = GetParam();
+    ExerciseFixture f(2, r.level);
+    const ElementDrawn d = f.Draw("Fe", 1);
+    const auto right = f.exercise.Check(RightAnswer(d, 2));
+    EXPECT_EQ(Kinds(right), r.items);
+    EXPECT_EQ(Errors(right), 0);
+    // A right group counts 1 like every other item; a wrong one costs 2.
+    EXPECT_EQ(Counted(right).CorrectCount, static_cast<int>(r.items.size()));
+    const auto wrong = f.exercise.Check(ElementAnswer{});
+    EXPECT_EQ(Kinds(wrong), r.items);
+    EXPECT_EQ(Counted(wrong).CorrectCount, 0);
+    int weights = 0;
+    for (const auto& j : wrong) {
+        EXPECT_EQ(j.wrongWeight, ElementItemOf(j) == ElementItem::Group ? 2 : 1);
+        weights += j.wrongWeight;
     }
+    EXPECT_EQ(Errors(wrong), weights);
 }
 
-TEST(ElementExercise, ItemsPerLevelInOrderAndAWrongGroupCountsTwo) {
-    const std::vector<std::vector<ElementItem>> expected = {
-        {ElementItem::Name, ElementItem::MaterialType},
-        {ElementItem::Name, ElementItem::MaterialType, ElementItem::StateOfMatter},
-        {ElementItem::Name, ElementItem::AtomicNumber, ElementItem::MassNumber,
-         ElementItem::MaterialType, ElementItem::StateOfMatter, ElementItem::Period,
-         ElementItem::Group},
-        {ElementItem::Name, ElementItem::AtomicNumber, ElementItem::MassNumber,
-         ElementItem::MaterialType, ElementItem::StateOfMatter, ElementItem::Period,
-         ElementItem::Group, ElementItem::Radioactivity},
-    };
-    for (int level = 0; level < 4; ++level) {
-        ExerciseFixture f(2, level);
-        const ElementDrawn d = f.Draw("Fe", 1);
-        const auto right = f.exercise.Check(RightAnswer(d, 2));
-        EXPECT_EQ(Kinds(right), expected[level]) << level;
-        EXPECT_EQ(Errors(right), 0) << level;
-        // A right group counts 1 like every other item; a wrong one costs 2.
-        EXPECT_EQ(Counted(right).CorrectCount, static_cast<int>(expected[level].size())) << level;
-        const auto wrong = f.exercise.Check(ElementAnswer{});
-        EXPECT_EQ(Kinds(wrong), expected[level]) << level;
-        EXPECT_EQ(Counted(wrong).CorrectCount, 0) << level;
-        for (const auto& j : wrong)
-            EXPECT_EQ(j.wrongWeight, ElementItemOf(j) == ElementItem::Group ? 2 : 1);
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ElementLevelItems,
+    testing::Values(
+        LevelItemsRow{"Easy", 0, {ElementItem::Name, ElementItem::MaterialType}},
+        LevelItemsRow{"Middle",
+                      1,
+                      {ElementItem::Name, ElementItem::MaterialType, ElementItem::StateOfMatter}},
+        LevelItemsRow{"Hard",
+                      2,
+                      {ElementItem::Name, ElementItem::AtomicNumber, ElementItem::MassNumber,
+                       ElementItem::MaterialType, ElementItem::StateOfMatter, ElementItem::Period,
+                       ElementItem::Group}},
+        LevelItemsRow{"Max",
+                      3,
+                      {ElementItem::Name, ElementItem::AtomicNumber, ElementItem::MassNumber,
+                       ElementItem::MaterialType, ElementItem::StateOfMatter, ElementItem::Period,
+                       ElementItem::Group, ElementItem::Radioactivity}}),
+    RowName());
+
+TEST(ElementExercise, EverythingWrongAtMaxCostsNine) {
     ExerciseFixture f(2, 3);
     f.Draw("Fe", 1);
     EXPECT_EQ(Errors(f.exercise.Check(ElementAnswer{})), 9);
@@ -208,32 +254,47 @@ TEST(ElementExercise, FrenchMessagesCarryTheArticle) {
     EXPECT_EQ(items[2].message, "L'hydrogène est un gaz à température ambiante!");
 }
 
-TEST(ElementExercise, GroupIsJudgedByItsKindOnly) {
-    struct Case {
-        QString symbol;
-        int option;
-        QString numeral;
-        bool right;
-    };
-    const std::vector<Case> cases = {
-        {"Ca", 0, "", true},  {"Ca", 0, "IV", true},   {"Ca", 0, "2", true},
-        {"Ca", 1, "", false}, {"Ca", -1, "II", false}, {"La", 1, "", true},
-        {"Ac", 1, "", true},  {"La", 0, "III", false}, {"Sm", 1, "", true},
-        {"U", 1, "", true},   {"He", 0, "", true},
-    };
-    for (const Case& c : cases) {
-        ExerciseFixture f(2, 3);
-        ElementAnswer a = RightAnswer(f.Draw(c.symbol, 1), 2);
-        a.groupOption = c.option;
-        a.groupNumeral = c.numeral;
-        const auto items = f.exercise.Check(a);
-        const auto group = std::find_if(items.begin(), items.end(), [](const JudgedItem& j) {
-            return ElementItemOf(j) == ElementItem::Group;
-        });
-        ASSERT_NE(group, items.end());
-        EXPECT_EQ(group->right, c.right) << c.symbol.toStdString() << " " << c.option;
-        EXPECT_EQ(Errors(items), c.right ? 0 : 2) << c.symbol.toStdString();
-    }
+struct GroupRow {
+    const char* name;
+    const char* symbol;
+    int option; // 0 main group, 1 transition group, -1 none chosen
+    const char* numeral;
+    bool right;
+};
+
+class ElementGroup : public testing::TestWithParam<GroupRow> {};
+
+TEST_P(ElementGroup, IsJudgedByItsKindOnly) {
+    const GroupRow& r = GetParam();
+    ExerciseFixture f(2, 3);
+    ElementAnswer a = RightAnswer(f.Draw(QString::fromLatin1(r.symbol), 1), 2);
+    a.groupOption = r.option;
+    a.groupNumeral = QString::fromLatin1(r.numeral);
+    const auto items = f.exercise.Check(a);
+    const auto group = std::find_if(items.begin(), items.end(), [](const JudgedItem& j) {
+        return ElementItemOf(j) == ElementItem::Group;
+    });
+    ASSERT_NE(group, items.end());
+    EXPECT_EQ(group->right, r.right);
+    EXPECT_EQ(Errors(items), r.right ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ElementGroup,
+    testing::Values(GroupRow{"MainGroupWithoutNumeral", "Ca", 0, "", true},
+                    GroupRow{"MainGroupWrongNumeralIsNotJudged", "Ca", 0, "IV", true},
+                    GroupRow{"MainGroupArabicNumeral", "Ca", 0, "2", true},
+                    GroupRow{"MainGroupAnsweredTransition", "Ca", 1, "", false},
+                    GroupRow{"NoOptionChosen", "Ca", -1, "II", false},
+                    GroupRow{"LanthanumIsTransition", "La", 1, "", true},
+                    GroupRow{"ActiniumIsTransition", "Ac", 1, "", true},
+                    GroupRow{"LanthanumAnsweredMain", "La", 0, "III", false},
+                    GroupRow{"LanthanideIsTransition", "Sm", 1, "", true},
+                    GroupRow{"ActinideIsTransition", "U", 1, "", true},
+                    GroupRow{"HeliumIsMain", "He", 0, "", true}),
+    RowName());
+
+TEST(ElementExercise, GroupMessagesNameTheMainGroupOrTheTransitionGroups) {
     ExerciseFixture f(2, 3);
     f.Draw("Ca", 1);
     ElementAnswer a;
@@ -248,17 +309,28 @@ TEST(ElementExercise, GroupIsJudgedByItsKindOnly) {
               "Lanthanum belongs to a transition group!");
 }
 
-TEST(ElementExercise, NumbersAreReadLeniently) {
-    const std::vector<std::pair<QString, bool>> cases = {
-        {"26", true},   {" 26", true}, {"26a", true},  {"026", true},
-        {"a26", false}, {"", false},   {"26.5", false}};
-    for (const auto& [entry, right] : cases) {
-        ExerciseFixture f(2, 2);
-        ElementAnswer a = RightAnswer(f.Draw("Fe", 1), 2);
-        a.atomicNumber = entry;
-        EXPECT_EQ(f.exercise.Check(a)[1].right, right) << entry.toStdString();
-    }
+struct NumberRow {
+    const char* name;
+    const char* entry; // the atomic number typed for iron (26)
+    bool right;
+};
+
+class ElementNumber : public testing::TestWithParam<NumberRow> {};
+
+TEST_P(ElementNumber, IsReadLeniently) {
+    ExerciseFixture f(2, 2);
+    ElementAnswer a = RightAnswer(f.Draw("Fe", 1), 2);
+    a.atomicNumber = QString::fromLatin1(GetParam().entry);
+    EXPECT_EQ(f.exercise.Check(a)[1].right, GetParam().right);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ElementNumber,
+    testing::Values(NumberRow{"Plain", "26", true}, NumberRow{"LeadingBlank", " 26", true},
+                    NumberRow{"TrailingLetter", "26a", true}, NumberRow{"LeadingZero", "026", true},
+                    NumberRow{"LeadingLetter", "a26", false}, NumberRow{"Empty", "", false},
+                    NumberRow{"Fraction", "26.5", false}),
+    RowName());
 
 TEST(ElementExercise, SolutionPanel) {
     ExerciseFixture f(2, 3);
@@ -308,18 +380,35 @@ TEST(ElementExercise, SolutionPanel) {
     EXPECT_EQ(ga.exercise.Solution().pictureEntry, 0);
 }
 
-TEST(ElementExercise, MarkerPositions) {
-    const std::vector<std::tuple<int, int, int>> cases = {
-        {1, 1, 1},     {2, 187, 1},   {3, 1, 6},      {5, 157, 6},   {10, 187, 6},  {11, 1, 11},
-        {18, 187, 11}, {19, 1, 16},   {21, 13, 16},   {22, 103, 16}, {36, 187, 16}, {37, 1, 21},
-        {57, 13, 26},  {58, 19, 26},  {71, 97, 26},   {72, 103, 26}, {86, 187, 26}, {87, 1, 31},
-        {89, 13, 31},  {103, 97, 31}, {118, 187, 31},
-    };
-    for (const auto& [z, x, y] : cases) {
-        const auto m = LocationMarker(z);
-        ASSERT_TRUE(m) << z;
-        EXPECT_EQ(*m, (std::pair{x, y})) << z;
-    }
+struct MarkerRow {
+    const char* name;
+    int atomicNumber;
+    int x, y;
+};
+
+class ElementMarker : public testing::TestWithParam<MarkerRow> {};
+
+TEST_P(ElementMarker, SitsOnTheElementsCell) {
+    const auto m = LocationMarker(GetParam().atomicNumber);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(*m, (std::pair{GetParam().x, GetParam().y}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, ElementMarker,
+                         testing::Values(MarkerRow{"H", 1, 1, 1}, MarkerRow{"He", 2, 187, 1},
+                                         MarkerRow{"Li", 3, 1, 6}, MarkerRow{"B", 5, 157, 6},
+                                         MarkerRow{"Ne", 10, 187, 6}, MarkerRow{"Na", 11, 1, 11},
+                                         MarkerRow{"Ar", 18, 187, 11}, MarkerRow{"K", 19, 1, 16},
+                                         MarkerRow{"Sc", 21, 13, 16}, MarkerRow{"Ti", 22, 103, 16},
+                                         MarkerRow{"Kr", 36, 187, 16}, MarkerRow{"Rb", 37, 1, 21},
+                                         MarkerRow{"La", 57, 13, 26}, MarkerRow{"Ce", 58, 19, 26},
+                                         MarkerRow{"Lu", 71, 97, 26}, MarkerRow{"Hf", 72, 103, 26},
+                                         MarkerRow{"Rn", 86, 187, 26}, MarkerRow{"Fr", 87, 1, 31},
+                                         MarkerRow{"Ac", 89, 13, 31}, MarkerRow{"Lr", 103, 97, 31},
+                                         MarkerRow{"Og", 118, 187, 31}),
+                         RowName());
+
+TEST(ElementExercise, NoMarkerOutsideTheTable) {
     EXPECT_FALSE(LocationMarker(0));
     EXPECT_FALSE(LocationMarker(119));
 }
@@ -336,41 +425,67 @@ TEST(ElementExercise, ActiveLevelFileIsReadBeforeEveryDraw) {
     EXPECT_TRUE(f.ts.host.messages.empty());
 }
 
-TEST(ElementExercise, LevelCountsOutsideTheTableStillDrawARecord) {
-    for (const QString& count : {QString("0"), QString("-5"), QString("500")}) {
-        ExerciseFixture f(2, 0);
-        ElementLevelSet set = ElementLevelSet::BuiltIn();
-        set.counts[0] = count;
-        ASSERT_TRUE(ElementLevelFile::Write(ElementLevelFile::ActivePath(f.dir.path()), set));
-        f.ts.random.push(0.999);
-        const ElementDrawn d = f.exercise.Draw();
-        if (count == "500")
-            EXPECT_EQ(d.row, 102);
-        else
-            EXPECT_EQ(d.row, 0) << count.toStdString();
-        EXPECT_FALSE(d.element.symbol.isEmpty());
-    }
+struct CountRow {
+    const char* name;
+    const char* count; // of level easy in the active level file
+    int row;           // drawn with the random number 0.999
+};
+
+class ElementLevelCount : public testing::TestWithParam<CountRow> {};
+
+TEST_P(ElementLevelCount, OutsideTheTableStillDrawsARecord) {
+    ExerciseFixture f(2, 0);
+    ElementLevelSet set = ElementLevelSet::BuiltIn();
+    set.counts[0] = QString::fromLatin1(GetParam().count);
+    ASSERT_TRUE(ElementLevelFile::Write(ElementLevelFile::ActivePath(f.dir.path()), set));
+    f.ts.random.push(0.999);
+    const ElementDrawn d = f.exercise.Draw();
+    EXPECT_EQ(d.row, GetParam().row);
+    EXPECT_FALSE(d.element.symbol.isEmpty());
 }
 
-TEST(ElementExercise, ALevelFileThatDoesNotFitIsReportedAndTheBuiltInSetUsed) {
-    QStringList good;
-    good << "ElmData" << ElementData::DefaultLevels() << ElementData::AllData();
-    const std::vector<std::pair<const char*, QStringList>> files = {
-        {"wrong header", QStringList{"ForData"} + good.mid(1)},
-        {"empty", QStringList{}},
-        {"short", good.mid(0, 50)},
-        {"count not a number",
-         QStringList{"ElmData", "x", "41", "67", "103"} + ElementData::AllData()},
-    };
-    for (const auto& [what, lines] : files) {
-        ExerciseFixture f(2, 0);
-        ASSERT_TRUE(LineFile::WriteLines(ElementLevelFile::ActivePath(f.dir.path()), lines));
-        f.Script("Fe", 1);
-        const ElementDrawn d = f.exercise.Draw();
-        ASSERT_EQ(f.ts.host.messages.size(), 1u) << what;
-        EXPECT_EQ(f.ts.host.messages[0].text, "Sorry, can't load, not a correct data file!");
-        EXPECT_TRUE(d.levelFileRefused);
-        EXPECT_EQ(d.element.symbol, "Fe") << what;
-        EXPECT_EQ(f.active, ElementLevelSet::BuiltIn()) << what;
-    }
+INSTANTIATE_TEST_SUITE_P(Counts, ElementLevelCount,
+                         testing::Values(CountRow{"Zero", "0", 0}, CountRow{"Negative", "-5", 0},
+                                         CountRow{"BeyondTheTable", "500", 102}),
+                         RowName());
+
+// The lines of a level file that a row writes.
+using LevelFileLines = QStringList (*)();
+
+struct RefusedFileRow {
+    const char* name;
+    LevelFileLines lines;
+};
+
+QStringList GoodLevelFile() {
+    return QStringList{"ElmData"} + ElementData::DefaultLevels() + ElementData::AllData();
 }
+
+class ElementLevelFileRefused : public testing::TestWithParam<RefusedFileRow> {};
+
+TEST_P(ElementLevelFileRefused, IsReportedAndTheBuiltInSetUsed) {
+    ExerciseFixture f(2, 0);
+    ASSERT_TRUE(
+        LineFile::WriteLines(ElementLevelFile::ActivePath(f.dir.path()), GetParam().lines()));
+    f.Script("Fe", 1);
+    const ElementDrawn d = f.exercise.Draw();
+    ASSERT_EQ(f.ts.host.messages.size(), 1u);
+    EXPECT_EQ(f.ts.host.messages[0].text, "Sorry, can't load, not a correct data file!");
+    EXPECT_TRUE(d.levelFileRefused);
+    EXPECT_EQ(d.element.symbol, "Fe");
+    EXPECT_EQ(f.active, ElementLevelSet::BuiltIn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ElementLevelFileRefused,
+    testing::Values(
+        RefusedFileRow{"WrongHeader",
+                       [] { return QStringList{"ForData"} + GoodLevelFile().mid(1); }},
+        RefusedFileRow{"Empty", [] { return QStringList{}; }},
+        RefusedFileRow{"Short", [] { return GoodLevelFile().mid(0, 50); }},
+        RefusedFileRow{
+            "CountNotANumber",
+            [] {
+                return QStringList{"ElmData", "x", "41", "67", "103"} + ElementData::AllData();
+            }}),
+    RowName());

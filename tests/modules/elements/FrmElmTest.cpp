@@ -8,6 +8,7 @@
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <QAction>
@@ -231,63 +232,82 @@ TEST(FrmElm, KindZeroShowsTheCapitalisedNameLocked) {
     EXPECT_EQ(f.ts.host.rtfMessages[0].text, "The symbol for iron is Fe!");
 }
 
-TEST(FrmElm, DialogLayoutFollowsTheLevel) {
-    struct Expected {
-        int height;
-        bool state, localisation, radioactivity, numbers;
-    };
-    const Expected expected[] = {{188, false, false, false, false},
-                                 {270, true, false, false, false},
-                                 {270, true, true, false, true},
-                                 {270, true, true, true, true}};
-    for (int level = 0; level < 4; ++level) {
-        WindowFixture f(0, level, 1);
-        auto w = f.Window();
-        f.Script("Fe", 1);
-        Expected seen{};
-        int okBottom = 0;
-        AnswerNextDialog([&](FrmElmInput& d) {
-            seen = {d.height(), d.findChild<QGroupBox*>("Frame2")->isVisible(),
-                    d.findChild<QGroupBox*>("Frame4")->isVisible(),
-                    d.findChild<QGroupBox*>("Frame3")->isVisible(), Edit(d, "TxtZ")->isVisible()};
-            okBottom = Button(d, "CmdOK")->geometry().bottom();
-        });
-        w->StartTest();
-        const Expected& e = expected[level];
-        EXPECT_EQ(seen.height, e.height) << level;
-        EXPECT_EQ(seen.state, e.state) << level;
-        EXPECT_EQ(seen.localisation, e.localisation) << level;
-        EXPECT_EQ(seen.radioactivity, e.radioactivity) << level;
-        EXPECT_EQ(seen.numbers, e.numbers) << level;
-        EXPECT_LT(okBottom, e.height) << level;
-        EXPECT_EQ(Child<QLabel>(w, "LblZ")->isVisibleTo(w.get()), e.numbers) << level;
-    }
+struct LayoutRow {
+    const char* name;
+    int level;
+    int height;
+    bool state, localisation, radioactivity, numbers;
+};
+
+class FrmElmLayout : public testing::TestWithParam<LayoutRow> {};
+
+TEST_P(FrmElmLayout, DialogShowsTheFramesOfTheLevel) {
+    const LayoutRow& e = GetParam();
+    WindowFixture f(0, e.level, 1);
+    auto w = f.Window();
+    f.Script("Fe", 1);
+    LayoutRow seen{};
+    int okBottom = 0;
+    AnswerNextDialog([&](FrmElmInput& d) {
+        seen = {e.name,
+                e.level,
+                d.height(),
+                Child<QGroupBox>(d, "Frame2")->isVisible(),
+                Child<QGroupBox>(d, "Frame4")->isVisible(),
+                Child<QGroupBox>(d, "Frame3")->isVisible(),
+                Edit(d, "TxtZ")->isVisible()};
+        okBottom = Button(d, "CmdOK")->geometry().bottom();
+    });
+    w->StartTest();
+    EXPECT_EQ(seen.height, e.height);
+    EXPECT_EQ(seen.state, e.state);
+    EXPECT_EQ(seen.localisation, e.localisation);
+    EXPECT_EQ(seen.radioactivity, e.radioactivity);
+    EXPECT_EQ(seen.numbers, e.numbers);
+    EXPECT_LT(okBottom, e.height);
+    EXPECT_EQ(Child<QLabel>(w, "LblZ")->isVisibleTo(w.get()), e.numbers);
 }
 
-TEST(FrmElm, MarkerSitsOnTheElementsCell) {
-    const std::vector<std::tuple<QString, int, int>> cases = {{"H", 1, 1},     {"He", 187, 1},
-                                                              {"La", 13, 26},  {"Ce", 19, 26},
-                                                              {"Fe", 127, 16}, {"Lr", 97, 31}};
-    for (const auto& [symbol, x, y] : cases) {
-        WindowFixture f(2, 3, 1);
-        auto w = f.Window();
-        f.Script(symbol, 1);
-        AnswerNextDialog([](FrmElmInput&) {});
-        w->StartTest();
-        const QImage& image = w->locationImage();
-        EXPECT_TRUE(IsYellow(LocationPicture::PixelAt(image, x, y))) << symbol.toStdString();
-        EXPECT_TRUE(IsYellow(LocationPicture::PixelAt(image, x + 4, y + 3)))
-            << symbol.toStdString();
-        EXPECT_FALSE(IsYellow(LocationPicture::PixelAt(image, x + 5, y))) << symbol.toStdString();
-        EXPECT_FALSE(IsYellow(LocationPicture::PixelAt(image, x, y + 4))) << symbol.toStdString();
-        EXPECT_FALSE(IsYellow(LocationPicture::PixelAt(image, x - 1, y))) << symbol.toStdString();
-        int yellow = 0;
-        for (int py = 0; py < LocationPicture::Height; ++py)
-            for (int px = 0; px < LocationPicture::Width; ++px)
-                yellow += IsYellow(LocationPicture::PixelAt(image, px, py));
-        EXPECT_EQ(yellow, 20) << symbol.toStdString();
-    }
+INSTANTIATE_TEST_SUITE_P(Levels, FrmElmLayout,
+                         testing::Values(LayoutRow{"Easy", 0, 188, false, false, false, false},
+                                         LayoutRow{"Middle", 1, 270, true, false, false, false},
+                                         LayoutRow{"Hard", 2, 270, true, true, false, true},
+                                         LayoutRow{"Max", 3, 270, true, true, true, true}),
+                         RowName());
+
+struct MarkerRow {
+    const char* name; // the element's symbol
+    int x, y;         // the marker's top left corner in the picture
+};
+
+class FrmElmMarker : public testing::TestWithParam<MarkerRow> {};
+
+TEST_P(FrmElmMarker, SitsOnTheElementsCell) {
+    const int x = GetParam().x;
+    const int y = GetParam().y;
+    WindowFixture f(2, 3, 1);
+    auto w = f.Window();
+    f.Script(QString::fromLatin1(GetParam().name), 1);
+    AnswerNextDialog([](FrmElmInput&) {});
+    w->StartTest();
+    const QImage& image = w->locationImage();
+    EXPECT_TRUE(IsYellow(LocationPicture::PixelAt(image, x, y)));
+    EXPECT_TRUE(IsYellow(LocationPicture::PixelAt(image, x + 4, y + 3)));
+    EXPECT_FALSE(IsYellow(LocationPicture::PixelAt(image, x + 5, y)));
+    EXPECT_FALSE(IsYellow(LocationPicture::PixelAt(image, x, y + 4)));
+    EXPECT_FALSE(IsYellow(LocationPicture::PixelAt(image, x - 1, y)));
+    int yellow = 0;
+    for (int py = 0; py < LocationPicture::Height; ++py)
+        for (int px = 0; px < LocationPicture::Width; ++px)
+            yellow += IsYellow(LocationPicture::PixelAt(image, px, py));
+    EXPECT_EQ(yellow, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Elements, FrmElmMarker,
+                         testing::Values(MarkerRow{"H", 1, 1}, MarkerRow{"He", 187, 1},
+                                         MarkerRow{"La", 13, 26}, MarkerRow{"Ce", 19, 26},
+                                         MarkerRow{"Fe", 127, 16}, MarkerRow{"Lr", 97, 31}),
+                         RowName());
 
 TEST(FrmElm, OneLetterSymbolIsPaddedAndGasPictureFollowsTheLanguage) {
     WindowFixture f(1, 0, 1);

@@ -3,6 +3,7 @@
 #include "chem/EquationParser.h"
 
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <QTemporaryDir>
@@ -89,4 +90,4 @@ INSTANTIATE_TEST_SUITE_P(
                              true},
                       FitRow{"FiveReactants", "H2 + O2 + N2 + Cl2 + F2 -> H2O", false},
                       FitRow{"FiveProducts", "H2O2 -> H2 + O2 + H2O + O3 + H2O2", false}),
-    [](const ::testing::TestParamInfo<FitRow>& info) { return std::string(info.param.name); });
+    RowName());

@@ -4,6 +4,7 @@
 #include "chem/EquationData.h"
 #include "modules/equations/LevelEquation.h"
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <QTemporaryDir>
@@ -36,10 +37,6 @@ QStringList Messages(const JudgedItems& items) {
     for (const JudgedItem& i : items)
         m.append(i.message);
     return m;
-}
-
-template <typename Row> std::string RowName(const testing::TestParamInfo<Row>& info) {
-    return info.param.name;
 }
 
 } // namespace
@@ -118,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0", "0"},
                                  true,
                                  FirstBuiltIn}),
-    RowName<LevelFileRow>);
+    RowName());
 
 TEST(LevelEquation, EveryBuiltInRowOfBothModulesQualifies) {
     for (EquationModule module : {EquationModule::SettingUp, EquationModule::Balancing})
@@ -231,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                             QString::fromUtf8("L'eau n'est pas un réactif de cette réaction!")},
                     DropRow{"german_unchanged", 0, "Sauerstoff", SortTarget::Products, false,
                             "Sauerstoff ist kein Produkt dieser Reaktion!"}),
-    RowName<DropRow>);
+    RowName());
 
 TEST(SetupExercise, OkWithThreeEntriesLeftCostsThreeErrorsLastToFirst) {
     SetupFixture f;
@@ -310,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"H2", "O2", "OH2"},
                                {true, true, false},
                                "La formule chimique pour l'eau est H2O!"}),
-    RowName<FormulaRow>);
+    RowName());
 
 TEST(SetupExercise, BracketsCountInAFormula) {
     SetupFixture f;

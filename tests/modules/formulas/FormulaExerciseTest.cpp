@@ -1,6 +1,7 @@
 #include "FormulaTestSupport.h"
 
 #include "app/LineFile.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "thiocyanate de fer(III)!"},
         QuestionCase{"MaxEnglish", 2, 3, "Fe(SCN)3", 1,
                      "What is the chemical formula of iron(III) thiocyanate?"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---- The symbols --------------------------------------------------------------
 
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Zn",
                                  "Cl",
                                  {"The symbol of the element zinc is Zn!"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(FormulaExercise, SymbolMessagesUseTheGroupArticle) {
     FormulaFixture f(0, 1);
@@ -376,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "2",
                     {"La valence pour l'élément fer vaut 3!"},
                     {V1, V2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---- Formula, name and the count of items -----------------------------------
 
@@ -426,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"GermanSecond", 0, 0, "HI", "Wasserstoffiodid", true},
         NameCase{"FrenchSecond", 1, 0, "SO2", "dioxyde de soufre", true},
         NameCase{"AlternativeOnlyInGerman", 2, 0, "PCl3", "phosphorus chloride", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(FormulaExercise, AWrongNameShowsTheFullNameCapitalised) {
     FormulaFixture f(2, 0);
@@ -483,7 +484,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormulaSimplify,
                          ::testing::Values(SimplifyCase{2, 4, 1, 2}, SimplifyCase{6, 2, 3, 1},
                                            SimplifyCase{6, 6, 1, 1}, SimplifyCase{3, 2, 3, 2},
                                            SimplifyCase{4, 4, 2, 2}, SimplifyCase{3, 6, 1, 2},
-                                           SimplifyCase{1, 1, 1, 1}));
+                                           SimplifyCase{1, 1, 1, 1}),
+                         [](const ::testing::TestParamInfo<SimplifyCase>& info) {
+                             const SimplifyCase& c = info.param;
+                             return std::to_string(c.k) + "_" + std::to_string(c.m) + "_to_" +
+                                    std::to_string(c.k2) + "_" + std::to_string(c.m2);
+                         });
 
 TEST(FormulaExercise, TheSolutionSimplifiesTheCorrectedValences) {
     FormulaFixture f(2, 0);

@@ -1,6 +1,7 @@
 #include "FormulaTestSupport.h"
 
 #include "app/LineFile.h"
+#include "support/RowName.h"
 
 #include <QFile>
 
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormulaLevelFile::ReadStatus::Malformed},
         RefusedCase{"TooManyFields", FileWithLevel3({"1", "ZnO,a,b,c,Zn,O,2,2,1,x,"}),
                     FormulaLevelFile::ReadStatus::Malformed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(FormulaLevelFile, AMissingFileOrFolderIsReportedNotCreated) {
     QTemporaryDir dir;

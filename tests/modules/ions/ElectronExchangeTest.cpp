@@ -2,6 +2,7 @@
 
 #include "IonTestTasks.h"
 #include "modules/ions/IonicFormula.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -68,9 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FactorCases,
                                          FactorCase{"AluminiumOxygen", 3, 6, 2, 3},
                                          FactorCase{"AluminiumChlorine", 3, 7, 1, 3},
                                          FactorCase{"NoElectronsToExchange", 0, 8, 1, 1}),
-                         [](const testing::TestParamInfo<FactorCase>& info) {
-                             return info.param.name;
-                         });
+                         RowName());
 
 // Number of atoms of the element symbol in a formula without brackets
 // ("Al2O3", "O2", "S").
@@ -229,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"CoefficientOfAnions", "Al2O3", ExchangeField::Txtk4, "2", false},
         ExchangeCase{"IonicFormulaWithoutBrackets", "Al2O3", ExchangeField::RtfFeinheit,
                      "Al3+2O2-3", false}),
-    [](const testing::TestParamInfo<ExchangeCase>& info) { return info.param.name; });
+    RowName());
 
 TEST(ElectronExchange, LithiumFluorideWantsEveryFactorBoxEmptyAndHidesTheFactors) {
     const AppState state = StateIn(2, 2);

@@ -2,6 +2,7 @@
 
 #include "modules/ions/IonData.h"
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"IonNameCapital", "O", 2, IonField::TxtNion, "Oxide ion", true},
                     AnswerCase{"IonNameOther", "O", 2, IonField::TxtNion, "oxygen ion", false},
                     AnswerCase{"ExchangedNotANumber", "O", 2, IonField::TxtElek0, "x", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ShellModelCheck, LithiumIonsLShellIsNotJudgedButItsNShellIs) {
     EasyFixture f("Li");
@@ -267,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "+"},
         MessageCase{"IonName", "O", 2, IonField::TxtNion, "The name of the ion is oxide ion!",
                     "Oxide ion"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---- FrmSelInput1 and FrmSelInput2 -----------------------------------------
 

@@ -1,4 +1,5 @@
 #include "modules/ions/ui/IonDrawings.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  0,
                  {{69, 48, LShell}, {49, 28, LShell}, {59, 48, Yellow}, {76, 48, Black}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(BohrModel, ElectronAnglesRoundHalvesToEven) {
     // 90 degrees on the K shell: sin = 1, cos = 6e-17; the diagonals of the

@@ -2,6 +2,7 @@
 
 #include "modules/ions/IonData.h"
 #include "support/LanguageState.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, IonDrawRange,
                                          RangeCase{"HardNeverStrontium", 2, 0.9999, 49},
                                          RangeCase{"MaxFirst", 3, 0.0, 50},
                                          RangeCase{"MaxNeverTheLastSalt", 3, 0.9999, 273}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(IonExercise, EasyRecordAndQuestionInEachLanguage) {
     struct Case {
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"AllCoefficients", "4 Al + 3 O2 -> 2 Al2O3", {4, 3, 2}, {"Al", "O2", "Al2O3"}},
         SplitCase{"NoCoefficients", "Mg + Cl2 -> MgCl2", {1, 1, 1}, {"Mg", "Cl2", "MgCl2"}},
         SplitCase{"OneLetterNonMetal", "2 Li + S -> Li2S", {2, 1, 1}, {"Li", "S", "Li2S"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(IonExercise, HardRecordFromTheEquationAndTheSpeciesTables) {
     struct Case {

@@ -1,6 +1,7 @@
 #include "modules/ions/IonicFormula.h"
 #include "modules/ions/IonData.h"
 #include "modules/ions/IonLookups.h"
+#include "support/RowName.h"
 
 #include <QRegularExpression>
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"HalvedOnce", "X", "4+", "Y", "4-", "(X4+)2(Y4-)2", 2, 2},
         // A charge is used as given, "1+" included.
         FormulaCase{"ChargeAsTyped", "Li", "1+", "F", "-", "Li1+F-", 1, 1}),
-    [](const testing::TestParamInfo<FormulaCase>& info) { return info.param.name; });
+    RowName());
 
 struct ValueCase {
     const char* name;
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"LeadingBlanks", "  - 3", -3}, ValueCase{"Empty", "", 0},
                     ValueCase{"SignAlone", "-", 0}, ValueCase{"Letters", "x", 0},
                     ValueCase{"DigitsThenText", "2+", 2}),
-    [](const testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
+    RowName());
 
 // How many of an ion a salt formula holds: "Mg3(PO4)2" holds 3 Mg and 2 PO4.
 // Returns the count and consumes the ion's part from the front of rest; 0

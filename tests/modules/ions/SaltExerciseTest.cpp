@@ -1,6 +1,7 @@
 #include "modules/ions/SaltExercise.h"
 
 #include "IonTestTasks.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaltCase{"FrenchCoefficient", 1, "Al2O3", SaltField::TxtKoeff1, "3", false,
                  "Le coefficient du cation vaut 2!", "2"},
         SaltCase{"LettersReadAsZero", 2, "NaCl", SaltField::TxtKoeff2, "x", true, "", ""}),
-    [](const testing::TestParamInfo<SaltCase>& info) { return info.param.name; });
+    RowName());
 
 TEST(SaltIons, IonsCountTwoSoAnExerciseCountsTen) {
     const AppState state = StateIn(2, 1);
@@ -226,39 +227,39 @@ TEST_P(FormationCases, JudgesSixBoxesInOrder) {
     EXPECT_EQ(firstMessage, QString::fromUtf8(c.firstMessage));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Equations, FormationCases,
-    testing::Values(FormationCase{"MagnesiumOxideRight",
-                                  2,
-                                  "2 Mg + O2 -> 2 MgO",
-                                  {"2", "Mg", "", "O2", "2", "MgO"},
-                                  {true, true, true, true, true, true},
-                                  ""},
-                    FormationCase{"OneIsWrittenAsNothing",
-                                  2,
-                                  "2 Mg + O2 -> 2 MgO",
-                                  {"2", "Mg", "1", "O2", "2", "MgO"},
-                                  {true, true, false, true, true, true},
-                                  "The coefficient of the non-metal is 1!"},
-                    FormationCase{"MetalCoefficient",
-                                  2,
-                                  "4 Al + 3 O2 -> 2 Al2O3",
-                                  {"2", "Al", "3", "O2", "2", "Al2O3"},
-                                  {false, true, true, true, true, true},
-                                  "The coefficient of the metal is 4!"},
-                    FormationCase{"GermanNonMetalAsAtom",
-                                  0,
-                                  "4 Al + 3 O2 -> 2 Al2O3",
-                                  {"4", "Al", "6", "O", "2", "Al2O3"},
-                                  {true, true, false, false, true, true},
-                                  "Der Koeffizient für das Nichtmetall ist 3!"},
-                    FormationCase{"FrenchSalt",
-                                  1,
-                                  "2 Li + F2 -> 2 LiF",
-                                  {"2", "Li", "", "F2", "", "lif"},
-                                  {true, true, true, true, false, false},
-                                  "Le coefficient du sel est 2!"}),
-    [](const testing::TestParamInfo<FormationCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Equations, FormationCases,
+                         testing::Values(FormationCase{"MagnesiumOxideRight",
+                                                       2,
+                                                       "2 Mg + O2 -> 2 MgO",
+                                                       {"2", "Mg", "", "O2", "2", "MgO"},
+                                                       {true, true, true, true, true, true},
+                                                       ""},
+                                         FormationCase{"OneIsWrittenAsNothing",
+                                                       2,
+                                                       "2 Mg + O2 -> 2 MgO",
+                                                       {"2", "Mg", "1", "O2", "2", "MgO"},
+                                                       {true, true, false, true, true, true},
+                                                       "The coefficient of the non-metal is 1!"},
+                                         FormationCase{"MetalCoefficient",
+                                                       2,
+                                                       "4 Al + 3 O2 -> 2 Al2O3",
+                                                       {"2", "Al", "3", "O2", "2", "Al2O3"},
+                                                       {false, true, true, true, true, true},
+                                                       "The coefficient of the metal is 4!"},
+                                         FormationCase{
+                                             "GermanNonMetalAsAtom",
+                                             0,
+                                             "4 Al + 3 O2 -> 2 Al2O3",
+                                             {"4", "Al", "6", "O", "2", "Al2O3"},
+                                             {true, true, false, false, true, true},
+                                             "Der Koeffizient für das Nichtmetall ist 3!"},
+                                         FormationCase{"FrenchSalt",
+                                                       1,
+                                                       "2 Li + F2 -> 2 LiF",
+                                                       {"2", "Li", "", "F2", "", "lif"},
+                                                       {true, true, true, true, false, false},
+                                                       "Le coefficient du sel est 2!"}),
+                         RowName());
 
 TEST(FormationEquation, MessagesTitlesAndCorrections) {
     const AppState german = StateIn(0, 2);

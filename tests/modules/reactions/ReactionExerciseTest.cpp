@@ -3,6 +3,7 @@
 
 #include "support/LanguageState.h"
 #include "support/QtPrinters.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, DrawRange,
                                                      "4 NaOH + Pb(NO3)4 -> Pb(OH)4 + 4 NaNO3"},
                                            LevelCase{"max_last_row_never", 3, 10, 3975, 146,
                                                      "4 NaOH + Pb(NO3)4 -> Pb(OH)4 + 4 NaNO3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 struct SentenceCase {
     const char* name;
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"french_two_products", 1, 1, 162,
                      "L'acide chlorhydrique réagit avec le magnésium pour donner du chlorure de "
                      "magnésium et de l'hydrogène."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // ---- Type ------------------------------------------------------------------
 
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   241,
                   {"Strong acid:", "Salt 1:", "Weaker acid:", "Salt 2:"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct FormulaEntryCase {
     const char* name;
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, FormulaEntry,
                                            FormulaEntryCase{"leading_blank", " CO2", false},
                                            FormulaEntryCase{"empty", "", false},
                                            FormulaEntryCase{"other_formula", "CO", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(FormulaEntry, GermanTitleComesFromTheEquationTexts) {
     ReactionFixture f(1, 1);
@@ -328,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IonicCase{"oxide_and_base", "CO2 + 2 NaOH -> Na2CO3 + H2O",
                                 "CO2:|2 NaOH:|Na2CO3:|H2O:",
                                 "CO2 + 2 Na+ + 2 OH- -> 2 Na+ + CO32- + H2O"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 struct IonEntryCase {
     const char* name;
@@ -420,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    1,
                                    "The coefficient for the cation of NaCl is 1!",
                                    "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(IonEntry, CountsAreReadAsNumbersParticlesExactly) {
     ReactionFixture f(2, 3);
@@ -507,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      {false, true, true, false, true, false, false},
                                      1,
                                      "2 OH- + Cu2+ -> Cu(OH)2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(Simplified, WrongFactorAndWrongBoxesAreExplained) {
     ReactionFixture f(2, 3);
@@ -567,7 +568,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SimplifiedCoefficientText,
                                            CoefficientCase{"cut_to_four", 1, "3", "0.33"},
                                            CoefficientCase{"empty_factor", 2, "", "0"},
                                            CoefficientCase{"zero_factor", 2, "0", "0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(Simplified, EquationFollowsTheSelectionAndTheFactor) {
     ReactionFixture f(2, 3);
@@ -600,4 +601,4 @@ INSTANTIATE_TEST_SUITE_P(Entries, FactorBox,
                                            FactorBoxCase{"letters_empty", "x", QString()},
                                            FactorBoxCase{"negative_empties", "-2", QString()},
                                            FactorBoxCase{"empty_stays", "", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
