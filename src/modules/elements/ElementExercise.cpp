@@ -219,16 +219,20 @@ JudgedItems ElementExercise::Check(const ElementAnswer& answer) const {
     return items;
 }
 
+QString ElementExercise::SolutionName(const ElementRecord& element, int langIndex) {
+    QStringList others;
+    for (int i = 0; i < 3; ++i)
+        if (i != langIndex)
+            others << element.name(i);
+    return CapitalizeFirst(element.name(langIndex)) + QStringLiteral(" (") +
+           others.join(QStringLiteral(", ")) + u')';
+}
+
 ElementSolution ElementExercise::Solution() const {
     const ElementRecord& e = drawn_.element;
     const int lang = state_.LangIndex;
     ElementSolution s;
-    QStringList others;
-    for (int i = 0; i < 3; ++i)
-        if (i != lang)
-            others << e.name(i);
-    s.name = CapitalizeFirst(e.name(lang)) + QStringLiteral(" (") +
-             others.join(QStringLiteral(", ")) + u')';
+    s.name = SolutionName(e, lang);
     s.symbol = e.symbol.rightJustified(2, u' ');
     s.atomicNumber = QString::number(e.atomicNumber);
     s.massNumber = QString::number(e.massNumber);

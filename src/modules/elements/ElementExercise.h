@@ -109,6 +109,10 @@ public:
 
     ElementSolution Solution() const;
 
+    // The name line of the solution in language langIndex: the name
+    // capitalised, then the other two in brackets ("Iron (Eisen, fer)").
+    static QString SolutionName(const ElementRecord& element, int langIndex);
+
 private:
     QString Text(int row) const;
     QString Art(bool capital) const;

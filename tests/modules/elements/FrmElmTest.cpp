@@ -8,6 +8,7 @@
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
+#include "support/QtPrinters.h"
 #include "support/RowName.h"
 #include "support/TestServices.h"
 
@@ -445,3 +446,40 @@ TEST(FrmElm, HandMadeRecordsOutOfRangeDoNotBreakTheExercise) {
         EXPECT_GT(f.state.ErrorCount, 0);
     }
 }
+
+struct LanguageRow {
+    const char* name;
+    int lang;
+};
+
+class FrmElmSize : public testing::TestWithParam<LanguageRow> {};
+
+// Long names wrap onto a second line, short ones do not: the window neither
+// grows nor moves from one solution to the next.
+TEST_P(FrmElmSize, StaysTheSameFromOneElementToTheNext) {
+    const char* const symbols[] = {"Fe", "Pa", "H", "Md", "W"};
+    WindowFixture f(GetParam().lang, 3, 5);
+    auto w = f.Window();
+    for (const char* symbol : symbols)
+        f.Script(QString::fromLatin1(symbol), symbol[0] == 'H' ? 0 : 1);
+    auto level = AnswerLevelDialog(5, "OptMax");
+    AnswerNextDialog([](FrmElmInput&) {});
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        *level && f.state.ExerciseNo == 1 && Child<QGroupBox>(w, "Franom")->isVisible(), 5000);
+    const QRect first = w->geometry();
+    for (int exercise = 2; exercise <= 5; ++exercise) {
+        AnswerNextDialog([](FrmElmInput&) {});
+        QTest::mouseClick(Child<QPushButton>(w, "CmdSuite"), Qt::LeftButton);
+        ASSERT_EQ(f.state.ExerciseNo, exercise);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->geometry(), first) << symbols[exercise - 1];
+    }
+    EXPECT_EQ(w->exercise().current().element.symbol, "W");
+    w->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FrmElmSize,
+                         testing::Values(LanguageRow{"German", 0}, LanguageRow{"French", 1},
+                                         LanguageRow{"English", 2}),
+                         RowName());

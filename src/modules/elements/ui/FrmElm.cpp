@@ -3,11 +3,13 @@
 #include "app/ModuleEntry.h"
 #include "app/TextTable.h"
 #include "modules/elements/ElementData.h"
+#include "modules/elements/ElementRecord.h"
 #include "modules/elements/ui/ElmLevelEditor.h"
 #include "modules/elements/ui/FrmElmInput.h"
 #include "modules/elements/ui/LocationPicture.h"
 #include "modules/elements/ui/SamplePictures.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +17,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +37,29 @@ QGroupBox* NamedFrame(const char* name, QWidget* parent) {
     policy.setRetainSizeWhenHidden(true);
     frame->setSizePolicy(policy);
     return frame;
+}
+
+// The box of the solution's name line: two lines high, and wide enough for
+// every name of the table to fit in two lines. A box of fixed size wraps the
+// same way whatever the layout asks of it, so the window keeps its size from
+// one element to the next.
+QSize NameArea(const QFont& font, int langIndex) {
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& record : ElementData::AllData()) {
+        const QStringList words =
+            ElementExercise::SolutionName(ElementRecord::Decode(record), langIndex).split(u' ');
+        // The narrowest two lines the words can be broken into.
+        int narrowest = metrics.horizontalAdvance(words.join(u' '));
+        for (qsizetype k = 1; k < words.size(); ++k) {
+            const int first = metrics.horizontalAdvance(words.mid(0, k).join(u' '));
+            const int second = metrics.horizontalAdvance(words.mid(k).join(u' '));
+            narrowest = std::min(narrowest, std::max(first, second));
+        }
+        width = std::max(width, narrowest);
+    }
+    // A little room for the text layout's own rounding.
+    return {width + metrics.averageCharWidth(), 2 * metrics.lineSpacing()};
 }
 
 } // namespace
@@ -80,11 +107,12 @@ FrmElm::FrmElm(AppState& state, Services& services, QWidget* parent,
     nameFont.setBold(true);
     lblName_->setFont(nameFont);
     lblName_->setWordWrap(true);
+    lblName_->setFixedSize(NameArea(nameFont, state.LangIndex));
     auto* nomLayout = new QGridLayout(franom_);
     nomLayout->addWidget(lblA_, 0, 0);
     nomLayout->addWidget(lblZ_, 1, 0);
     nomLayout->addWidget(lblSymbol_, 0, 1, 2, 1);
-    nomLayout->addWidget(lblName_, 0, 2, 2, 1);
+    nomLayout->addWidget(lblName_, 0, 2, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     nomLayout->setColumnStretch(2, 1);
     nomLayout->setHorizontalSpacing(4);
 
