@@ -243,7 +243,7 @@ TEST_F(FrmTipTest, ScreenReaderTellsEveryStopApartAndPicksParticles) {
     Open(2, 3, [](QWidget* d) {
         EXPECT_EQ(UnnamedInputs(d), "");
         EXPECT_EQ(SharedNames(d), "");
-        QTest::mouseClick(static_cast<FrmTipInput1*>(d)->Command1(), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(d, "Command1"), Qt::LeftButton);
     });
     // The window itself: Tab meets only what a pupil can see and name.
     EXPECT_EQ(UnnamedInputs(window.get()), "");
@@ -254,26 +254,25 @@ TEST_F(FrmTipTest, ScreenReaderTellsEveryStopApartAndPicksParticles) {
     };
     Next({{"FrmTipInput2", named}, {"FrmErnInput", named}});
     Next({{"FrmTipInput3", [&named](QWidget* d) {
-               auto* input = static_cast<FrmTipInput3*>(d);
-               EXPECT_EQ(input->Box(0, CationCountColumn)->accessibleName(),
+               EXPECT_EQ(IonBox(d, 0, CationCountColumn)->accessibleName(),
                          "The coefficient for the cation of HCl");
-               EXPECT_EQ(input->Box(2, AnionColumn)->accessibleName(),
+               EXPECT_EQ(IonBox(d, 2, AnionColumn)->accessibleName(),
                          "The symbol for the anion of MgCl2");
                named(d);
            }}});
     Next({{"FrmTipInput4", [](QWidget* d) {
                auto* input = static_cast<FrmTipInput4*>(d);
                EXPECT_EQ(UnnamedInputs(d), "");
-               QAccessibleInterface* face = QAccessible::queryAccessibleInterface(input->RtfM(1));
+               QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Child<RichTextBox>(d, "RtfM1"));
                ASSERT_NE(face, nullptr);
                EXPECT_EQ(face->role(), QAccessible::CheckBox);
-               EXPECT_EQ(face->text(QAccessible::Name), input->RtfM(1)->plainText());
+               EXPECT_EQ(face->text(QAccessible::Name), Child<RichTextBox>(d, "RtfM1")->plainText());
                EXPECT_FALSE(face->state().checked);
                face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
                EXPECT_TRUE(input->picked().at(1));
                EXPECT_TRUE(face->state().checked);
-               EXPECT_TRUE(input->RtfSM()->plainText().startsWith(input->RtfM(1)->plainText()))
-                   << input->RtfSM()->plainText().toStdString();
-               QTest::mouseClick(input->CmdOk(), Qt::LeftButton);
+               EXPECT_TRUE(Child<RichTextBox>(d, "RtfSM")->plainText().startsWith(Child<RichTextBox>(d, "RtfM1")->plainText()))
+                   << Child<RichTextBox>(d, "RtfSM")->plainText().toStdString();
+               QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
            }}});
 }

@@ -336,8 +336,8 @@ void FrmSelInput3::Prepare() {
                                     (c == 0 ? QStringLiteral(" 1") : QStringLiteral(" 2")));
         // The pictures follow the counters; they carry the names of their
         // column and describe what they draw.
-        PicB[c]->setAccessibleName(column);
-        Pic1[c]->setAccessibleName(VScLS[c]->accessibleName());
+        picB_[c]->setAccessibleName(column);
+        pic1_[c]->setAccessibleName(VScLS[c]->accessibleName());
         // The electrons given or taken, in the Bohr model and in the Lewis
         // equation; the half-equation tells which way.
         TxtElek[c]->setAccessibleName(c == 0 ? e.R(61) : e.R(13));
