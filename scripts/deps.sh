@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh and fuzz.sh.
 ZOLVEK_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
@@ -10,6 +10,10 @@ ZOLVEK_PACKAGES=(
   qt6-translations-l10n
   desktop-file-utils appstream
 )
+
+# What scripts/fuzz.sh needs besides: clang and its libFuzzer runtime. The
+# build and the tests (run.sh, test.sh) do without them.
+ZOLVEK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 zolvek_install_deps() {
   local missing=() pkg

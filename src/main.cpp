@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "app/FileMessages.h"
 #include "app/Services.h"
 #include "app/StartUp.h"
 #include "app/SystemServices.h"
@@ -92,7 +93,9 @@ int main(int argc, char** argv) {
     ModuleCatalog catalog;
     RegisterModules(catalog);
 
-    RunStartSequence(state, DocumentsFolder(), QLocale::system());
+    const QStringList unsaved = RunStartSequence(state, DocumentsFolder(), QLocale::system());
+    for (const QString& path : unsaved)
+        ShowSaveFailed(host, state.LangIndex, path);
 
     FrmZolvek frmZolvek(state, services, catalog);
     QObject::connect(&frmZolvek, &FrmZolvek::quitConfirmed, &app, &QApplication::quit,

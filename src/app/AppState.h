@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -28,4 +29,10 @@ struct AppState {
     QStringList LstOptions;   // Options without the current module's record
     QStringList LstScores;    // Scores without the current module's block
     QStringList LstScoresNew; // the current block, newest first
+
+    // Data-folder files whose last save failed, by file name, with the lines
+    // that were to be written: later loads read them instead of the disk and
+    // the next save of the file writes them, so nothing is lost while the
+    // folder cannot be written.
+    QHash<QString, QStringList> UnsavedFiles;
 };

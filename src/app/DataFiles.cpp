@@ -4,9 +4,8 @@
 #include "app/LineFile.h"
 #include "app/NumberText.h"
 
-#include <QDir>
-
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -14,12 +13,28 @@ QString PathIn(const AppState& state, const QString& fileName) {
     return state.DataFolder + QLatin1Char('/') + fileName;
 }
 
-// The lines of a data-folder file, or of its default copy when the file cannot
-// be read.
+// The lines of a data-folder file: those of its failed save, else the file's,
+// else its default copy's when the file cannot be read.
+std::optional<QStringList> CurrentLines(const AppState& state, const QString& fileName) {
+    if (const auto unsaved = state.UnsavedFiles.constFind(fileName);
+        unsaved != state.UnsavedFiles.cend())
+        return *unsaved;
+    return LineFile::ReadLines(PathIn(state, fileName));
+}
+
 QStringList LinesOrDefault(const AppState& state, const QString& fileName) {
-    if (auto lines = LineFile::ReadLines(PathIn(state, fileName)))
+    if (auto lines = CurrentLines(state, fileName))
         return *lines;
     return LineFile::ReadLines(DefaultFilePath(fileName)).value_or(QStringList());
+}
+
+bool WriteDataFile(AppState& state, const QString& fileName, const QStringList& lines) {
+    if (LineFile::WriteLines(PathIn(state, fileName), lines)) {
+        state.UnsavedFiles.remove(fileName);
+        return true;
+    }
+    state.UnsavedFiles.insert(fileName, lines);
+    return false;
 }
 
 bool IsTag(const QString& line, const QString& tag) {
@@ -104,6 +119,10 @@ QString ScoresFileName() {
     return QStringLiteral("Scores");
 }
 
+QString DataFilePath(const AppState& state, const QString& fileName) {
+    return PathIn(state, fileName);
+}
+
 QString DefaultFilePath(const QString& fileName) {
     return QStringLiteral(":/defaults/") + fileName;
 }
@@ -115,7 +134,7 @@ void SetModuleTags(AppState& state, const QString& moduleKey) {
 }
 
 bool LoadLanguage(AppState& state) {
-    const auto lines = LineFile::ReadLines(PathIn(state, SproochFileName()));
+    const auto lines = CurrentLines(state, SproochFileName());
     if (!lines || lines->isEmpty())
         return false;
     const QString code = LineFile::Item(lines->first()).trimmed();
@@ -135,8 +154,8 @@ void SetLanguage(AppState& state, const QString& langCode) {
         state.LangIndex = 2;
 }
 
-bool SaveLanguage(const AppState& state) {
-    return LineFile::WriteLines(PathIn(state, SproochFileName()), {state.LangCode});
+bool SaveLanguage(AppState& state) {
+    return WriteDataFile(state, SproochFileName(), {state.LangCode});
 }
 
 void LoadOptions(AppState& state) {
@@ -155,19 +174,48 @@ void LoadOptions(AppState& state) {
     } else {
         record = ReadRecord(lines, tagAt + 1, fallback);
         state.LstOptions = lines.mid(0, tagAt);
-        state.LstOptions += lines.mid(tagAt + 1 + RecordValueLines(lines, tagAt + 1));
+        // A second copy of the record (a hand-edited file) would be read by
+        // the next session instead of the one saved now: the first copy wins
+        // and the others are dropped.
+        for (qsizetype i = tagAt + 1 + RecordValueLines(lines, tagAt + 1); i < lines.size();) {
+            if (IsTag(lines.at(i), state.OptionsTag)) {
+                i += 1 + RecordValueLines(lines, i + 1);
+                continue;
+            }
+            state.LstOptions << lines.at(i);
+            ++i;
+        }
     }
     state.PlayerName = record.playerName;
     state.LevelIndex = record.levelIndex;
     state.ExerciseTotal = record.exerciseTotal;
 }
 
-bool SaveOptions(const AppState& state) {
+bool SaveOptions(AppState& state) {
     QStringList lines = state.LstOptions;
     lines << state.OptionsTag << state.PlayerName << LinePrintInteger(state.LevelIndex)
           << LinePrintInteger(state.ExerciseTotal);
-    return LineFile::WriteLines(PathIn(state, OptionsFileName()), lines);
+    return WriteDataFile(state, OptionsFileName(), lines);
 }
+
+// The block whose start tag is at start: end is set to the line after its last
+// score line; returns the first line after the block. A block without its end
+// tag ends where the next block begins, so a damaged block never swallows the
+// blocks of other modules.
+namespace {
+
+qsizetype BlockEnd(const AppState& state, const QStringList& lines, qsizetype start,
+                   qsizetype& end) {
+    for (end = start + 1; end < lines.size(); ++end) {
+        if (IsTag(lines.at(end), state.ScoreEndTag))
+            return end + 1;
+        if (IsKnownTag(lines.at(end), QLatin1StringView("Score"), true))
+            return end;
+    }
+    return lines.size();
+}
+
+} // namespace
 
 void LoadScores(AppState& state) {
     const QStringList lines = LinesOrDefault(state, ScoresFileName());
@@ -183,23 +231,21 @@ void LoadScores(AppState& state) {
         state.LstScores = lines;
         return;
     }
-    // A block without its end tag ends where the next block begins, so a
-    // damaged block never swallows the blocks of other modules.
-    qsizetype end = start + 1;
-    qsizetype resume = lines.size();
-    for (; end < lines.size(); ++end) {
-        if (IsTag(lines.at(end), state.ScoreEndTag)) {
-            resume = end + 1;
-            break;
-        }
-        if (IsKnownTag(lines.at(end), QLatin1StringView("Score"), true)) {
-            resume = end;
-            break;
-        }
-    }
+    qsizetype end = 0;
+    qsizetype resume = BlockEnd(state, lines, start, end);
     state.LstScores = lines.mid(0, start);
     state.LstScoresNew = lines.mid(start + 1, end - start - 1);
-    state.LstScores += lines.mid(resume);
+    // A second block with the same start tag is dropped: the first one wins,
+    // so a save is never followed by a reading of a stale copy.
+    while (resume < lines.size()) {
+        if (IsTag(lines.at(resume), state.ScoreTag)) {
+            qsizetype ignored = 0;
+            resume = BlockEnd(state, lines, resume, ignored);
+            continue;
+        }
+        state.LstScores << lines.at(resume);
+        ++resume;
+    }
 }
 
 bool SaveScores(AppState& state) {
@@ -209,5 +255,5 @@ bool SaveScores(AppState& state) {
     lines << state.ScoreTag;
     lines += state.LstScoresNew;
     lines << state.ScoreEndTag;
-    return LineFile::WriteLines(PathIn(state, ScoresFileName()), lines);
+    return WriteDataFile(state, ScoresFileName(), lines);
 }

@@ -17,32 +17,41 @@
 QString SproochFileName();
 QString OptionsFileName();
 QString ScoresFileName();
+// The path of a data-folder file.
+QString DataFilePath(const AppState& state, const QString& fileName);
 // The program's own default copy of a data-folder file (":/defaults/<name>").
 QString DefaultFilePath(const QString& fileName);
 
 // OptionsTag, ScoreTag and ScoreEndTag of a module in the current LangCode.
 void SetModuleTags(AppState& state, const QString& moduleKey);
 
-// Reads the first line of Sprooch into LangCode; LangIndex follows a known
-// code and keeps its value for any other. Returns false (and changes nothing)
-// when the file is missing or its first line is empty.
+// Reads the first line of Sprooch (or of its unsaved lines) into LangCode; LangIndex follows a
+// known code and keeps its value for any other. Returns false (and changes nothing) when the file
+// is missing or its first line is empty.
 bool LoadLanguage(AppState& state);
 // LangCode = langCode; LangIndex follows "Ge", "Fr" and "Br" (0, 1, 2) and
 // keeps its value for any other code.
 void SetLanguage(AppState& state, const QString& langCode);
 // Writes LangCode as the only line of Sprooch.
-bool SaveLanguage(const AppState& state);
+bool SaveLanguage(AppState& state);
 
 // Fills LstOptions, PlayerName, LevelIndex and ExerciseTotal for OptionsTag.
+// A second record with the same tag (a hand-edited file) is left out of
+// LstOptions, so the next save drops it and the first copy stays the one read.
 void LoadOptions(AppState& state);
 // Writes LstOptions, then the current record at the end of Options.
-bool SaveOptions(const AppState& state);
+bool SaveOptions(AppState& state);
 
-// Fills LstScores and LstScoresNew for ScoreTag/ScoreEndTag.
+// Fills LstScores and LstScoresNew for ScoreTag/ScoreEndTag. A second block
+// with the same start tag is left out of LstScores, as for Options.
 void LoadScores(AppState& state);
 // Cuts LstScoresNew to its newest 100 lines and writes Scores with the current
 // block at the end.
 bool SaveScores(AppState& state);
+
+// Every save returns false when the file could not be written. Its lines then
+// wait in AppState::UnsavedFiles: the loads read them and the next save of the
+// file writes them. The caller tells the user (ShowSaveFailed).
 
 // Longest player name kept; longer stored names are cut when read.
 inline constexpr int PlayerNameMaxLength = 14;

@@ -11,16 +11,17 @@
 namespace {
 
 // Copies a default file into the data folder, replacing a file of that name.
-void CopyDefault(const QString& dataFolder, const QString& fileName) {
+// False when it could not be written.
+bool CopyDefault(const QString& dataFolder, const QString& fileName) {
     const QString target = dataFolder + QLatin1Char('/') + fileName;
     QFile source(DefaultFilePath(fileName));
     if (!source.open(QIODevice::ReadOnly))
-        return;
+        return false;
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        return;
+        return false;
     file.write(source.readAll());
-    file.commit();
+    return file.commit();
 }
 
 } // namespace
@@ -79,17 +80,24 @@ QString HelpFileFor(const QString& langCode) {
     return QStringLiteral("Zolvek") + langCode;
 }
 
-void RunStartSequence(AppState& state, const QString& documentsFolder, const QLocale& locale) {
+QStringList RunStartSequence(AppState& state, const QString& documentsFolder,
+                             const QLocale& locale) {
     state.DataFolder = documentsFolder + QLatin1Char('/') + DataFolderName();
+    QStringList unsaved;
+    auto copy = [&](const QString& name) {
+        if (!CopyDefault(state.DataFolder, name))
+            unsaved << DataFilePath(state, name);
+    };
     const QDir dataDir(state.DataFolder);
     const bool firstStart = !dataDir.exists();
     if (firstStart) {
         QDir().mkpath(state.DataFolder);
-        CopyDefault(state.DataFolder, SproochFileName());
+        copy(SproochFileName());
     }
     for (const QString& name : {OptionsFileName(), ScoresFileName()})
         if (firstStart || !QFileInfo::exists(dataDir.filePath(name)))
-            CopyDefault(state.DataFolder, name);
+            copy(name);
+    // Only a file manager's view depends on it: a failure is not worth a word.
     MarkDataFolderHidden(documentsFolder);
     state.CheckerActive = false;
 
@@ -98,7 +106,9 @@ void RunStartSequence(AppState& state, const QString& documentsFolder, const QLo
     // is missing or lost its code is treated the same way.
     if (firstStart || !LoadLanguage(state)) {
         SetLanguage(state, LanguageCodeForLocale(locale));
-        SaveLanguage(state);
+        if (!SaveLanguage(state) && !unsaved.contains(DataFilePath(state, SproochFileName())))
+            unsaved << DataFilePath(state, SproochFileName());
     }
     state.HelpFile = HelpFileFor(state.LangCode);
+    return unsaved;
 }

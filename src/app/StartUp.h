@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // The data folder's name inside the user's documents folder.
 QString DataFolderName();
@@ -24,8 +25,11 @@ bool MarkDataFolderHidden(const QString& documentsFolder);
 // files on the first start (Sprooch then holds the locale's language), puts
 // back any of the three files that has gone missing, hides the folder, clears
 // CheckerActive, reads the language and names the help pages ("Zolvek" +
-// LangCode).
-void RunStartSequence(AppState& state, const QString& documentsFolder, const QLocale& locale);
+// LangCode). Returns the paths of the data-folder files that could not be
+// written (the defaults are read in their place); a ".hidden" that cannot be
+// written is passed over.
+QStringList RunStartSequence(AppState& state, const QString& documentsFolder,
+                             const QLocale& locale);
 
 // The help pages of a language code: "Zolvek" + code.
 QString HelpFileFor(const QString& langCode);

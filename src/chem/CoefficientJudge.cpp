@@ -21,9 +21,10 @@ std::optional<QString> ValidatedBoxText(const QString& text) {
     const double value = NumberValue(text);
     if (value < 1)
         return text.isEmpty() ? std::nullopt : std::optional<QString>(QString());
-    if (value > 999)
-        return text == QLatin1String("999") ? std::nullopt
-                                            : std::optional<QString>(QStringLiteral("999"));
+    if (value > MaxBoxValue) {
+        const QString most = QString::number(MaxBoxValue);
+        return text == most ? std::nullopt : std::optional<QString>(most);
+    }
     return std::nullopt;
 }
 

@@ -14,6 +14,9 @@
 // what the hint reveals.
 namespace CoefficientJudge {
 
+// The largest coefficient a box holds.
+inline constexpr int MaxBoxValue = 999;
+
 // What a box holds after the pupil typed `text`: nothing when it reads below
 // 1 (empty, "0", "-2", "0.5", letters), "999" when it reads above 999, else
 // the text unchanged. No value means "leave the box as it is".

@@ -179,6 +179,8 @@ ParseError ParseInto(QString text, ParsedEquation& eq, const CompoundNames& name
             ++i;
         }
     } while (i >= tokens.size() || tokens[i] != kArrow);
+    if (r == 0)
+        return ParseError::MissingFormula;
 
     int p = 0;
     i += 1;

@@ -15,7 +15,8 @@
 enum class ParseError {
     None,
     NoArrow,                // no "->" token after the reactants
-    MissingFormula,         // a coefficient or an arrow without a formula after it, or no product
+    MissingFormula,         // a coefficient or an arrow without a formula after it, no reactant
+                            // or no product
     UnbalancedBracket,      // "(" without ")" or ")" without "(" in a formula
     TooManyBlanks,          // more than ParsedEquation::MaxBlanks
     TooManyFormulas,        // more than ParsedEquation::MaxFormulas

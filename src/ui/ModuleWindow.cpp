@@ -3,6 +3,7 @@
 #include "ui/AnswerDialog.h"
 
 #include "app/DataFiles.h"
+#include "app/FileMessages.h"
 #include "app/ScoreLine.h"
 #include "app/TestCycle.h"
 #include "app/TextTable.h"
@@ -35,9 +36,17 @@ constexpr int StatusTitleRows[5] = {29, 26, 27, 30, 28};
 ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state), services_(services),
-      setup_(std::move(setup)), store_{[](AppState& s) { SaveScores(s); },
-                                       [](AppState& s) { SaveOptions(s); }} {
+      state_(state), services_(services), setup_(std::move(setup)) {
+    // A save that fails is told, naming the file; its lines stay in memory
+    // for the next save.
+    store_.saveScores = [this](AppState& s) {
+        if (!SaveScores(s))
+            ShowSaveFailed(services_.host, s.LangIndex, DataFilePath(s, ScoresFileName()));
+    };
+    store_.saveOptions = [this](AppState& s) {
+        if (!SaveOptions(s))
+            ShowSaveFailed(services_.host, s.LangIndex, DataFilePath(s, OptionsFileName()));
+    };
     setObjectName(setup_.objectName);
 
     menuBar_ = new QMenuBar(this);

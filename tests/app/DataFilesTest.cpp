@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,6 +233,12 @@ TEST_F(DataFolderTest, DamagedOptionsFallBackToTheDefaults) {
         {"values out of range", Lines({"OptElmBr", "Anna", " 7", " 0"}), "Anna", 0, 10, ""},
         {"long name", Lines({"OptElmBr", "Maximilian Alexander", " 1", " 5"}), "Maximilian Ale", 1,
          5, ""},
+        // A hand-edited file with the record twice: the first copy is read and
+        // the second dropped, so the next session reads what this one saves.
+        {"record twice",
+         Lines({"OptElmBr", "Anna", " 1", " 5", "OptForBr", "Ben", " 2", " 7", "OptElmBr", "Carl",
+                " 3", " 9", "x"}),
+         "Anna", 1, 5, Lines({"OptForBr", "Ben", " 2", " 7", "x"})},
     };
     Start();
     for (const auto& c : cases) {
@@ -264,6 +272,17 @@ TEST_F(DataFolderTest, DamagedScoresKeepTheOtherBlocks) {
          {"a"},
          Lines({"ScoreForBr", "b", "ScoreForBrEnd"})},
         {"file ends in the block", Lines({"x", "ScoreElmBr", "a"}), {"a"}, Lines({"x"})},
+        // The block twice, or its start tag twice: the first copy wins, the
+        // second is dropped with its lines, every other line stays.
+        {"block twice",
+         Lines({"ScoreElmBr", "a", "ScoreElmBrEnd", "ScoreForBr", "b", "ScoreForBrEnd",
+                "ScoreElmBr", "old", "ScoreElmBrEnd", "y"}),
+         {"a"},
+         Lines({"ScoreForBr", "b", "ScoreForBrEnd", "y"})},
+        {"start tag twice",
+         Lines({"ScoreElmBr", "a", "ScoreElmBr", "old", "ScoreElmBrEnd", "y"}),
+         {"a"},
+         Lines({"y"})},
     };
     Start();
     for (const auto& c : cases) {
@@ -283,6 +302,94 @@ TEST_F(DataFolderTest, DamagedScoresKeepTheOtherBlocks) {
         expected += Lines({"ScoreElmBrEnd"});
         EXPECT_EQ(ReadBytes(File("Scores")), expected) << c.what;
     }
+}
+
+// What a later session reads is what this one saved: a second copy of the
+// record or block never comes back.
+TEST_F(DataFolderTest, DuplicatesNoLongerMakeSavedChangesAlternate) {
+    Start();
+    WriteBytes(File("Options"),
+               Lines({"OptElmBr", "Anna", " 1", " 5", "OptElmBr", "Carl", " 3", " 9"}));
+    WriteBytes(File("Scores"),
+               Lines({"ScoreElmBr", "a", "ScoreElmBrEnd", "ScoreElmBr", "old", "ScoreElmBrEnd"}));
+    for (int session = 0; session < 3; ++session) {
+        Open(QStringLiteral("Elm"));
+        EXPECT_EQ(state.ExerciseTotal, session == 0 ? 5 : 10 + session) << session;
+        EXPECT_EQ(state.LstScoresNew.size(), session + 1) << session;
+        state.ExerciseTotal = 11 + session;
+        state.LstScoresNew.prepend(QStringLiteral("new %1").arg(session));
+        ASSERT_TRUE(SaveScores(state));
+        ASSERT_TRUE(SaveOptions(state));
+    }
+}
+
+// Each writer of the data folder when its file cannot be written (a folder
+// stands in its place, which stops every user, root included): the save fails,
+// the next module reads what was to be written, and the first save that can
+// write the file writes it.
+TEST_F(DataFolderTest, AFailedSaveLosesNothing) {
+    const struct {
+        const char* file;
+        std::function<bool(AppState&)> save;
+        std::function<void(AppState&)> change; // what the user did before the save
+        std::function<bool(const AppState&)> kept;
+    } writers[] = {
+        {"Options", SaveOptions, [](AppState& s) { s.PlayerName = QStringLiteral("Zoe"); },
+         [](const AppState& s) { return s.PlayerName == QLatin1String("Zoe"); }},
+        {"Scores", SaveScores, [](AppState& s) { s.LstScoresNew.prepend(QStringLiteral("new")); },
+         [](const AppState& s) { return s.LstScoresNew == QStringList{QStringLiteral("new")}; }},
+        {"Sprooch", SaveLanguage, [](AppState& s) { SetLanguage(s, QStringLiteral("Fr")); },
+         [](const AppState& s) { return s.LangCode == QLatin1String("Fr"); }},
+    };
+    for (const auto& w : writers) {
+        Start();
+        Open(QStringLiteral("Elm"));
+        w.change(state);
+        ASSERT_TRUE(QFile::remove(File(w.file)));
+        ASSERT_TRUE(QDir().mkdir(File(w.file)));
+        EXPECT_FALSE(w.save(state)) << w.file;
+
+        // Another module opens, then this one again: the unsaved lines are read.
+        state.LangCode = QStringLiteral("Br");
+        Open(QStringLiteral("For"));
+        Open(QStringLiteral("Elm"));
+        LoadLanguage(state);
+        EXPECT_TRUE(w.kept(state)) << w.file;
+
+        ASSERT_TRUE(QDir().rmdir(File(w.file)));
+        EXPECT_TRUE(w.save(state)) << w.file;
+        EXPECT_TRUE(state.UnsavedFiles.isEmpty()) << w.file;
+        AppState reread;
+        reread.DataFolder = state.DataFolder;
+        reread.LangCode = QStringLiteral("Br");
+        SetModuleTags(reread, QStringLiteral("Elm"));
+        LoadOptions(reread);
+        LoadScores(reread);
+        LoadLanguage(reread);
+        EXPECT_TRUE(w.kept(reread)) << w.file;
+    }
+}
+
+// A first start where nothing can be written (a file named like the data
+// folder): the three default copies are named for the user, a ".hidden" that
+// cannot be written is passed over, and the start goes on with the defaults.
+TEST_F(DataFolderTest, AFirstStartThatCannotWriteNamesTheFilesAndGoesOn) {
+    WriteBytes(documents.filePath(QStringLiteral("Zolvek data")), "not a folder");
+    ASSERT_TRUE(QDir().mkdir(documents.filePath(QStringLiteral(".hidden"))));
+    state = AppState{};
+    const QStringList unsaved =
+        RunStartSequence(state, documents.path(), QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(unsaved, QStringList({File("Sprooch"), File("Options"), File("Scores")}));
+    EXPECT_EQ(state.LangCode, QStringLiteral("Fr"));
+    Open(QStringLiteral("Elm")); // the default record of OptElmFr
+    EXPECT_EQ(state.PlayerName, QStringLiteral("Personne"));
+    EXPECT_EQ(state.ExerciseTotal, 10);
+
+    // With a folder that can be written, only the .hidden line fails: quietly.
+    QFile::remove(documents.filePath(QStringLiteral("Zolvek data")));
+    state = AppState{};
+    EXPECT_TRUE(RunStartSequence(state, documents.path(), QLocale()).isEmpty());
+    EXPECT_FALSE(MarkDataFolderHidden(documents.path()));
 }
 
 } // namespace

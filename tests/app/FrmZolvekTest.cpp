@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -332,6 +333,27 @@ TEST_F(FrmZolvekTest, ChoosingTheActiveLanguageStillSavesAndReLocalises) {
     QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("CmdBr")), Qt::LeftButton);
     EXPECT_EQ(ReadBytes(state.DataFolder + QStringLiteral("/Sprooch")), "Br\r\n");
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zolvek - Chemistry exercices"));
+}
+
+// Sprooch cannot be written (a folder stands in its place): the choice holds
+// for this run, the user is told in the chosen language, and the next choice
+// that can be saved writes it.
+TEST_F(FrmZolvekTest, AChoiceThatCannotBeSavedIsTold) {
+    const QString sprooch = DataFilePath(state, SproochFileName());
+    ASSERT_TRUE(QFile::remove(sprooch));
+    ASSERT_TRUE(QDir().mkdir(sprooch));
+    FrmLanguage* dialog = window->ShowLanguageDialog();
+    QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("CmdFr")), Qt::LeftButton);
+    EXPECT_EQ(state.LangCode, QStringLiteral("Fr"));
+    ASSERT_EQ(test.host.messages.size(), 1u);
+    EXPECT_EQ(test.host.messages[0].text, "Le fichier n'a pas pu être enregistré :\n" + sprooch);
+    EXPECT_EQ(test.host.messages[0].icon, MessageIcon::Warning);
+
+    ASSERT_TRUE(QDir().rmdir(sprooch));
+    dialog = window->ShowLanguageDialog();
+    QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("CmdFr")), Qt::LeftButton);
+    EXPECT_EQ(test.host.messages.size(), 1u);
+    EXPECT_EQ(ReadBytes(sprooch), "Fr\r\n");
 }
 
 TEST(FrmLanguage, ClosesOnlyThroughALanguageButton) {

@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"H2 -> 2", ParseError::MissingFormula},
                     BadCase{"2 -> H2", ParseError::MissingFormula},
                     BadCase{"H2 -> +", ParseError::MissingFormula},
+                    // Only a plus before the arrow: no reactant at all.
+                    BadCase{"+ -> C ", ParseError::MissingFormula},
                     BadCase{"Ca(OH2 -> CaO + H2O", ParseError::UnbalancedBracket},
                     BadCase{"CaOH)2 -> CaO + H2O", ParseError::UnbalancedBracket},
                     BadCase{"40000 H2 -> H2", ParseError::CoefficientOutOfRange},

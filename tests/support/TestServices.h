@@ -53,6 +53,7 @@ public:
         bool skipButton = false;
         bool approving = false;
         int top = 0;
+        MessageIcon icon = MessageIcon::None; // of a plain message box
     };
 
     int showRtfMessage(bool skipButton, bool approving, int top, const QString& text,
@@ -60,8 +61,8 @@ public:
         rtfMessages.push_back({text, title, skipButton, approving, top});
         return top;
     }
-    void showMessage(const QString& text, const QString& title, MessageIcon) override {
-        messages.push_back({text, title});
+    void showMessage(const QString& text, const QString& title, MessageIcon icon) override {
+        messages.push_back({text, title, false, false, 0, icon});
     }
     bool askOkCancel(const QString& text, const QString& title, MessageIcon) override {
         questions.push_back({text, title});
@@ -71,11 +72,13 @@ public:
         answers.pop_front();
         return a;
     }
-    QString openFileName(const QString& title, const QString& filter, const QString& start) override {
+    QString openFileName(const QString& title, const QString& filter,
+                         const QString& start) override {
         fileDialogs.push_back({title, filter, start});
         return takeFileName();
     }
-    QString saveFileName(const QString& title, const QString& filter, const QString& start) override {
+    QString saveFileName(const QString& title, const QString& filter,
+                         const QString& start) override {
         fileDialogs.push_back({title, filter, start});
         return takeFileName();
     }
@@ -84,8 +87,8 @@ public:
     std::vector<Message> rtfMessages;
     std::vector<Message> messages;
     std::vector<Message> questions;
-    std::deque<bool> answers;         // answers to askOkCancel; OK when empty
-    std::deque<QString> fileNames;    // answers to file dialogs; cancel when empty
+    std::deque<bool> answers;      // answers to askOkCancel; OK when empty
+    std::deque<QString> fileNames; // answers to file dialogs; cancel when empty
     std::vector<QStringList> fileDialogs;
     QStringList helpTopics;
 

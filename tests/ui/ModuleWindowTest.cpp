@@ -7,6 +7,7 @@
 #include "ui/ModuleWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +24,13 @@ namespace {
 // A module that counts two correct answers and one error per exercise.
 class ModuleDouble : public ModuleWindow {
 public:
-    ModuleDouble(AppState& state, Services& services)
+    // savesFiles: closing writes the data-folder files as a module does.
+    ModuleDouble(AppState& state, Services& services, bool savesFiles = false)
         : ModuleWindow(state, services,
                        {QStringLiteral("FrmDouble"), 63, 117, QStringLiteral("balancing"), true}) {
-        setStore({[this](AppState&) { saved << QStringLiteral("scores"); },
-                  [this](AppState&) { saved << QStringLiteral("options"); }});
+        if (!savesFiles)
+            setStore({[this](AppState&) { saved << QStringLiteral("scores"); },
+                      [this](AppState&) { saved << QStringLiteral("options"); }});
         // An entry box, and a solution frame shown only once an exercise ran.
         auto* layout = new QVBoxLayout(contentArea());
         auto* entry = new QLineEdit(contentArea());
@@ -223,10 +226,10 @@ TEST_F(ModuleWindowTest, ClosingWritesTheDataFolderFiles) {
     LoadScores(state);
     state.PlayerName = QStringLiteral("Nobody");
     state.LevelIndex = 1;
-    ModuleDouble w(state, ts.services);
-    w.setStore({[](AppState& s) { SaveScores(s); }, [](AppState& s) { SaveOptions(s); }});
+    ModuleDouble w(state, ts.services, true);
     Open(w, "1");
     w.close();
+    EXPECT_TRUE(ts.host.messages.empty());
 
     AppState reread;
     reread.DataFolder = dir.path();
@@ -238,6 +241,51 @@ TEST_F(ModuleWindowTest, ClosingWritesTheDataFolderFiles) {
     EXPECT_EQ(reread.LevelIndex, 1);
     ASSERT_FALSE(reread.LstScoresNew.isEmpty());
     EXPECT_EQ(reread.LstScoresNew.first(), state.LstScoresNew.first());
+}
+
+// A folder stands where the two files should be (no user, root included, can
+// write there): closing tells which files were not saved, and the score line
+// and the options wait in memory for the next save.
+TEST_F(ModuleWindowTest, AFailedSaveOnClosingIsToldAndNothingIsLost) {
+    QTemporaryDir dir;
+    state.DataFolder = dir.path();
+    SetModuleTags(state, QStringLiteral("Ern"));
+    LoadOptions(state);
+    LoadScores(state);
+    for (const QString& name : {ScoresFileName(), OptionsFileName()})
+        ASSERT_TRUE(QDir().mkdir(DataFilePath(state, name)));
+    {
+        ModuleDouble w(state, ts.services, true);
+        Open(w, "1");
+        w.close();
+    }
+    ASSERT_EQ(ts.host.messages.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const QString path = DataFilePath(state, i == 0 ? ScoresFileName() : OptionsFileName());
+        EXPECT_EQ(ts.host.messages[i].text, "The file could not be saved:\n" + path);
+        EXPECT_EQ(ts.host.messages[i].title, "Zolvek");
+        EXPECT_EQ(ts.host.messages[i].icon, MessageIcon::Warning);
+    }
+    const QString scoreLine = state.LstScoresNew.first();
+
+    // Another module opens and closes; then the folder can be written again.
+    SetModuleTags(state, QStringLiteral("Tip"));
+    LoadOptions(state);
+    LoadScores(state);
+    for (const QString& name : {ScoresFileName(), OptionsFileName()})
+        ASSERT_TRUE(QDir().rmdir(DataFilePath(state, name)));
+    {
+        ModuleDouble w(state, ts.services, true);
+        Open(w, "1");
+        w.close();
+    }
+    EXPECT_EQ(ts.host.messages.size(), 2u);
+    SetModuleTags(state, QStringLiteral("Ern"));
+    state.UnsavedFiles.clear(); // read the disk
+    LoadOptions(state);
+    LoadScores(state);
+    EXPECT_EQ(state.LstScoresNew, QStringList{scoreLine});
+    EXPECT_EQ(state.ExerciseTotal, 1);
 }
 
 TEST_F(ModuleWindowTest, NextClearsSkipErrorsAndStopsAtTheLastExercise) {

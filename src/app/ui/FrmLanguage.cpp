@@ -59,8 +59,8 @@ QToolButton* FrmLanguage::AddButton(const QString& name, const QString& caption,
 void FrmLanguage::Choose(const QString& langCode) {
     SetLanguage(state_, langCode);
     state_.HelpFile = HelpFileFor(state_.LangCode);
-    SaveLanguage(state_);
-    emit languageChosen();
+    const bool saved = SaveLanguage(state_);
+    emit languageChosen(saved);
     chosen_ = true;
     close();
 }

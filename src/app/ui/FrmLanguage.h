@@ -19,8 +19,9 @@ public:
     void reject() override;
 
 signals:
-    // The language is set and stored; the table of contents re-localises.
-    void languageChosen();
+    // The language is set and Sprooch written; saved is false when it could
+    // not be written (the choice then waits in memory for the next save).
+    void languageChosen(bool saved);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "app/ui/FrmZolvek.h"
 
 #include "app/DataFiles.h"
+#include "app/FileMessages.h"
 #include "app/TextTable.h"
 #include "app/ui/ContentsEntry.h"
 #include "app/ui/FrmLanguage.h"
@@ -347,10 +348,13 @@ FrmLanguage* FrmZolvek::ShowLanguageDialog() {
     if (language_.isNull()) {
         language_ = new FrmLanguage(state_, this);
         language_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(language_, &FrmLanguage::languageChosen, this, [this] {
+        connect(language_, &FrmLanguage::languageChosen, this, [this](bool saved) {
             LocaliseMainMenu();
             raise();
             activateWindow();
+            if (!saved)
+                ShowSaveFailed(services_.host, state_.LangIndex,
+                               DataFilePath(state_, SproochFileName()));
         });
     }
     language_->show();

@@ -1,5 +1,6 @@
 #include "modules/elements/ElementExercise.h"
 
+#include "app/FileMessages.h"
 #include "app/NumberText.h"
 #include "chem/LanguageHelpers.h"
 #include "modules/elements/ElementData.h"
@@ -9,8 +10,6 @@
 #include <cmath>
 
 namespace {
-
-const QString RefusedFileMessage = QStringLiteral("Sorry, can't load, not a correct data file!");
 
 // Text rows of the module table.
 enum Row {
@@ -96,7 +95,7 @@ bool ElementExercise::LoadActiveSet() {
             active_ = std::move(read.set);
             return true;
         }
-        services_.host.showMessage(RefusedFileMessage, QStringLiteral("Zolvek"), MessageIcon::None);
+        ShowRefusedFile(services_.host, state_.LangIndex, read.fault);
         active_ = ElementLevelSet::BuiltIn();
         return false;
     }

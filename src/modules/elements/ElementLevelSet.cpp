@@ -34,8 +34,79 @@ int ElementLevelSet::levelOfRow(int row) const {
 namespace ElementLevelFile {
 
 namespace {
+
 constexpr int CountLines = 4;
+
+// What the built-in table allows in each field of a record.
+struct FieldRules {
+    qsizetype fields = 0;
+    QStringList symbols;
+    QList<bool> numeric; // per field: every built-in value is a whole number
+    QList<std::pair<long long, long long>> range; // numeric fields: lowest and highest
+    QList<QStringList> values;                    // coded fields (few distinct values): the values
+};
+
+const FieldRules& Rules() {
+    static const FieldRules rules = [] {
+        FieldRules r;
+        const QStringList& all = ElementData::AllData();
+        r.fields = all.isEmpty() ? 0 : all.first().split(u',').size();
+        for (qsizetype f = 0; f < r.fields; ++f) {
+            bool numeric = true;
+            bool first = true;
+            long long low = 0;
+            long long high = 0;
+            QStringList distinct;
+            for (const QString& record : all) {
+                const QString value = record.split(u',').value(f);
+                bool ok = false;
+                const long long v = value.toLongLong(&ok);
+                if (!ok) {
+                    numeric = false;
+                } else {
+                    low = first ? v : std::min(low, v);
+                    high = first ? v : std::max(high, v);
+                    first = false;
+                }
+                if (!distinct.contains(value))
+                    distinct << value;
+            }
+            r.numeric << numeric;
+            r.range << std::pair{low, high};
+            // Names differ from element to element; group codes and the like
+            // take only a few values.
+            r.values << (distinct.size() <= 20 ? distinct : QStringList());
+        }
+        for (const QString& record : all)
+            r.symbols << record.section(u',', 0, 0);
+        return r;
+    }();
+    return rules;
+}
+
 } // namespace
+
+bool IsValidRecord(const QString& record) {
+    const FieldRules& rules = Rules();
+    const QStringList fields = record.split(u',');
+    if (fields.size() != rules.fields || !rules.symbols.contains(fields.first()))
+        return false;
+    for (qsizetype f = 1; f < fields.size(); ++f) {
+        const QString& value = fields.at(f);
+        if (rules.numeric.at(f)) {
+            bool ok = false;
+            const long long v = value.toLongLong(&ok);
+            if (!ok || v < rules.range.at(f).first || v > rules.range.at(f).second)
+                return false;
+        } else if (!rules.values.at(f).isEmpty()) {
+            if (!rules.values.at(f).contains(value))
+                return false;
+        } else if (value.trimmed().isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 ReadResult Read(const QString& path) {
     ReadResult result;
@@ -48,14 +119,24 @@ ReadResult Read(const QString& path) {
         result.status = ReadStatus::WrongHeader;
         return result;
     }
-    if (lines->size() < 1 + CountLines + ElementData::ElementCount) {
-        result.status = ReadStatus::Incomplete;
+    auto fault = [&](ReadStatus status, qsizetype index) {
+        result.status = status;
+        result.fault = {static_cast<int>(index) + 1, lines->value(index)};
         return result;
-    }
-    for (int k = 0; k < CountLines; ++k) {
-        if (!LineFile::IsIntegerItem(lines->at(1 + k))) {
-            result.status = ReadStatus::BadCount;
-            return result;
+    };
+    constexpr qsizetype LineCount = 1 + CountLines + ElementData::ElementCount;
+    for (qsizetype i = 1; i < LineCount; ++i) {
+        if (i >= lines->size())
+            return fault(ReadStatus::Incomplete, i);
+        const QString& line = lines->at(i);
+        if (i <= CountLines) {
+            if (!LineFile::IsIntegerItem(line))
+                return fault(ReadStatus::BadCount, i);
+            const int count = LineFile::IntegerItem(line);
+            if (count < 0 || count > ElementData::ElementCount)
+                return fault(ReadStatus::BadEntry, i);
+        } else if (!IsValidRecord(line)) {
+            return fault(ReadStatus::BadEntry, i);
         }
     }
     result.set.counts = lines->mid(1, CountLines);

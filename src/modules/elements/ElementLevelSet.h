@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/FileMessages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,15 +40,26 @@ enum class ReadStatus {
     Ok,
     Unreadable,  // the file cannot be opened
     WrongHeader, // first field is not "ElmData"
-    Incomplete,  // fewer than 4 + 103 lines after the header
+    Incomplete,  // fewer than 4 + 103 lines after the header (the first missing
+                 // line is named, with an empty text)
     BadCount,    // a count line is not a whole number
+    BadEntry,    // a count outside 0..103 or a record unlike the built-in ones
 };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Unreadable;
     ElementLevelSet set; // filled when status is Ok
+    FaultyLine fault;    // Incomplete, BadCount, BadEntry: the first failing line
 };
 
+// Whether a record can stand in a level set: the built-in records' number of
+// fields, a known symbol, every number within the range the built-in table
+// uses and every coded field one of its values.
+bool IsValidRecord(const QString& record);
+
+// The one reading of an element level file, for the editor and the exercise:
+// the header, then every count and record checked; the first line that fails
+// refuses the whole file.
 ReadResult Read(const QString& path);
 
 // Writes the header, the counts and the records (Windows-1252, CR LF) in one

@@ -1,39 +1,10 @@
 #include "modules/equations/ActiveLevelLists.h"
 
 #include "app/LineFile.h"
+#include "modules/equations/EquationLevelSet.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <optional>
-
-namespace {
-
-// The four groups of a level file read field by field, or nothing when the
-// file does not fit.
-std::optional<std::array<QStringList, 4>> ReadGroups(const QStringList& lines,
-                                                     const QString& header) {
-    if (lines.isEmpty() || LineFile::Item(lines.first()) != header)
-        return std::nullopt;
-    std::array<QStringList, 4> groups;
-    qsizetype next = 1;
-    for (QStringList& group : groups) {
-        if (next >= lines.size() || !LineFile::IsIntegerItem(lines.at(next)))
-            return std::nullopt;
-        const int n = LineFile::IntegerItem(lines.at(next++));
-        if (n < 0 || n > lines.size() - next)
-            return std::nullopt;
-        for (int k = 0; k < n; ++k) {
-            const QString equation = LineFile::Item(lines.at(next++));
-            if (equation.trimmed().isEmpty())
-                return std::nullopt;
-            group.append(equation);
-        }
-    }
-    return groups;
-}
-
-} // namespace
 
 ActiveLevelLists::Source ActiveLevelLists::Reload(const QString& dataFolder) {
     const QString path = QDir(dataFolder).filePath(kind_.activeFileName);
@@ -42,11 +13,17 @@ ActiveLevelLists::Source ActiveLevelLists::Reload(const QString& dataFolder) {
             lists_.at(static_cast<size_t>(level)) = kind_.BuiltInList(level);
         return Source::BuiltIn;
     }
+    fault_ = {};
     const auto lines = LineFile::ReadLines(path);
-    const auto groups = lines ? ReadGroups(*lines, kind_.header) : std::nullopt;
-    if (!groups)
+    const auto set = lines ? EquationLevelSet::FromLines(
+                                 *lines, kind_.header, EquationLevelSet::Reading::Exercise, &fault_)
+                           : std::nullopt;
+    if (!set)
         return Source::Refused;
-    lists_ = *groups;
+    for (auto& list : lists_)
+        list.clear();
+    for (int row = 0; row < set->size(); ++row)
+        lists_.at(static_cast<size_t>(set->level(row))).append(set->equation(row));
     return Source::File;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FileMessages.h"
 #include "app/Services.h"
 #include "modules/equations/EquationLevelFileKind.h"
 
@@ -18,11 +19,13 @@ public:
 
     explicit ActiveLevelLists(const EquationLevelFileKind& kind) : kind_(kind) {}
 
-    // Reads "Ldata.ern" / "Ldata.eqn" of dataFolder when it exists: the header
-    // and the groups of levels 0 to 3 (the excluded group is not read). A file
-    // with another header, a count that is not a number or fewer lines than
-    // its counts announce is Refused and changes nothing.
+    // Reads "Ldata.ern" / "Ldata.eqn" of dataFolder when it exists, as
+    // EquationLevelSet reads it for an exercise: the header and the groups of
+    // levels 0 to 3 (the excluded group is not read). A file with another
+    // header, a count that is not a number or fewer lines than its counts
+    // announce is Refused and changes nothing; fault() then names the line.
     Source Reload(const QString& dataFolder);
+    const FaultyLine& fault() const { return fault_; }
 
     const QStringList& list(int level) const;
 
@@ -36,4 +39,5 @@ public:
 private:
     const EquationLevelFileKind& kind_;
     std::array<QStringList, 4> lists_;
+    FaultyLine fault_;
 };

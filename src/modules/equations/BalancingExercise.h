@@ -13,6 +13,7 @@ struct BalancingDrawn {
     ParsedEquation equation;
     QString taskSentence; // "Equation to be equilibrated : " and the description
     bool levelFileRefused = false;
+    FaultyLine fault; // of a refused level file
 };
 
 // The logic of the balancing exercise without a window: reloads the level
@@ -24,17 +25,11 @@ public:
 
     // Reloads the lists ("Ldata.ern" or the built-in lists; a refused file
     // leaves them as they were), draws row int(random * rows) of the level's
-    // list, and replaces an equation that does not parse or does not fit the
-    // dialog by one of the built-in list of the level.
+    // list, and replaces an equation that cannot be drawn (PrepareLevelEquation)
+    // by one of the built-in list of the level.
     BalancingDrawn Draw();
 
-    // What the coefficient dialog can show: one to four formulas on each
-    // side and at most seven element lines.
-    static bool FitsTheDialog(const ParsedEquation& equation);
-
 private:
-    bool Prepare(const QString& text, ParsedEquation& equation) const;
-
     AppState& state_;
     Services& services_;
     ActiveLevelLists lists_;

@@ -1,16 +1,16 @@
 #include "modules/equations/EquationLevelFileKind.h"
 
 const EquationLevelFileKind& EquationLevelFileKind::Balancing() {
-    static const EquationLevelFileKind kind{QStringLiteral("ErnLevelEditor"), QStringLiteral("ErnData"),
-                                    QStringLiteral("Ldata.ern"),      QStringLiteral(".ern"),
-                                    EquationModule::Balancing,        63};
+    static const EquationLevelFileKind kind{
+        QStringLiteral("ErnLevelEditor"), QStringLiteral("ErnData"), QStringLiteral("Ldata.ern"),
+        QStringLiteral(".ern"),           EquationModule::Balancing, 63};
     return kind;
 }
 
 const EquationLevelFileKind& EquationLevelFileKind::SettingUp() {
-    static const EquationLevelFileKind kind{QStringLiteral("EqnLevelEditor"), QStringLiteral("EqnData"),
-                                    QStringLiteral("Ldata.eqn"),      QStringLiteral(".eqn"),
-                                    EquationModule::SettingUp,        40};
+    static const EquationLevelFileKind kind{
+        QStringLiteral("EqnLevelEditor"), QStringLiteral("EqnData"), QStringLiteral("Ldata.eqn"),
+        QStringLiteral(".eqn"),           EquationModule::SettingUp, 40};
     return kind;
 }
 
@@ -20,8 +20,4 @@ const QStringList& EquationLevelFileKind::BuiltInList(int level) const {
 
 QString EquationLevelFileKind::FileFilter() const {
     return QStringLiteral("Zolvek data file (*%1)").arg(extension);
-}
-
-QString EquationLevelFileKind::NotADataFileMessage() {
-    return QStringLiteral("Sorry, can't load, not a correct data file!");
 }

@@ -26,7 +26,4 @@ struct EquationLevelFileKind {
 
     // The one file type the file dialogs offer: "Zolvek data file (*.ern)".
     QString FileFilter() const;
-
-    // The message every refused level file gets.
-    static QString NotADataFileMessage();
 };

@@ -1,6 +1,7 @@
 #include "modules/equations/EquationLevelSet.h"
 
 #include "app/LineFile.h"
+#include "modules/equations/LevelEquation.h"
 
 #include <algorithm>
 
@@ -61,21 +62,35 @@ QStringList EquationLevelSet::ToLines(const QString& header) const {
     return lines;
 }
 
-std::optional<EquationLevelSet> EquationLevelSet::FromLines(const QStringList& lines, const QString& header) {
-    if (lines.isEmpty() || lines.first() != header)
+std::optional<EquationLevelSet> EquationLevelSet::FromLines(const QStringList& lines,
+                                                            const QString& header, Reading reading,
+                                                            FaultyLine* fault) {
+    const bool byField = reading == Reading::Exercise;
+    auto text = [&](qsizetype i) { return byField ? LineFile::Item(lines.at(i)) : lines.at(i); };
+    auto refuse = [&](qsizetype index) -> std::optional<EquationLevelSet> {
+        if (fault)
+            *fault = {static_cast<int>(index) + 1, lines.value(index)};
+        return std::nullopt;
+    };
+    if (fault)
+        *fault = {};
+    if (lines.isEmpty() || text(0) != header)
         return std::nullopt;
     EquationLevelSet set;
     qsizetype next = 1;
-    for (int level = 0; level < LevelCount; ++level) {
+    const int groups = byField ? Excluded : LevelCount;
+    for (int level = 0; level < groups; ++level) {
+        const qsizetype countLine = next;
         if (next >= lines.size() || !LineFile::IsIntegerItem(lines.at(next)))
-            return std::nullopt;
+            return refuse(countLine);
         const int n = LineFile::IntegerItem(lines.at(next++));
         if (n < 0 || n > lines.size() - next)
-            return std::nullopt;
-        for (int k = 0; k < n; ++k) {
-            const QString& equation = lines.at(next++);
-            if (equation.trimmed().isEmpty())
-                return std::nullopt;
+            return refuse(countLine);
+        for (int k = 0; k < n; ++k, ++next) {
+            const QString equation = text(next);
+            if (equation.trimmed().isEmpty() ||
+                (!byField && !PrepareLevelEquation(equation, 0).has_value()))
+                return refuse(next);
             set.Append(equation, level);
         }
     }
@@ -86,9 +101,12 @@ bool EquationLevelSet::SaveData(const QString& path, const QString& header) cons
     return LineFile::WriteLines(path, ToLines(header));
 }
 
-std::optional<EquationLevelSet> EquationLevelSet::LoadData(const QString& path, const QString& header) {
+std::optional<EquationLevelSet>
+EquationLevelSet::LoadData(const QString& path, const QString& header, FaultyLine* fault) {
+    if (fault)
+        *fault = {};
     const auto lines = LineFile::ReadLines(path);
     if (!lines)
         return std::nullopt;
-    return FromLines(*lines, header);
+    return FromLines(*lines, header, Reading::Editor, fault);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FileMessages.h"
 #include "modules/equations/EquationLevelFileKind.h"
 
 #include <QList>
@@ -42,13 +43,28 @@ public:
     // level's equations in list order.
     QStringList ToLines(const QString& header) const;
 
-    // Reads a level file's lines. No value when the first line is not the
-    // header, a count is not a non-negative whole number, the file ends
-    // before the equations it announces, or an announced equation is blank.
-    static std::optional<EquationLevelSet> FromLines(const QStringList& lines, const QString& header);
+    // How a level file is read. The editor takes whole lines, all five groups,
+    // and refuses the file when one equation fails PrepareLevelEquation. An
+    // exercise reads field by field (leading blanks dropped, up to the first
+    // comma), only the groups of levels 0 to 3, and checks an equation when it
+    // draws it.
+    enum class Reading { Editor, Exercise };
+
+    // The one reading of the equation modules' level files. No value when the
+    // first line (field) is not the header, a count is not a non-negative
+    // whole number, the file ends before the equations it announces, an
+    // announced equation is blank or, for the editor, cannot be drawn. fault,
+    // when given, names the first failing line (number 0 for a wrong header).
+    static std::optional<EquationLevelSet> FromLines(const QStringList& lines,
+                                                     const QString& header,
+                                                     Reading reading = Reading::Editor,
+                                                     FaultyLine* fault = nullptr);
 
     bool SaveData(const QString& path, const QString& header) const;
-    static std::optional<EquationLevelSet> LoadData(const QString& path, const QString& header);
+    // The editor's Load: FromLines of the file's lines (no value, and no line
+    // named, when the file cannot be opened).
+    static std::optional<EquationLevelSet> LoadData(const QString& path, const QString& header,
+                                                    FaultyLine* fault = nullptr);
 
     void Append(const QString& equation, int level);
 

@@ -1,24 +1,30 @@
 #include "modules/equations/LevelEquation.h"
 
+#include "chem/CoefficientJudge.h"
+#include "chem/CoefficientLayout.h"
 #include "chem/EquationData.h"
 #include "chem/EquationParser.h"
 
 namespace {
 
 constexpr int MaxPerSide = 4;
-constexpr int MaxElementLines = 7;
 
+bool EveryElementKnown(const ParsedEquation& eq) {
+    for (int k = 0; k < eq.FormulaCount(); ++k)
+        for (int s = 0; s < eq.SymbolCounts.at(static_cast<size_t>(k)); ++s)
+            if (!EquationData::IsElementSymbol(
+                    eq.ElementSymbols.at(static_cast<size_t>(k)).at(static_cast<size_t>(s))))
+                return false;
+    return true;
+}
+
+// Every formula of the compound table is read whole by the tables' parser, so
+// a named formula never has a count cut short ("H999999999999").
 bool EveryFormulaNamed(const ParsedEquation& eq) {
     for (int k = 0; k < eq.FormulaCount(); ++k)
         if (EquationData::NameRow(eq.Formulas.at(static_cast<size_t>(k)), false) < 0)
             return false;
     return true;
-}
-
-bool Fits(const ParsedEquation& eq) {
-    return eq.ReactantCount >= 1 && eq.ReactantCount <= MaxPerSide && eq.ProductCount >= 1 &&
-           eq.ProductCount <= MaxPerSide && eq.ReactantElementLast >= 0 &&
-           eq.ReactantElementLast < MaxElementLines;
 }
 
 // The stored coefficients give both sides the same atoms.
@@ -34,7 +40,7 @@ bool Balances(ParsedEquation eq) {
     }
     for (int k = 0; k < eq.FormulaCount(); ++k) {
         const int c = eq.Coefficients.at(static_cast<size_t>(k));
-        if (c < 1)
+        if (c < 1 || c > CoefficientJudge::MaxBoxValue)
             return false;
         eq.TrialCoefficients.at(static_cast<size_t>(k)) = c;
     }
@@ -48,6 +54,12 @@ bool Balances(ParsedEquation eq) {
 
 } // namespace
 
+bool FitsTheCoefficientDialog(const ParsedEquation& eq) {
+    return eq.ReactantCount >= 1 && eq.ReactantCount <= MaxPerSide && eq.ProductCount >= 1 &&
+           eq.ProductCount <= MaxPerSide && eq.ReactantElementLast >= 0 &&
+           eq.ReactantElementLast < CoefficientLayout::MaxAtomLines;
+}
+
 std::optional<ParsedEquation> PrepareLevelEquation(const QString& text, int langIndex) {
     if (text.trimmed().isEmpty())
         return std::nullopt;
@@ -56,7 +68,8 @@ std::optional<ParsedEquation> PrepareLevelEquation(const QString& text, int lang
         return std::nullopt;
     if (CollectReactantElements(eq) != ParseError::None)
         return std::nullopt;
-    if (!Fits(eq) || !EveryFormulaNamed(eq) || !Balances(eq))
+    if (!FitsTheCoefficientDialog(eq) || !EveryFormulaNamed(eq) || !EveryElementKnown(eq) ||
+        !Balances(eq))
         return std::nullopt;
     return eq;
 }

@@ -79,6 +79,8 @@ public:
     bool Draw();
     // The level file was refused at the last draw.
     bool levelFileRefused() const { return refused_; }
+    // The line that refused it.
+    const FaultyLine& levelFileFault() const { return lists_.fault(); }
 
     // Next: clears SkipErrors and moves SetupStep on. For DrawNext the new
     // exercise is already counted and drawn (see levelFileRefused()).

@@ -1,5 +1,6 @@
 #include "modules/formulas/FormulaExercise.h"
 
+#include "app/FileMessages.h"
 #include "app/NumberText.h"
 #include "chem/LanguageHelpers.h"
 
@@ -78,10 +79,11 @@ FormulaExercise::DefaultSet FormulaExercise::ReadDefaultLevelSet() {
     const QString path = FormulaLevelFile::DefaultPath(state_.DataFolder);
     if (!QFileInfo::exists(path))
         return DefaultSet::None;
-    if (FormulaLevelFile::ReadLevelSetFile(path, lists_) == FormulaLevelFile::ReadStatus::Ok)
+    FaultyLine fault;
+    if (FormulaLevelFile::ReadLevelSetFile(path, lists_, &fault) ==
+        FormulaLevelFile::ReadStatus::Ok)
         return DefaultSet::Read;
-    services_.host.showMessage(FormulaLevelFile::RefusedMessage(), QStringLiteral("Zolvek"),
-                               MessageIcon::None);
+    ShowRefusedFile(services_.host, state_.LangIndex, fault);
     return DefaultSet::Refused;
 }
 

@@ -50,14 +50,18 @@ bool ReadCount(const QString& line, int& count) {
     return true;
 }
 
+// A valence field: one digit 1 to 8, or a Roman numeral whose value
+// ValenceNumber knows.
+bool IsValence(const QString& text) {
+    if (text.size() == 1 && text.at(0) >= u'1' && text.at(0) <= u'8')
+        return true;
+    return !text.isEmpty() && !text.at(0).isDigit() && FormulaData::ValenceNumber(text) > 0;
+}
+
 } // namespace
 
 QString DefaultPath(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("DefaultBuildData.for"));
-}
-
-QString RefusedMessage() {
-    return QStringLiteral("Sorry, can't load, not a correct data file!");
 }
 
 bool IsCompoundRecord(const QString& line) {
@@ -72,30 +76,39 @@ bool IsCompoundRecord(const QString& line) {
         if (field->trimmed().isEmpty())
             return false;
     }
-    if (FormulaData::ValenceNumber(r.Valence1) <= 0 || FormulaData::ValenceNumber(r.Valence2) <= 0)
+    const QStringList& symbols = FormulaData::ComponentSymbols();
+    if (!symbols.contains(r.Symbol1) || !symbols.contains(r.Symbol2))
+        return false;
+    if (!IsValence(r.Valence1) || !IsValence(r.Valence2))
         return false;
     return r.RegularOrder == QLatin1String("0") || r.RegularOrder == QLatin1String("1");
 }
 
-ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set) {
+ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set, FaultyLine* fault) {
     const std::optional<QStringList> lines = LineFile::ReadLines(path);
     if (!lines.has_value())
         return ReadStatus::CannotOpen;
     if (lines->isEmpty() || lines->constFirst() != Header)
         return ReadStatus::WrongHeader;
+    auto malformed = [&](qsizetype index) {
+        if (fault)
+            *fault = {static_cast<int>(index) + 1, lines->value(index)};
+        return ReadStatus::Malformed;
+    };
     FormulaLevelSet read;
     qsizetype next = 1;
     for (int level = 0; level < FormulaLevelSet::LevelCount; ++level) {
         int count = 0;
+        const qsizetype countLine = next;
         if (next >= lines->size() || !ReadCount(lines->at(next), count))
-            return ReadStatus::Malformed;
+            return malformed(countLine);
         ++next;
         if (count > lines->size() - next)
-            return ReadStatus::Malformed;
+            return malformed(countLine);
         QStringList records = lines->mid(next, count);
-        for (const QString& record : records)
-            if (!IsCompoundRecord(record))
-                return ReadStatus::Malformed;
+        for (qsizetype k = 0; k < records.size(); ++k)
+            if (!IsCompoundRecord(records.at(k)))
+                return malformed(next + k);
         next += count;
         read.setList(level, std::move(records));
     }

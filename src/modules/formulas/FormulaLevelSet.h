@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FileMessages.h"
 #include "modules/formulas/FormulaData.h"
 
 #include <QString>
@@ -51,20 +52,21 @@ enum class ReadStatus {
 // "DefaultBuildData.for" in the data folder: the set the exercise reads.
 QString DefaultPath(const QString& dataFolder);
 
-// The text shown for a file that is refused.
-QString RefusedMessage();
-
-// Reads a file into set; set changes only when the whole file fits.
-ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set);
+// The one reading of a level-set file, for the editor and the exercise: reads
+// a file into set; set changes only when the whole file fits. For a Malformed
+// file, fault (when given) names the first line that fails: a count line that
+// is not a number or announces more records than follow, or a record.
+ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set, FaultyLine* fault = nullptr);
 
 // Refills the empty levels of set with their built-in tables, then writes
 // it, replacing the file. False when the file could not be written (the old
 // file is then left as it was).
 bool WriteLevelSetFile(const QString& path, FormulaLevelSet& set);
 
-// Whether a line is a compound record of the built-in tables' shape: nine
-// fields (a missing trailing comma is forgiven), a formula, three names, two
-// symbols, two valences with a value and an order flag "0" or "1".
+// Whether a line is a compound record the exercise can ask: the built-in
+// tables' shape of nine fields (a missing trailing comma is forgiven), a
+// formula, three names, two symbols of the component name table, two valences
+// (a digit 1 to 8 or a Roman numeral I to VI) and an order flag "0" or "1".
 bool IsCompoundRecord(const QString& line);
 
 } // namespace FormulaLevelFile

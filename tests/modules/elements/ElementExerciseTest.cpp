@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -425,29 +426,17 @@ TEST(ElementExercise, ActiveLevelFileIsReadBeforeEveryDraw) {
     EXPECT_TRUE(f.ts.host.messages.empty());
 }
 
-struct CountRow {
-    const char* name;
-    const char* count; // of level easy in the active level file
-    int row;           // drawn with the random number 0.999
-};
-
-class ElementLevelCount : public testing::TestWithParam<CountRow> {};
-
-TEST_P(ElementLevelCount, OutsideTheTableStillDrawsARecord) {
+TEST(ElementExercise, ALevelCountOfZeroStillDrawsARecord) {
     ExerciseFixture f(2, 0);
     ElementLevelSet set = ElementLevelSet::BuiltIn();
-    set.counts[0] = QString::fromLatin1(GetParam().count);
+    set.counts[0] = "0";
     ASSERT_TRUE(ElementLevelFile::Write(ElementLevelFile::ActivePath(f.dir.path()), set));
     f.ts.random.push(0.999);
     const ElementDrawn d = f.exercise.Draw();
-    EXPECT_EQ(d.row, GetParam().row);
+    EXPECT_EQ(d.row, 0);
     EXPECT_FALSE(d.element.symbol.isEmpty());
+    EXPECT_TRUE(f.ts.host.messages.empty());
 }
-
-INSTANTIATE_TEST_SUITE_P(Counts, ElementLevelCount,
-                         testing::Values(CountRow{"Zero", "0", 0}, CountRow{"Negative", "-5", 0},
-                                         CountRow{"BeyondTheTable", "500", 102}),
-                         RowName());
 
 // The lines of a level file that a row writes.
 using LevelFileLines = QStringList (*)();
@@ -455,6 +444,7 @@ using LevelFileLines = QStringList (*)();
 struct RefusedFileRow {
     const char* name;
     LevelFileLines lines;
+    const char* named; // the second line of the message, naming the failing line
 };
 
 QStringList GoodLevelFile() {
@@ -470,7 +460,8 @@ TEST_P(ElementLevelFileRefused, IsReportedAndTheBuiltInSetUsed) {
     f.Script("Fe", 1);
     const ElementDrawn d = f.exercise.Draw();
     ASSERT_EQ(f.ts.host.messages.size(), 1u);
-    EXPECT_EQ(f.ts.host.messages[0].text, "Sorry, can't load, not a correct data file!");
+    EXPECT_EQ(f.ts.host.messages[0].text,
+              QString("Sorry, can't load, not a correct data file!") + GetParam().named);
     EXPECT_TRUE(d.levelFileRefused);
     EXPECT_EQ(d.element.symbol, "Fe");
     EXPECT_EQ(f.active, ElementLevelSet::BuiltIn());
@@ -480,12 +471,13 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ElementLevelFileRefused,
     testing::Values(
         RefusedFileRow{"WrongHeader",
-                       [] { return QStringList{"ForData"} + GoodLevelFile().mid(1); }},
-        RefusedFileRow{"Empty", [] { return QStringList{}; }},
-        RefusedFileRow{"Short", [] { return GoodLevelFile().mid(0, 50); }},
+                       [] { return QStringList{"ForData"} + GoodLevelFile().mid(1); }, ""},
+        RefusedFileRow{"Empty", [] { return QStringList{}; }, ""},
+        RefusedFileRow{"Short", [] { return GoodLevelFile().mid(0, 50); }, "\nLine 51: "},
         RefusedFileRow{
             "CountNotANumber",
             [] {
                 return QStringList{"ElmData", "x", "41", "67", "103"} + ElementData::AllData();
-            }}),
+            },
+            "\nLine 2: x"}),
     RowName());

@@ -191,12 +191,34 @@ TEST(ElmLevelEditor, RefusedFileChangesNothing) {
     EXPECT_EQ(f.lists, ElementLevelSet::BuiltIn());
 }
 
+// A file with the right header and counts but a record unlike the built-in
+// ones is refused too, naming the first failing line.
+TEST(ElmLevelEditor, RefusedEntryIsNamedOnASecondLine) {
+    EditorFixture f;
+    f.editor.show();
+    QStringList lines;
+    lines << "ElmData" << ElementData::DefaultLevels() << ElementData::AllData();
+    lines[9] = "Xx" + lines[9].mid(lines[9].indexOf(u','));
+    const QString bad = f.dir.filePath("bad.elm");
+    ASSERT_TRUE(LineFile::WriteLines(bad, lines));
+    f.ts.host.fileNames.push_back(bad);
+    QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
+    ASSERT_EQ(f.ts.host.messages.size(), 1u);
+    EXPECT_EQ(f.ts.host.messages[0].text,
+              "Sorry, can't load, not a correct data file!\nLine 10: " + lines[9]);
+    EXPECT_EQ(f.lists, ElementLevelSet::BuiltIn());
+}
+
 TEST(ElmLevelEditor, ApplyIntoAMissingFolderIsReported) {
     EditorFixture f;
     f.state.DataFolder = f.dir.filePath("missing/deeper");
     QTest::mouseClick(f.editor.CmdApply, Qt::LeftButton);
     ASSERT_EQ(f.ts.host.messages.size(), 1u);
-    EXPECT_EQ(f.ts.host.messages[0].text, "The file could not be saved!");
+    EXPECT_EQ(f.ts.host.messages[0].text,
+              "The file could not be saved:\n" +
+                  f.dir.filePath("missing/deeper/DefaultBuildData.elm"));
+    EXPECT_EQ(f.ts.host.messages[0].title, "Zolvek");
+    EXPECT_EQ(f.ts.host.messages[0].icon, MessageIcon::Warning);
 }
 
 TEST(ElmLevelEditor, OkOnlyHides) {

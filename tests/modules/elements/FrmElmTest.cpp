@@ -428,21 +428,29 @@ TEST(FrmElm, LevelsAppliedInTheEditorAreDrawnFromNextTime) {
     EXPECT_EQ(w->findChild<ElmLevelEditor*>(), editor);
 }
 
+// Hand-made records out of range (an unknown symbol, a picture that does not
+// exist, a line that is no record) refuse the active file: the message names
+// the first of them, and the exercise runs on the built-in set whichever row
+// is drawn.
 TEST(FrmElm, HandMadeRecordsOutOfRangeDoNotBreakTheExercise) {
     WindowFixture f(2, 3, 1);
     ElementLevelSet set = ElementLevelSet::BuiltIn();
     set.records[0] = "Xy,0,0,Xa,xb,xc,7,5,9,IX,4,77,";
     set.records[1] = "garbage";
     ASSERT_TRUE(ElementLevelFile::Write(ElementLevelFile::ActivePath(f.dir.path()), set));
-    for (double first : {0.0, 0.01}) {
+    for (const int row : {0, 1}) {
+        f.ts.host.messages.clear();
         auto w = f.Window();
-        f.ts.random.push(first);
+        f.ts.random.push((row + 0.5) / ElementData::ElementCount);
         f.ts.random.push(0.75);
         AnswerNextDialog([](FrmElmInput&) {});
         w->StartTest();
-        if (first == 0.0) { // picture 77 does not exist
-            EXPECT_FALSE(Child<QGroupBox>(w, "Frame1")->isVisibleTo(w.get()));
-        }
+        ASSERT_EQ(f.ts.host.messages.size(), 1u);
+        EXPECT_EQ(f.ts.host.messages[0].text,
+                  "Sorry, can't load, not a correct data file!\nLine 6: " + set.records[0]);
+        EXPECT_EQ(w->exercise().current().element.symbol,
+                  RecordField(ElementData::AllData().at(row), 1));
+        EXPECT_TRUE(Child<QGroupBox>(w, "Frame1")->isVisibleTo(w.get())); // the built-in element's picture
         EXPECT_GT(f.state.ErrorCount, 0);
     }
 }

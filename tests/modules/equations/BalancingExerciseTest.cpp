@@ -1,6 +1,7 @@
 #include "modules/equations/BalancingExercise.h"
 #include "app/LineFile.h"
 #include "chem/EquationParser.h"
+#include "modules/equations/LevelEquation.h"
 
 #include "support/LanguageState.h"
 #include "support/RowName.h"
@@ -80,7 +81,7 @@ TEST_P(BalancingFit, MatchesTheCoefficientDialog) {
     ParsedEquation eq;
     ASSERT_EQ(ParseEquation(GetParam().equation, eq, 2), ParseError::None);
     ASSERT_EQ(CollectReactantElements(eq), ParseError::None);
-    EXPECT_EQ(BalancingExercise::FitsTheDialog(eq), GetParam().fits);
+    EXPECT_EQ(FitsTheCoefficientDialog(eq), GetParam().fits);
 }
 
 INSTANTIATE_TEST_SUITE_P(

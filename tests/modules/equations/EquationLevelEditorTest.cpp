@@ -135,16 +135,43 @@ TEST_F(LevelEditorTest, LoadReplacesTheSetOrRefusesTheOtherModulesFile) {
               QStringList({"Load", "Zolvek data file (*.eqn)", dir.path()}));
 
     const QString eqn = dir.filePath("small.eqn");
-    ASSERT_TRUE(
-        LineFile::WriteLines(eqn, {"EqnData", "1", "A -> B", "0", "0", "2", "C -> D", "E -> F", "1",
-                                   "G -> H", "ignored after the counted lines"}));
+    ASSERT_TRUE(LineFile::WriteLines(
+        eqn, {"EqnData", "1", "2 H2 + O2 -> 2 H2O", "0", "0", "2", "N2 + 3 H2 -> 2 NH3",
+              "C + O2 -> CO2", "1", "2 Mg + O2 -> 2 MgO", "ignored after the counted lines"}));
     t.host.fileNames.push_back(eqn);
     Button("CmdLoad")->click();
     EXPECT_EQ(t.host.messages.size(), 1u);
     ASSERT_EQ(List()->count(), 4);
-    EXPECT_EQ(List()->item(3)->text(), "G -> H");
+    EXPECT_EQ(List()->item(3)->text(), "2 Mg + O2 -> 2 MgO");
     EXPECT_EQ(Label("LblAnzahl3")->text(), "2");
     EXPECT_EQ(Label("LblAnzahl4")->text(), "1");
+}
+
+TEST_F(LevelEditorTest, LoadNamesTheFirstEquationThatCannotBeAsked) {
+    Open(EquationLevelFileKind::Balancing());
+    const QString ern = dir.filePath("bad.ern");
+    ASSERT_TRUE(LineFile::WriteLines(ern, {"ErnData", "2", "N2 + 3 H2 -> 2 NH3",
+                                           "1000 H2 + 500 O2 -> 1000 H2O", "0", "0", "0", "0"}));
+    t.host.fileNames.push_back(ern);
+    const int before = List()->count();
+    Button("CmdLoad")->click();
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_EQ(t.host.messages.at(0).text, "Sorry, can't load, not a correct data file!\n"
+                                          "Line 4: 1000 H2 + 500 O2 -> 1000 H2O");
+    EXPECT_EQ(t.host.messages.at(0).title, "Zolvek");
+    EXPECT_EQ(t.host.messages.at(0).icon, MessageIcon::None);
+    EXPECT_EQ(List()->count(), before);
+}
+
+TEST_F(LevelEditorTest, AFailedWriteSaysSoNamingTheFile) {
+    Open(EquationLevelFileKind::SettingUp());
+    state.DataFolder = dir.filePath("gone");
+    Button("CmdApply")->click();
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_EQ(t.host.messages.at(0).text,
+              "The file could not be saved:\n" + dir.filePath("gone/Ldata.eqn"));
+    EXPECT_EQ(t.host.messages.at(0).title, "Zolvek");
+    EXPECT_EQ(t.host.messages.at(0).icon, MessageIcon::Warning);
 }
 
 TEST_F(LevelEditorTest, ASetLeftUnsavedIsShownAgainByTheNextEditor) {
@@ -153,22 +180,23 @@ TEST_F(LevelEditorTest, ASetLeftUnsavedIsShownAgainByTheNextEditor) {
     SetLanguage(state, 2);
     state.DataFolder = dir.path();
     EquationLevelEditorMemory memory;
-    editor = std::make_unique<EquationLevelEditor>(EquationLevelFileKind::Balancing(), state, t.services,
-                                                   nullptr, &memory);
+    editor = std::make_unique<EquationLevelEditor>(EquationLevelFileKind::Balancing(), state,
+                                                   t.services, nullptr, &memory);
     editor->show();
     Select({0, 1, 2});
     editor->findChild<QAction*>("mnulevel4")->trigger();
     Button("Command1")->click();
     editor.reset();
 
-    editor = std::make_unique<EquationLevelEditor>(EquationLevelFileKind::Balancing(), state, t.services,
-                                                   nullptr, &memory);
+    editor = std::make_unique<EquationLevelEditor>(EquationLevelFileKind::Balancing(), state,
+                                                   t.services, nullptr, &memory);
     EXPECT_EQ(editor->levelSet().count(0), 110);
     EXPECT_EQ(editor->levelSet().count(4), 3);
     EXPECT_EQ(Label("LblAnzahl4")->text(), "3");
     EXPECT_FALSE(QFile::exists(dir.filePath("Ldata.ern")));
 
     // Without a memory the editor starts from the built-in set.
-    editor = std::make_unique<EquationLevelEditor>(EquationLevelFileKind::Balancing(), state, t.services);
+    editor = std::make_unique<EquationLevelEditor>(EquationLevelFileKind::Balancing(), state,
+                                                   t.services);
     EXPECT_EQ(editor->levelSet().count(4), 0);
 }

@@ -85,8 +85,16 @@ TEST(EquationLevelSet, CommonLevelIsNoneForMixedSelectionOrNoCurrentRow) {
 }
 
 TEST(EquationLevelSet, RefusedFilesChangeNothing) {
-    const QStringList good{"ErnData", "1", "A -> B", "0",      "1",
-                           "C -> D",  "0", "2",      "E -> F", "G -> H"};
+    const QStringList good{"ErnData",
+                           "1",
+                           "2 H2 + O2 -> 2 H2O",
+                           "0",
+                           "1",
+                           "N2 + 3 H2 -> 2 NH3",
+                           "0",
+                           "2",
+                           "C + O2 -> CO2",
+                           "2 Mg + O2 -> 2 MgO"};
     ASSERT_TRUE(EquationLevelSet::FromLines(good, "ErnData"));
     EXPECT_EQ(EquationLevelSet::FromLines(good, "ErnData")->count(4), 2);
 
@@ -98,9 +106,10 @@ TEST(EquationLevelSet, RefusedFilesChangeNothing) {
         {"other module's header", {"EqnData", "0", "0", "0", "0", "0"}},
         {"header with trailing text", {"ErnData x", "0", "0", "0", "0", "0"}},
         {"empty file", {}},
-        {"count not a number", {"ErnData", "one", "A -> B", "0", "0", "0", "0"}},
+        {"count not a number", {"ErnData", "one", "2 H2 + O2 -> 2 H2O", "0", "0", "0", "0"}},
         {"negative count", {"ErnData", "-1", "0", "0", "0", "0"}},
-        {"fewer lines than announced", {"ErnData", "1", "A -> B", "0", "0", "0", "3", "C -> D"}},
+        {"fewer lines than announced",
+         {"ErnData", "1", "2 H2 + O2 -> 2 H2O", "0", "0", "0", "3", "N2 + 3 H2 -> 2 NH3"}},
         {"missing group", {"ErnData", "0", "0", "0", "0"}},
         {"blank equation line", {"ErnData", "1", "", "0", "0", "0", "0"}},
     };
@@ -127,11 +136,12 @@ TEST(ActiveLevelLists, BuiltInWithoutFileThenTheFileFirstFourGroups) {
     // excluded group is never read, so it may even be cut short.
     ASSERT_TRUE(LineFile::WriteLines(dir.filePath("Ldata.ern"),
                                      {"ErnData,x", " 1", "  2 H2 + O2 -> 2 H2O,comment", "1",
-                                      "A -> B", "0", "1", "C -> D", "5", "E -> F"}));
+                                      "2 H2 + O2 -> 2 H2O", "0", "1", "N2 + 3 H2 -> 2 NH3", "5",
+                                      "C + O2 -> CO2"}));
     EXPECT_EQ(lists.Reload(dir.path()), ActiveLevelLists::Source::File);
     EXPECT_EQ(lists.list(0), QStringList{"2 H2 + O2 -> 2 H2O"});
     EXPECT_TRUE(lists.list(2).isEmpty());
-    EXPECT_EQ(lists.list(3), QStringList{"C -> D"});
+    EXPECT_EQ(lists.list(3), QStringList{"N2 + 3 H2 -> 2 NH3"});
 
     // An empty group falls back to the built-in list of that level.
     TestServices t;
@@ -143,19 +153,19 @@ TEST(ActiveLevelLists, RefusedFileKeepsThePreviousLists) {
     QTemporaryDir dir;
     ActiveLevelLists lists(Ern);
     ASSERT_TRUE(LineFile::WriteLines(dir.filePath("Ldata.ern"),
-                                     {"ErnData", "1", "A -> B", "0", "0", "0", "0"}));
+                                     {"ErnData", "1", "2 H2 + O2 -> 2 H2O", "0", "0", "0", "0"}));
     ASSERT_EQ(lists.Reload(dir.path()), ActiveLevelLists::Source::File);
 
     const QStringList bad[] = {
         {"EqnData", "0", "0", "0", "0", "0"},
-        {"ErnData", "3", "A -> B"},
-        {"ErnData", "x", "A -> B", "0", "0", "0", "0"},
+        {"ErnData", "3", "2 H2 + O2 -> 2 H2O"},
+        {"ErnData", "x", "2 H2 + O2 -> 2 H2O", "0", "0", "0", "0"},
     };
     for (const QStringList& lines : bad) {
         ASSERT_TRUE(LineFile::WriteLines(dir.filePath("Ldata.ern"), lines));
         EXPECT_EQ(lists.Reload(dir.path()), ActiveLevelLists::Source::Refused)
             << lines.join('|').toStdString();
-        EXPECT_EQ(lists.list(0), QStringList{"A -> B"});
+        EXPECT_EQ(lists.list(0), QStringList{"2 H2 + O2 -> 2 H2O"});
     }
 
     // Refused on the very first exercise: the lists are empty, the draw still

@@ -223,5 +223,32 @@ TEST(ForLevelEditor, AFailedWriteSaysSo) {
     f.state.DataFolder = f.dir.filePath("gone");
     QTest::mouseClick(f.editor.CmdApply, Qt::LeftButton);
     ASSERT_EQ(f.ts.host.messages.size(), 1u);
-    EXPECT_EQ(f.ts.host.messages[0].text, "The file could not be saved!");
+    EXPECT_EQ(f.ts.host.messages[0].text,
+              "The file could not be saved:\n" + f.dir.filePath("gone/DefaultBuildData.for"));
+    EXPECT_EQ(f.ts.host.messages[0].title, "Zolvek");
+    EXPECT_EQ(f.ts.host.messages[0].icon, MessageIcon::Warning);
+}
+
+// A record the exercise could not ask (a component that does not exist) is
+// named on the message's second line; the lists keep what they held.
+TEST(ForLevelEditor, LoadNamesTheFirstFailingLine) {
+    EditorFixture f;
+    f.editor.show();
+    QStringList lines{"ForData",
+                      "2",
+                      FormulaData::BuiltInTable(0).at(0),
+                      "Xx2O,Xoxid,oxyde de x,x oxide,Xx,O,1,2,1,",
+                      "0",
+                      "0",
+                      "0"};
+    ASSERT_TRUE(LineFile::WriteLines(f.dir.filePath("bad.for"), lines));
+    f.ts.host.fileNames.push_back(f.dir.filePath("bad.for"));
+    const FormulaLevelSet before = f.memory.lists;
+    QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
+    ASSERT_EQ(f.ts.host.messages.size(), 1u);
+    EXPECT_EQ(f.ts.host.messages[0].text,
+              "Sorry, can't load, not a correct data file!\nLine 4: " + lines[3]);
+    EXPECT_EQ(f.ts.host.messages[0].title, "Zolvek");
+    EXPECT_EQ(f.ts.host.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(f.memory.lists, before);
 }

@@ -28,6 +28,8 @@ const JudgedItem* Find(const JudgedItems& items, int field) {
             return &j;
     return nullptr;
 }
+// The items must outlive the pointer: a temporary list would leave it dangling.
+const JudgedItem* Find(JudgedItems&& items, int field) = delete;
 
 } // namespace
 
@@ -240,7 +242,8 @@ TEST(FormulaExercise, SymbolMessagesUseTheGroupArticle) {
     FormulaFixture f(0, 1);
     FormulaAnswer answer = RightAnswer(f.Draw("(NH4)2SO4").record, 0);
     answer.symbol2 = "SO3";
-    const JudgedItem* item = Find(f.exercise.Check(answer), S2);
+    const JudgedItems items = f.exercise.Check(answer);
+    const JudgedItem* item = Find(items, S2);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->message, "Das Symbol für die Sulfat-Gruppe ist SO4!");
     EXPECT_EQ(item->correctionText, "SO4");
@@ -385,7 +388,8 @@ TEST(FormulaExercise, AWrongFormulaIsExplainedAndCorrected) {
     FormulaFixture f(2, 0);
     FormulaAnswer answer = RightAnswer(f.Draw("Fe2O3").record, 2);
     answer.formula = "fe2o3";
-    const JudgedItem* item = Find(f.exercise.Check(answer), F);
+    const JudgedItems items = f.exercise.Check(answer);
+    const JudgedItem* item = Find(items, F);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->right);
     EXPECT_EQ(item->message, "The chemical formula for this compound is Fe2O3!");
@@ -409,7 +413,8 @@ TEST_P(FormulaName, AcceptsEitherAlternative) {
     FormulaFixture f(c.lang, c.level);
     FormulaAnswer answer = RightAnswer(f.Draw(c.formula).record, c.lang);
     answer.name = QString::fromUtf8(c.answer);
-    const JudgedItem* item = Find(f.exercise.Check(answer), N);
+    const JudgedItems items = f.exercise.Check(answer);
+    const JudgedItem* item = Find(items, N);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->right, c.right);
 }
@@ -433,7 +438,8 @@ TEST(FormulaExercise, AWrongNameShowsTheFullNameCapitalised) {
     FormulaFixture f(2, 0);
     FormulaAnswer answer = RightAnswer(f.Draw("SO2").record, 2);
     answer.name = "";
-    const JudgedItem* item = Find(f.exercise.Check(answer), N);
+    const JudgedItems items = f.exercise.Check(answer);
+    const JudgedItem* item = Find(items, N);
     EXPECT_EQ(item->message, "The name for this compound is sulfur dioxide or sulfur(IV) oxide!");
     EXPECT_EQ(item->title, "Name");
     EXPECT_EQ(item->correctionText, "Sulfur dioxide or sulfur(IV) oxide");

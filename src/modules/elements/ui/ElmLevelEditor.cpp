@@ -1,5 +1,6 @@
 #include "modules/elements/ui/ElmLevelEditor.h"
 
+#include "app/FileMessages.h"
 #include "app/TextTable.h"
 #include "modules/elements/ui/ElementGridCanvas.h"
 #include "ui/LabelActivation.h"
@@ -20,7 +21,6 @@
 namespace {
 
 const QString FileFilter = QStringLiteral("Zolvek data file (*.elm)|*.elm");
-const QString RefusedFileMessage = QStringLiteral("Sorry, can't load, not a correct data file!");
 const QColor Available(0, 0, 255);
 
 QPushButton* NamedButton(const char* name, QWidget* parent) {
@@ -151,7 +151,7 @@ void ElmLevelEditor::Build() {
 void ElmLevelEditor::LoadData(const QString& file) {
     const ElementLevelFile::ReadResult read = ElementLevelFile::Read(file);
     if (read.status != ElementLevelFile::ReadStatus::Ok) {
-        services_.host.showMessage(RefusedFileMessage, QStringLiteral("Zolvek"), MessageIcon::None);
+        ShowRefusedFile(services_.host, state_.LangIndex, read.fault);
         return;
     }
     lists_ = read.set;
@@ -165,16 +165,8 @@ void ElmLevelEditor::LoadData(const QString& file) {
 bool ElmLevelEditor::SaveData(const QString& file) {
     if (ElementLevelFile::Write(file, lists_))
         return true;
-    ReportWriteFailure();
+    ShowSaveFailed(services_.host, state_.LangIndex, file);
     return false;
-}
-
-void ElmLevelEditor::ReportWriteFailure() {
-    services_.host.showMessage(
-        ByLanguage(state_, QStringLiteral("Die Datei konnte nicht gespeichert werden!"),
-                   QStringLiteral("Le fichier n'a pas pu être enregistré!"),
-                   QStringLiteral("The file could not be saved!")),
-        QStringLiteral("Zolvek"), MessageIcon::Warning);
 }
 
 void ElmLevelEditor::SelectLevel(int level) {
@@ -287,8 +279,9 @@ void ElmLevelEditor::SaveClicked() {
 
 void ElmLevelEditor::ResetDefaultClicked() {
     const QString active = ElementLevelFile::ActivePath(state_.DataFolder);
-    if (QFile::exists(active))
-        QFile::remove(active);
+    // The exercise would go on reading a file that is still there.
+    if (QFile::exists(active) && !QFile::remove(active))
+        ShowSaveFailed(services_.host, state_.LangIndex, active);
     Init();
 }
 

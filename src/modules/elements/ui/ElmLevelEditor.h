@@ -70,7 +70,6 @@ private:
     void ShowCounts(const QStringList& counts);
     void ShowGridCounts();
     void ColourLevels();
-    void ReportWriteFailure();
 
     AppState& state_;
     Services& services_;

@@ -1,5 +1,6 @@
 #include "modules/equations/ui/EquationLevelEditor.h"
 
+#include "app/FileMessages.h"
 #include "app/LevelFileName.h"
 #include "app/TextTable.h"
 #include "ui/WindowPlacement.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr std::array<int, EquationLevelSet::LevelCount> LevelLabelRows{0, 1, 2, 3, 137};
 constexpr std::array<int, EquationLevelSet::LevelCount> LevelMenuRows{0, 1, 2, 3, 138};
-
-QString MessageTitle() {
-    return QStringLiteral("Zolvek");
-}
 
 } // namespace
 
@@ -174,10 +171,10 @@ void EquationLevelEditor::ShowLevelMenu(const QPoint& pos) {
 }
 
 bool EquationLevelEditor::LoadData(const QString& path) {
-    auto loaded = EquationLevelSet::LoadData(path, kind_.header);
+    FaultyLine fault;
+    auto loaded = EquationLevelSet::LoadData(path, kind_.header, &fault);
     if (!loaded) {
-        services_.host.showMessage(EquationLevelFileKind::NotADataFileMessage(), MessageTitle(),
-                                   MessageIcon::Warning);
+        ShowRefusedFile(services_.host, state_.LangIndex, fault);
         return false;
     }
     set_ = std::move(*loaded);
@@ -188,17 +185,8 @@ bool EquationLevelEditor::LoadData(const QString& path) {
 bool EquationLevelEditor::SaveData(const QString& path) {
     if (set_.SaveData(path, kind_.header))
         return true;
-    ReportWriteFailure(path);
+    ShowSaveFailed(services_.host, state_.LangIndex, path);
     return false;
-}
-
-void EquationLevelEditor::ReportWriteFailure(const QString& path) {
-    services_.host.showMessage(
-        ByLanguage(state_, QStringLiteral("Die Datei konnte nicht geschrieben werden:\n"),
-                   QStringLiteral("Le fichier n'a pas pu être écrit :\n"),
-                   QStringLiteral("The file could not be written:\n")) +
-            QDir::toNativeSeparators(path),
-        MessageTitle(), MessageIcon::Warning);
 }
 
 QString EquationLevelEditor::ActiveFilePath() const {
@@ -230,7 +218,7 @@ void EquationLevelEditor::SaveClicked() {
 void EquationLevelEditor::DefaultClicked() {
     const QString path = ActiveFilePath();
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        ReportWriteFailure(path);
+        ShowSaveFailed(services_.host, state_.LangIndex, path);
     Init();
 }
 

@@ -57,7 +57,6 @@ private:
     void SaveClicked();
     void DefaultClicked();
     void ApplyClicked();
-    void ReportWriteFailure(const QString& path);
     QString ActiveFilePath() const;
     QList<int> SelectedRows() const;
 

@@ -1,5 +1,6 @@
 #include "modules/equations/ui/FrmEqn.h"
 
+#include "app/FileMessages.h"
 #include "app/ModuleEntry.h"
 #include "app/TextTable.h"
 #include "chem/EquationData.h"
@@ -172,8 +173,7 @@ void FrmEqn::PresentExercise() {
     ClearBoxes();
     rtfEquation_->clear();
     if (exercise_.levelFileRefused())
-        services().host.showMessage(EquationLevelFileKind::NotADataFileMessage(), QStringLiteral("Zolvek"),
-                                    MessageIcon::Warning);
+        ShowRefusedFile(services().host, state().LangIndex, exercise_.levelFileFault());
     lblFro_->setText(exercise_.taskSentence());
     frame1_->show();
     ShowSessionStatus();
@@ -267,8 +267,8 @@ void FrmEqn::BalanceStep() {
 
 void FrmEqn::LevelDefClicked() {
     if (editor_ == nullptr)
-        editor_ = new EquationLevelEditor(EquationLevelFileKind::SettingUp(), state(), services(), this,
-                                          editorMemory_.get());
+        editor_ = new EquationLevelEditor(EquationLevelFileKind::SettingUp(), state(), services(),
+                                          this, editorMemory_.get());
     editor_->ApplyCaptions();
     editor_->exec();
 }

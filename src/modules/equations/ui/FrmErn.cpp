@@ -1,5 +1,6 @@
 #include "modules/equations/ui/FrmErn.h"
 
+#include "app/FileMessages.h"
 #include "app/ModuleEntry.h"
 #include "app/TextTable.h"
 #include "chem/CoefficientLayout.h"
@@ -89,8 +90,7 @@ void FrmErn::DrawBalancingExercise() {
 
     const BalancingDrawn drawn = exercise_.Draw();
     if (drawn.levelFileRefused)
-        services().host.showMessage(EquationLevelFileKind::NotADataFileMessage(), QStringLiteral("Zolvek"),
-                                    MessageIcon::Warning);
+        ShowRefusedFile(services().host, state().LangIndex, drawn.fault);
     equation_ = drawn.equation;
     lblFro_->setText(drawn.taskSentence);
     frame1_->setTitle(EquationData::Texts().text(s, 7));
@@ -110,8 +110,8 @@ void FrmErn::DrawBalancingExercise() {
 
 void FrmErn::LevelDefClicked() {
     if (editor_ == nullptr)
-        editor_ = new EquationLevelEditor(EquationLevelFileKind::Balancing(), state(), services(), this,
-                                          editorMemory_.get());
+        editor_ = new EquationLevelEditor(EquationLevelFileKind::Balancing(), state(), services(),
+                                          this, editorMemory_.get());
     editor_->ApplyCaptions();
     editor_->exec();
 }

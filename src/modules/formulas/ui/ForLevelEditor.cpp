@@ -1,5 +1,6 @@
 #include "modules/formulas/ui/ForLevelEditor.h"
 
+#include "app/FileMessages.h"
 #include "app/LevelFileName.h"
 #include "app/TextTable.h"
 #include "modules/formulas/ui/SymbolGridCanvas.h"
@@ -283,13 +284,8 @@ bool ForLevelEditor::Write(const QString& path) {
     const bool written = FormulaLevelFile::WriteLevelSetFile(path, memory_.lists);
     // Writing refills the levels left empty.
     ShowCounts();
-    if (!written) {
-        services_.host.showMessage(
-            ByLanguage(state_, QStringLiteral("Die Datei konnte nicht gespeichert werden!"),
-                       QStringLiteral("Le fichier n'a pas pu être enregistré!"),
-                       QStringLiteral("The file could not be saved!")),
-            QStringLiteral("Zolvek"), MessageIcon::Warning);
-    }
+    if (!written)
+        ShowSaveFailed(services_.host, state_.LangIndex, path);
     return written;
 }
 
@@ -299,10 +295,10 @@ void ForLevelEditor::LoadClicked() {
     if (chosen.isEmpty())
         return;
     memory_.lastChosen = chosen;
-    if (FormulaLevelFile::ReadLevelSetFile(chosen, memory_.lists) !=
+    FaultyLine fault;
+    if (FormulaLevelFile::ReadLevelSetFile(chosen, memory_.lists, &fault) !=
         FormulaLevelFile::ReadStatus::Ok) {
-        services_.host.showMessage(FormulaLevelFile::RefusedMessage(), QStringLiteral("Zolvek"),
-                                   MessageIcon::None);
+        ShowRefusedFile(services_.host, state_.LangIndex, fault);
         return;
     }
     memory_.unapplied = true;
@@ -334,8 +330,9 @@ void ForLevelEditor::ApplyClicked() {
 
 void ForLevelEditor::ResetDefaultClicked() {
     const QString path = FormulaLevelFile::DefaultPath(state_.DataFolder);
-    if (QFile::exists(path))
-        QFile::remove(path);
+    // The exercise would go on reading a file that is still there.
+    if (QFile::exists(path) && !QFile::remove(path))
+        ShowSaveFailed(services_.host, state_.LangIndex, path);
     memory_.lists.ResetWorkingLists();
     memory_.unapplied = false;
     ShowCounts();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Services.h"
+
+#include <QString>
+
+// The two messages about files that every reader and writer of the system
+// shows: one text, one title and one icon each, wherever they appear.
+
+// The first line of a file that breaks its rules, numbered from 1, with its
+// text; number 0 when no single line is to blame (a wrong header, a file that
+// cannot be opened).
+struct FaultyLine {
+    int number = 0;
+    QString text;
+
+    bool operator==(const FaultyLine&) const = default;
+};
+
+// "Sorry, can't load, not a correct data file!"; when a line is named, a
+// second line gives its number and text in the language langIndex
+// ("Line 12: 2 Xx + O2 -> 2 XxO").
+QString RefusedFileMessage(int langIndex, const FaultyLine& faulty = {});
+// Shows it in a plain message box with the application's title.
+void ShowRefusedFile(Host& host, int langIndex, const FaultyLine& faulty = {});
+
+// That the file at path could not be saved, naming it, in the language
+// langIndex.
+QString SaveFailedMessage(int langIndex, const QString& path);
+// Shows it in a warning box with the application's title.
+void ShowSaveFailed(Host& host, int langIndex, const QString& path);
+
+// The title of both boxes.
+QString FileMessageTitle();
