@@ -5,7 +5,6 @@
 #include "chem/EquationData.h"
 #include "chem/EquationParser.h"
 #include "ui/FormUnits.h"
-#include "ui/ModuleWindow.h"
 #include "ui/RichTextBox.h"
 
 #include <QEvent>
@@ -326,11 +325,6 @@ bool FrmErnInput::eventFilter(QObject* watched, QEvent* event) {
             }
     }
     return AnswerDialog::eventFilter(watched, event);
-}
-
-void FrmErnInput::SetStatusWindow(QWidget* window) {
-    if (auto* module = qobject_cast<ModuleWindow*>(window))
-        module->WatchAnswerDialog(this);
 }
 
 QList<int> FrmErnInput::markedBoxes() const {

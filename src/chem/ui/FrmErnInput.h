@@ -36,9 +36,6 @@ public:
     // The equation shown and judged; it must outlive the dialog's use.
     // Callers have parsed it and collected the reactant elements.
     void SetEquation(ParsedEquation& equation) { equation_ = &equation; }
-    // Kept for callers written before WatchAnswerDialog: a module window
-    // given here watches the dialog.
-    void SetStatusWindow(QWidget* window);
 
     // Lays the dialog out for the equation, its top edge at `top` form units
     // on the screen.

@@ -133,7 +133,7 @@ FrmEqn::FrmEqn(AppState& state, Services& services, QWidget* parent,
 
     input_ = new FrmErnInput(state, services, this);
     input_->SetEquation(exercise_.equation());
-    input_->SetStatusWindow(this);
+    WatchAnswerDialog(input_);
     connect(input_, &FrmErnInput::EquationBalanced, this,
             [this](const QString& text) { ShowText(rtfEquation_, text, true); });
 }

@@ -113,7 +113,7 @@ FrmTip::FrmTip(AppState& state, Services& services, QWidget* parent)
 
     input_ = new FrmErnInput(state, services, this);
     input_->SetEquation(exercise_.equation());
-    input_->SetStatusWindow(this);
+    WatchAnswerDialog(input_);
     connect(input_, &FrmErnInput::EquationBalanced, this, [this](const QString& text) {
         ShowEquation(rtfEquation_, text);
         ShowEquation(rtfEqtn_, text);
