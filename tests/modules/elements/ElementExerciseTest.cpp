@@ -426,6 +426,8 @@ TEST(ElementExercise, ActiveLevelFileIsReadBeforeEveryDraw) {
     EXPECT_TRUE(f.ts.host.messages.empty());
 }
 
+// A count of 0 leaves the level without elements of its own: the draw still
+// takes the first record, and the file is taken as it is.
 TEST(ElementExercise, ALevelCountOfZeroStillDrawsARecord) {
     ExerciseFixture f(2, 0);
     ElementLevelSet set = ElementLevelSet::BuiltIn();
@@ -479,5 +481,19 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
                 return QStringList{"ElmData", "x", "41", "67", "103"} + ElementData::AllData();
             },
-            "\nLine 2: x"}),
+            "\nLine 2: x"},
+        // Counts the exercise would take as they are: the editor would show them
+        // so, and a draw would index past the records.
+        RefusedFileRow{
+            "NegativeCount",
+            [] {
+                return QStringList{"ElmData", "-5", "41", "67", "103"} + ElementData::AllData();
+            },
+            "\nLine 2: -5"},
+        RefusedFileRow{
+            "CountBeyondTheTable",
+            [] {
+                return QStringList{"ElmData", "500", "41", "67", "103"} + ElementData::AllData();
+            },
+            "\nLine 2: 500"}),
     RowName());

@@ -276,12 +276,14 @@ INSTANTIATE_TEST_SUITE_P(Levels, FrmElmLayout,
                                          LayoutRow{"Max", 3, 270, true, true, true, true}),
                          RowName());
 
-struct MarkerRow {
+// Not MarkerRow: ElementExerciseTest.cpp has a row of that name, and two
+// different types of one name in one program break its vectors of rows.
+struct PictureMarkerRow {
     const char* name; // the element's symbol
     int x, y;         // the marker's top left corner in the picture
 };
 
-class FrmElmMarker : public testing::TestWithParam<MarkerRow> {};
+class FrmElmMarker : public testing::TestWithParam<PictureMarkerRow> {};
 
 TEST_P(FrmElmMarker, SitsOnTheElementsCell) {
     const int x = GetParam().x;
@@ -304,11 +306,12 @@ TEST_P(FrmElmMarker, SitsOnTheElementsCell) {
     EXPECT_EQ(yellow, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Elements, FrmElmMarker,
-                         testing::Values(MarkerRow{"H", 1, 1}, MarkerRow{"He", 187, 1},
-                                         MarkerRow{"La", 13, 26}, MarkerRow{"Ce", 19, 26},
-                                         MarkerRow{"Fe", 127, 16}, MarkerRow{"Lr", 97, 31}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Elements, FrmElmMarker,
+    testing::Values(PictureMarkerRow{"H", 1, 1}, PictureMarkerRow{"He", 187, 1},
+                    PictureMarkerRow{"La", 13, 26}, PictureMarkerRow{"Ce", 19, 26},
+                    PictureMarkerRow{"Fe", 127, 16}, PictureMarkerRow{"Lr", 97, 31}),
+    RowName());
 
 TEST(FrmElm, OneLetterSymbolIsPaddedAndGasPictureFollowsTheLanguage) {
     WindowFixture f(1, 0, 1);
@@ -450,7 +453,8 @@ TEST(FrmElm, HandMadeRecordsOutOfRangeDoNotBreakTheExercise) {
                   "Sorry, can't load, not a correct data file!\nLine 6: " + set.records[0]);
         EXPECT_EQ(w->exercise().current().element.symbol,
                   RecordField(ElementData::AllData().at(row), 1));
-        EXPECT_TRUE(Child<QGroupBox>(w, "Frame1")->isVisibleTo(w.get())); // the built-in element's picture
+        EXPECT_TRUE(
+            Child<QGroupBox>(w, "Frame1")->isVisibleTo(w.get())); // the built-in element's picture
         EXPECT_GT(f.state.ErrorCount, 0);
     }
 }
