@@ -1,9 +1,9 @@
 #include "app/BuiltInData.h"
+#include "app/FormulaRichText.h"
 #include "chem/EquationCheckerBalance.h"
 #include "chem/EquationParser.h"
 #include "chem/ExactBalancer.h"
 #include "chem/ExhaustiveSearch.h"
-#include "chem/FormulaRichText.h"
 #include "chem/Solver.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,41 @@
 get_filename_component(ZOLVEK_ROOT_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(ZOLVEK_SOURCE_ROOT ${ZOLVEK_ROOT_DIR}/src)
 
+# The folders of src/ as layers, lowest first. A file includes from its own
+# folder and from lower layers only; a module never includes another module,
+# and a core half never includes a file of a ui/ folder. Checked when the
+# build is configured, so an upward include stops the configure step.
+set(ZOLVEK_LAYERS app ui chem modules cli shell)
+
+# zolvek_check_includes(<folder> CORE <files...> UI <files...>): the quoted
+# includes of the named files (paths relative to the current source folder,
+# which is src/<folder>) follow the layers above.
+function(zolvek_check_includes folder)
+  cmake_parse_arguments(ARG "" "" "CORE;UI" ${ARGN})
+  string(REGEX MATCH "^[^/]+" top ${folder})
+  list(FIND ZOLVEK_LAYERS ${top} own_rank)
+  foreach(kind CORE UI)
+    foreach(file IN LISTS ARG_${kind})
+      file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${file} lines REGEX "^#include \"[^\"]+/")
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+        string(REGEX MATCH "^[^/]+" included_top ${included})
+        list(FIND ZOLVEK_LAYERS ${included_top} rank)
+        if(rank GREATER own_rank)
+          message(FATAL_ERROR "src/${folder}/${file} includes ${included} from a higher layer")
+        endif()
+        if(top STREQUAL "modules" AND included_top STREQUAL "modules"
+           AND NOT included MATCHES "^${folder}/")
+          message(FATAL_ERROR "src/${folder}/${file} includes ${included} from another module")
+        endif()
+        if(kind STREQUAL "CORE" AND included MATCHES "(^|/)ui/")
+          message(FATAL_ERROR "src/${folder}/${file} is core but includes the widget file ${included}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
 # zolvek_subsystem(<name> [CORE <files...>] [UI <files...>]
 #                  [CORE_DEPS <targets...>] [UI_DEPS <targets...>])
 #
@@ -21,6 +56,8 @@ function(zolvek_subsystem name)
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "zolvek_subsystem(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
+  file(RELATIVE_PATH folder ${ZOLVEK_SOURCE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  zolvek_check_includes(${folder} CORE ${ARG_CORE} UI ${ARG_UI})
   if(ARG_CORE)
     add_library(core_${name} STATIC ${ARG_CORE})
     target_include_directories(core_${name} PUBLIC ${ZOLVEK_SOURCE_ROOT})

@@ -4,11 +4,11 @@
 // equation writers and the coefficient diagnosis. A solution the solver
 // reports must balance.
 #include "app/AppState.h"
+#include "app/FormulaRichText.h"
 #include "app/Services.h"
 #include "chem/EquationChecker.h"
 #include "chem/EquationCheckerBalance.h"
 #include "chem/EquationCheckerDiagnosis.h"
-#include "chem/FormulaRichText.h"
 #include "chem/Solver.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // RTF serialisation never fails.
 #include "FuzzSupport.h"
 
-#include "chem/FormulaRichText.h"
+#include "app/FormulaRichText.h"
 
 #include <QString>
 

@@ -3,8 +3,6 @@
 #include "app/Services.h"
 #include "app/StartUp.h"
 #include "app/SystemServices.h"
-#include "app/ui/FrmZolvek.h"
-#include "app/ui/ModuleCatalog.h"
 #include "chem/ui/FrmInputEquation.h"
 #include "modules/atoms/ui/FrmIso.h"
 #include "modules/elements/ui/FrmElm.h"
@@ -13,6 +11,8 @@
 #include "modules/formulas/ui/FrmFor.h"
 #include "modules/ions/ui/FrmSel.h"
 #include "modules/reactions/ui/FrmTip.h"
+#include "shell/FrmZolvek.h"
+#include "shell/ModuleCatalog.h"
 #include "ui/WidgetHost.h"
 
 #include <QApplication>

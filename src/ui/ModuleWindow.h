@@ -12,14 +12,17 @@
 //      draw, open the answer dialogs and show the solution. The Setup names
 //      the window, its title and about rows and its help topic
 //      (ModuleHelpTopic(ModuleEntry::...)); register the window under its
-//      ModuleEntry in src/main.cpp.
+//      ModuleEntry in RegisterModules (src/main.cpp), which fills the
+//      table of contents' ModuleCatalog (src/shell): the table of contents
+//      never includes a module.
 //   3. Its answer dialogs (modules/<m>/ui/Frm<M>Input*.{h,cpp}) derived from
 //      AnswerDialog (ui/AnswerDialog.h): collect the entries, hand them to
 //      Check and give the items to JudgeAndClose(); the base counts, frames,
 //      explains and corrects (FieldArea, ApplyCorrection). The window calls
 //      WatchAnswerDialog(dialog) so its status labels follow the counting.
 //   List every new file by name in the folder's CMakeLists.txt and the tests
-//   in tests/modules/<m>/CMakeLists.txt.
+//   in tests/modules/<m>/CMakeLists.txt. A module includes from app/, ui/ and
+//   chem/ only: never from shell/ or another module.
 //
 // The base builds and names the rest:
 //   - menus mnuOptions (mnuExercice, mnuLevelDef when Setup::hasLevelDef,

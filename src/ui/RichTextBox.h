@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chem/FormulaRichText.h"
+#include "app/FormulaRichText.h"
 
 #include <QTextCharFormat>
 #include <QTextEdit>

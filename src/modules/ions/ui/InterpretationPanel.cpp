@@ -1,7 +1,7 @@
 #include "modules/ions/ui/InterpretationPanel.h"
 
+#include "app/FormulaRichText.h"
 #include "app/TextTable.h"
-#include "chem/FormulaRichText.h"
 #include "modules/ions/ui/FrmSelInt.h"
 #include "modules/ions/ui/IonDialogParts.h"
 #include "modules/ions/ui/IonDrawings.h"

@@ -1,4 +1,4 @@
-#include "app/ui/ContentsEntry.h"
+#include "shell/ContentsEntry.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "chem/FormulaRichText.h"
+#include "app/FormulaRichText.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "app/ui/FrmLanguage.h"
+#include "shell/FrmLanguage.h"
 
 #include "app/DataFiles.h"
 #include "app/StartUp.h"

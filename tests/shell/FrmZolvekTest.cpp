@@ -1,9 +1,9 @@
-#include "app/ui/FrmZolvek.h"
+#include "shell/FrmZolvek.h"
 #include "app/DataFiles.h"
 #include "app/LineFile.h"
 #include "app/StartUp.h"
-#include "app/ui/FrmLanguage.h"
-#include "app/ui/ModuleCatalog.h"
+#include "shell/FrmLanguage.h"
+#include "shell/ModuleCatalog.h"
 #include "support/ModalHelper.h"
 #include "support/TestServices.h"
 
@@ -270,13 +270,11 @@ TEST_F(FrmZolvekTest, EntriesAreButtonsForAScreenReader) {
                   Entry(i)->isEnabled())
             << i;
     }
-    QAccessible::queryAccessibleInterface(Entry(1))
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::pressAction());
+    QAccessible::queryAccessibleInterface(Entry(1))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
     state.ExerciseNo = 3;
-    QAccessible::queryAccessibleInterface(Entry(7))
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::pressAction());
+    QAccessible::queryAccessibleInterface(Entry(7))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(opened.empty()); // the press returns before the window runs
     QTRY_COMPARE(opened.size(), 1u);
     EXPECT_EQ(opened[0].entry, 7);

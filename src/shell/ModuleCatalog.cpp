@@ -1,4 +1,4 @@
-#include "app/ui/ModuleCatalog.h"
+#include "shell/ModuleCatalog.h"
 
 #include <utility>
 
