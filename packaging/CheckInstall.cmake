@@ -8,6 +8,7 @@ endif()
 foreach(path
     bin/zolvek
     bin/zolvek-balance
+    bin/zolvek-scores
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the class overview (its window, its reader's problems and the
+// zolvek-scores tool), in the text table of FrmClassOverviewData.
+namespace ClassOverviewText {
+
+enum Row {
+    MenuEntry = 0,
+    Title,
+    Places,
+    AddFolder,
+    AddFile,
+    Remove,
+    ReadAgain,
+    Module,
+    AllModules,
+    From,
+    To,
+    Pupils,
+    Skipped,
+    Export,
+    Print,
+    Close,
+    Help,
+    FirstModuleName, // seven short module names in the order of ModuleEntry
+    LastPercent = FirstModuleName + 7,
+    BestPercent,
+    Tests,
+    Exercises,
+    AveragePercent,
+    Level,
+    Date,
+    Name,
+    FilesRead,
+    PupilCount,
+    Reading,
+    ReadingCancelled,
+    Unreadable,
+    NoScoreBlock,
+    NotScoreLine,
+    NothingFound,
+    Line,
+    ChooseFolder,
+    ChooseFile,
+    ExportTitle,
+    CsvFiles,
+    Period,
+    Cancel,
+    ProgressOf,
+    SkippedCount,
+};
+
+// Row row in the language langIndex (0 German, 1 French, 2 English).
+QString Text(int langIndex, int row);
+
+} // namespace ClassOverviewText

@@ -1,0 +1,402 @@
+#include "app/ClassScores.h"
+
+#include "app/ClassOverviewText.h"
+#include "app/DataFiles.h"
+#include "app/LineFile.h"
+#include "app/ScoreLine.h"
+#include "app/TextTable.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+
+namespace ClassScores {
+
+namespace {
+
+const QString DataFolderName = QStringLiteral("Zolvek data");
+
+// The start tag of every module's block in every language, with its module.
+const QHash<QString, ModuleEntry>& BlockTags() {
+    static const QHash<QString, ModuleEntry> tags = [] {
+        QHash<QString, ModuleEntry> t;
+        for (const ModuleEntry module : ExerciseModules)
+            for (const char* code : {"Ge", "Fr", "Br"})
+                t.insert(QStringLiteral("Score") + ModuleKey(module) + QLatin1StringView(code),
+                         module);
+        return t;
+    }();
+    return tags;
+}
+
+bool IsEndTag(const QString& text) {
+    return text.endsWith(QLatin1StringView("End")) && BlockTags().contains(text.chopped(3));
+}
+
+// A whole number of the score line's columns: digits only, blanks around.
+std::optional<int> Count(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 9)
+        return std::nullopt;
+    for (const QChar c : t)
+        if (!c.isDigit() || c.unicode() > '9')
+            return std::nullopt;
+    return t.toInt();
+}
+
+int FullYear(int year, qsizetype digits) {
+    if (digits > 2)
+        return year;
+    return year < 70 ? 2000 + year : 1900 + year;
+}
+
+bool SameFile(const QFileInfo& info, const QString& name) {
+    return info.fileName().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+struct Search {
+    QStringList files;
+    QSet<QString> seen;
+    QList<Problem>& problems;
+    const std::function<bool()>& cancelled;
+
+    bool stopped() const { return cancelled && cancelled(); }
+
+    // A search starts from a place's canonical path and follows no link, so
+    // the paths it finds are canonical already: only a file named as a place
+    // needs resolving to be recognised when a search finds it again.
+    void add(const QFileInfo& file, bool resolve = false) {
+        const QString path = resolve ? file.canonicalFilePath() : file.absoluteFilePath();
+        if (!path.isEmpty() && !seen.contains(path)) {
+            seen.insert(path);
+            files.append(path);
+        }
+    }
+
+    // The Scores file among a folder's entries, if any.
+    void addOwnScores(const QFileInfoList& entries) {
+        for (const QFileInfo& entry : entries)
+            if (entry.isFile() && !entry.isSymLink() && SameFile(entry, ScoresFileName()))
+                add(entry);
+    }
+
+    static QFileInfoList Entries(const QString& folder) {
+        QFileInfoList entries;
+        QDirIterator it(folder, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden |
+                                    QDir::System);
+        while (it.hasNext()) {
+            it.next();
+            entries.append(it.fileInfo());
+        }
+        std::sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
+            return a.fileName() < b.fileName();
+        });
+        return entries;
+    }
+
+    void walk(const QFileInfoList& entries) {
+        for (const QFileInfo& entry : entries) {
+            if (stopped())
+                return;
+            if (!entry.isDir() || entry.isSymLink() || entry.fileName().startsWith(u'.'))
+                continue;
+            if (!entry.isReadable() || !entry.isExecutable()) {
+                problems.append({entry.absoluteFilePath(), ProblemKind::Unreadable, 0});
+                continue;
+            }
+            const QFileInfoList inner = Entries(entry.absoluteFilePath());
+            if (SameFile(entry, DataFolderName))
+                addOwnScores(inner);
+            walk(inner);
+        }
+    }
+};
+
+} // namespace
+
+std::optional<int> Test::percent() const {
+    if (checked <= 0)
+        return std::nullopt;
+    const long long c = correct;
+    const long long n = checked;
+    return static_cast<int>((200 * c + n) / (2 * n));
+}
+
+bool Test::isNewerThan(const Test& other) const {
+    if (date != other.date)
+        return date > other.date;
+    if (file != other.file)
+        return file < other.file;
+    return line < other.line;
+}
+
+QString ProblemText(const Problem& problem, int langIndex) {
+    using namespace ClassOverviewText;
+    int reason = Unreadable;
+    switch (problem.kind) {
+    case ProblemKind::Unreadable:
+        reason = Unreadable;
+        break;
+    case ProblemKind::NoScoreBlock:
+        reason = NoScoreBlock;
+        break;
+    case ProblemKind::NotScoreLine:
+        reason = NotScoreLine;
+        break;
+    case ProblemKind::NothingFound:
+        reason = NothingFound;
+        break;
+    }
+    QString text = QDir::toNativeSeparators(problem.path);
+    if (problem.line > 0)
+        text += QStringLiteral(", ") + Text(langIndex, Line) + u' ' + QString::number(problem.line);
+    return text + QStringLiteral(": ") + Text(langIndex, reason);
+}
+
+QDate ReadDate(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{1,4})([./-])(\\d{1,2})\\2(\\d{1,4})$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return {};
+    const QString first = m.captured(1);
+    const QString last = m.captured(4);
+    const int middle = m.captured(3).toInt();
+    if (first.size() == 4) {
+        if (last.size() > 2)
+            return {};
+        return QDate(first.toInt(), middle, last.toInt());
+    }
+    if (first.size() > 2 || (last.size() != 2 && last.size() != 4))
+        return {};
+    const int year = FullYear(last.toInt(), last.size());
+    const QDate dayFirst(year, middle, first.toInt());
+    if (dayFirst.isValid())
+        return dayFirst;
+    return QDate(year, first.toInt(), middle);
+}
+
+std::optional<int> ReadLevel(const QString& text) {
+    static const TextTable table(QStringLiteral("FrmZolvekData"));
+    const QString t = text.trimmed();
+    for (int level = 0; level < 4; ++level)
+        for (int lang = 0; lang < 3; ++lang) {
+            const QString name = table.text(lang, level);
+            if (t.compare(name, Qt::CaseInsensitive) == 0)
+                return level;
+            // "max!" also without its mark.
+            if (name.endsWith(u'!') && t.compare(name.chopped(1), Qt::CaseInsensitive) == 0)
+                return level;
+        }
+    return std::nullopt;
+}
+
+std::optional<Test> ParseScoreLine(const QString& line) {
+    using namespace ScoreLine;
+    constexpr int ScoreAt = NameWidth;
+    constexpr int ExercisesAt = ScoreAt + ScoreWidth;
+    constexpr int LevelAt = ExercisesAt + ExercisesWidth;
+    constexpr int DateAt = LevelAt + LevelWidth;
+    if (line.size() <= DateAt)
+        return std::nullopt;
+    Test test;
+    test.pupil = line.left(NameWidth).trimmed();
+    const QStringList score = line.mid(ScoreAt, ScoreWidth).split(u'/');
+    if (test.pupil.isEmpty() || score.size() != 2)
+        return std::nullopt;
+    const auto correct = Count(score.at(0));
+    const auto checked = Count(score.at(1));
+    const auto exercises = Count(line.mid(ExercisesAt, ExercisesWidth));
+    const auto level = ReadLevel(line.mid(LevelAt, LevelWidth));
+    test.date = ReadDate(line.mid(DateAt));
+    if (!correct || !checked || *correct > *checked || !exercises || !level || !test.date.isValid())
+        return std::nullopt;
+    test.correct = *correct;
+    test.checked = *checked;
+    test.exercises = *exercises;
+    test.level = *level;
+    return test;
+}
+
+QStringList FindScoresFiles(const QStringList& places, QList<Problem>& problems,
+                            const std::function<bool()>& cancelled) {
+    Search search{{}, {}, problems, cancelled};
+    for (const QString& place : places) {
+        if (search.stopped())
+            break;
+        const QFileInfo named(place);
+        const QFileInfo info(named.exists() ? named.canonicalFilePath() : place);
+        const qsizetype before = search.files.size();
+        const qsizetype problemsBefore = problems.size();
+        if (info.isFile()) {
+            if (info.isReadable())
+                search.add(info, true);
+            else
+                problems.append({named.absoluteFilePath(), ProblemKind::Unreadable, 0});
+            continue;
+        }
+        if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+            problems.append({named.absoluteFilePath(), ProblemKind::Unreadable, 0});
+            continue;
+        }
+        const QFileInfoList entries = Search::Entries(info.absoluteFilePath());
+        search.addOwnScores(entries);
+        search.walk(entries);
+        if (search.files.size() == before && problems.size() == problemsBefore && !search.stopped())
+            problems.append({named.absoluteFilePath(), ProblemKind::NothingFound, 0});
+    }
+    return search.files;
+}
+
+void ReadScoresFile(const QString& path, ClassData& data) {
+    const auto lines = LineFile::ReadLines(path);
+    if (!lines) {
+        data.problems.append({path, ProblemKind::Unreadable, 0});
+        return;
+    }
+    const int file = data.filesRead++;
+    const QHash<QString, ModuleEntry>& tags = BlockTags();
+    // The module of the block being read; Checker outside any block.
+    ModuleEntry block = ModuleEntry::Checker;
+    bool sawBlock = false;
+    QList<Problem> lineProblems;
+    const qsizetype n = lines->size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& line = lines->at(i);
+        const QString trimmed = line.trimmed();
+        if (const auto tag = tags.constFind(trimmed); tag != tags.cend()) {
+            block = *tag;
+            sawBlock = true;
+            continue;
+        }
+        if (block == ModuleEntry::Checker || trimmed.isEmpty())
+            continue;
+        if (IsEndTag(trimmed)) {
+            block = ModuleEntry::Checker;
+            continue;
+        }
+        auto test = ParseScoreLine(line);
+        if (!test) {
+            lineProblems.append({path, ProblemKind::NotScoreLine, static_cast<int>(i + 1)});
+            continue;
+        }
+        test->module = block;
+        test->file = file;
+        test->line = static_cast<int>(i + 1);
+        data.tests.append(std::move(*test));
+    }
+    if (!sawBlock) {
+        data.problems.append({path, ProblemKind::NoScoreBlock, 0});
+        return;
+    }
+    data.problems += lineProblems;
+}
+
+ClassData ReadClass(const QStringList& places, const ReadObserver& observer) {
+    ClassData data;
+    const auto stopped = [&observer] { return observer.cancelled && observer.cancelled(); };
+    if (observer.progress)
+        observer.progress(0, 0);
+    const QStringList files = FindScoresFiles(places, data.problems, observer.cancelled);
+    const int total = static_cast<int>(files.size());
+    for (int i = 0; i < total; ++i) {
+        if (stopped())
+            break;
+        ReadScoresFile(files.at(i), data);
+        if (observer.progress)
+            observer.progress(i + 1, total);
+    }
+    data.cancelled = stopped();
+    return data;
+}
+
+QString PupilKey(const QString& name) {
+    return name.trimmed().toCaseFolded();
+}
+
+const ModuleResult* PupilResult::result(ModuleEntry module) const {
+    for (const ModuleResult& r : modules)
+        if (r.module == module)
+            return &r;
+    return nullptr;
+}
+
+bool Filter::accepts(const Test& test) const {
+    if (module && test.module != *module)
+        return false;
+    if (from.isValid() && test.date < from)
+        return false;
+    return !to.isValid() || test.date <= to;
+}
+
+const QList<ModuleEntry>& ModulesInMenuOrder() {
+    static const QList<ModuleEntry> order = {ModuleEntry::Elements,  ModuleEntry::Formulas,
+                                             ModuleEntry::Balancing, ModuleEntry::Equations,
+                                             ModuleEntry::Reactions, ModuleEntry::Atoms,
+                                             ModuleEntry::Ions};
+    return order;
+}
+
+QList<PupilResult> Summarise(const QList<Test>& tests, const Filter& filter) {
+    QHash<QString, QList<Test>> byPupil;
+    QStringList keys;
+    for (const Test& test : tests) {
+        if (!filter.accepts(test))
+            continue;
+        const QString key = PupilKey(test.pupil);
+        auto it = byPupil.find(key);
+        if (it == byPupil.end()) {
+            keys.append(key);
+            it = byPupil.insert(key, {});
+        }
+        it->append(test);
+    }
+    QList<PupilResult> pupils;
+    pupils.reserve(keys.size());
+    for (const QString& key : keys) {
+        PupilResult pupil;
+        pupil.tests = byPupil.value(key);
+        std::sort(pupil.tests.begin(), pupil.tests.end(),
+                  [](const Test& a, const Test& b) { return b.isNewerThan(a); });
+        pupil.name = pupil.tests.constLast().pupil;
+        for (const ModuleEntry module : ModulesInMenuOrder()) {
+            ModuleResult r;
+            r.module = module;
+            long long correct = 0;
+            long long checked = 0;
+            for (const Test& test : std::as_const(pupil.tests)) {
+                if (test.module != module)
+                    continue;
+                ++r.tests;
+                r.exercises += test.exercises;
+                correct += test.correct;
+                checked += test.checked;
+                if (const auto p = test.percent(); p && (!r.bestPercent || *p > *r.bestPercent))
+                    r.bestPercent = p;
+                // Oldest first: the last one seen is the newest.
+                r.lastPercent = test.percent();
+                r.lastLevel = test.level;
+                r.lastDate = test.date;
+            }
+            if (r.tests == 0)
+                continue;
+            if (checked > 0)
+                r.averagePercent = static_cast<int>((200 * correct + checked) / (2 * checked));
+            pupil.modules.append(r);
+        }
+        pupils.append(std::move(pupil));
+    }
+    std::sort(pupils.begin(), pupils.end(), [](const PupilResult& a, const PupilResult& b) {
+        const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.name < b.name;
+    });
+    return pupils;
+}
+
+} // namespace ClassScores

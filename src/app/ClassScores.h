@@ -1,0 +1,138 @@
+#pragma once
+
+#include "app/ModuleEntry.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The class overview's reader: the score lines of many pupils, from the Scores
+// files of many data folders (one per machine, account or USB stick), merged
+// per pupil and module. It only reads: no file is written, locked or changed.
+namespace ClassScores {
+
+// One finished test, read from one score line.
+struct Test {
+    QString pupil; // as written in the line, blanks trimmed
+    ModuleEntry module = ModuleEntry::Elements;
+    int correct = 0;
+    int checked = 0; // correct answers + errors; 0 when nothing was checked
+    int exercises = 0;
+    int level = 0; // 0 easy, 1 middle, 2 hard, 3 max
+    QDate date;
+    // Where it was read: the file's number in the reading order and the
+    // line's number, so tests of one day keep a fixed order.
+    int file = 0;
+    int line = 0;
+
+    // The test's result in percent, rounded half up; none when nothing was
+    // checked.
+    std::optional<int> percent() const;
+    // True when this test is newer than other: a later date, or on the same
+    // day the line above it in its block (blocks list the newest first).
+    bool isNewerThan(const Test& other) const;
+};
+
+enum class ProblemKind {
+    Unreadable,   // the file or place cannot be read
+    NoScoreBlock, // a file without any score block: not a Scores file
+    NotScoreLine, // a line inside a block that is not a score line
+    NothingFound, // a folder holding no Scores file of a data folder
+};
+
+struct Problem {
+    QString path;
+    ProblemKind kind = ProblemKind::Unreadable;
+    int line = 0; // numbered from 1; 0 when no single line is meant
+
+    bool operator==(const Problem&) const = default;
+};
+
+// The problem in the language langIndex: the path, the line and the reason.
+QString ProblemText(const Problem& problem, int langIndex);
+
+// What a reading found.
+struct ClassData {
+    QList<Test> tests;
+    QList<Problem> problems;
+    int filesRead = 0;
+    bool cancelled = false;
+};
+
+// Lets a reading in the background show its progress and stop early.
+struct ReadObserver {
+    std::function<bool()> cancelled;                   // asked between files
+    std::function<void(int done, int total)> progress; // total 0 while searching
+};
+
+// The Scores files of the places, each once, in a fixed order. A place is a
+// Scores file, or a folder: its own Scores file (a pupil's data folder, even
+// renamed) and every Scores file in a folder named "Zolvek data" anywhere
+// below it. Links are not followed, and folders whose names begin with a
+// dot (snapshots, trash) are not searched.
+QStringList FindScoresFiles(const QStringList& places, QList<Problem>& problems,
+                            const std::function<bool()>& cancelled = {});
+
+// Reads one Scores file into data.
+void ReadScoresFile(const QString& path, ClassData& data);
+
+// Finds and reads every Scores file of the places.
+ClassData ReadClass(const QStringList& places, const ReadObserver& observer = {});
+
+// One score line read; none when the line is not a score line.
+std::optional<Test> ParseScoreLine(const QString& line);
+
+// A date as the three languages write it in a score line: dd.mm.yyyy,
+// dd/mm/yyyy, yyyy-mm-dd, also with one-digit days and months and two-digit
+// years (years 00 to 69 are 2000 to 2069, 70 to 99 are 1970 to 1999). Where
+// both numbers could be the day, the first one is.
+QDate ReadDate(const QString& text);
+
+// The level index (0 to 3) of a level name in any of the three languages;
+// none for another text.
+std::optional<int> ReadLevel(const QString& text);
+
+// The result of one pupil in one module.
+struct ModuleResult {
+    ModuleEntry module = ModuleEntry::Elements;
+    int tests = 0;
+    int exercises = 0;
+    std::optional<int> averagePercent; // 100 * all correct / all checked
+    std::optional<int> bestPercent;
+    std::optional<int> lastPercent;
+    int lastLevel = 0;
+    QDate lastDate;
+};
+
+struct PupilResult {
+    QString name;                // as written in the pupil's newest test
+    QList<ModuleResult> modules; // in the order of the table of contents
+    QList<Test> tests;           // every test, oldest first
+
+    // The pupil's result in a module; null when they have none there.
+    const ModuleResult* result(ModuleEntry module) const;
+};
+
+// Which tests count.
+struct Filter {
+    QDate from;                        // null: no lower limit
+    QDate to;                          // null: no upper limit
+    std::optional<ModuleEntry> module; // none: every module
+
+    bool accepts(const Test& test) const;
+};
+
+// The key under which a pupil's tests are merged: blanks trimmed, case ignored.
+QString PupilKey(const QString& name);
+
+// The pupils of the tests that pass the filter, sorted by name ignoring case.
+QList<PupilResult> Summarise(const QList<Test>& tests, const Filter& filter = {});
+
+// The exercise modules in the order of the table of contents.
+const QList<ModuleEntry>& ModulesInMenuOrder();
+
+} // namespace ClassScores

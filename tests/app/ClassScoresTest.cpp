@@ -1,0 +1,263 @@
+#include "app/ClassScores.h"
+#include "app/ClassReport.h"
+#include "app/LineFile.h"
+#include "app/ScoreLine.h"
+
+#include "support/QtPrinters.h"
+#include "support/RowName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ClassScores;
+
+namespace {
+
+QString Line(const QString& name, int correct, int errors, int exercises, const QString& level,
+             const QString& date) {
+    return ScoreLine::Build(name, correct, errors, exercises, level, date);
+}
+
+// A Scores file at dir/relative (folders made as needed).
+QString WriteFile(const QTemporaryDir& dir, const QString& relative, const QStringList& lines) {
+    const QString path = dir.filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    EXPECT_TRUE(LineFile::WriteLines(path, lines));
+    return path;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+struct DateRow {
+    const char* name;
+    const char* text;
+    QDate date; // null: not a date
+};
+
+class ReadDateTest : public testing::TestWithParam<DateRow> {};
+
+TEST_P(ReadDateTest, ReadsTheShortDatesOfTheThreeLanguages) {
+    EXPECT_EQ(ReadDate(QString::fromUtf8(GetParam().text)), GetParam().date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassScores, ReadDateTest,
+    testing::Values(DateRow{"German", "12.05.2004", QDate(2004, 5, 12)},
+                    DateRow{"French", "12/05/2004", QDate(2004, 5, 12)},
+                    DateRow{"Iso", "2004-05-12", QDate(2004, 5, 12)},
+                    DateRow{"TwoDigitYear", "13.12.26", QDate(2026, 12, 13)},
+                    DateRow{"LastCentury", "1.2.99", QDate(1999, 2, 1)},
+                    DateRow{"AmbiguousIsDayFirst", "5/12/04", QDate(2004, 12, 5)},
+                    DateRow{"MonthFirstWhenOnlyThatFits", "12/25/24", QDate(2024, 12, 25)},
+                    DateRow{"NoSuchDay", "31.02.2004", QDate()},
+                    DateRow{"MixedSeparators", "12.05/2004", QDate()},
+                    DateRow{"Words", "yesterday", QDate()}),
+    RowName());
+
+TEST(ClassScores, LevelNamesOfEveryLanguageAreOneLevel) {
+    const std::vector<std::pair<QString, int>> names = {
+        {"leicht", 0}, {"facile", 0}, {"easy", 0}, {"mittel", 1}, {"moyen", 1}, {"MIDDLE", 1},
+        {"schwer", 2}, {"dur", 2},    {"hard", 2}, {"max!", 3},   {"max", 3},   {" moyen  ", 1}};
+    for (const auto& [name, level] : names)
+        EXPECT_EQ(ReadLevel(name), level) << name.toStdString();
+    EXPECT_EQ(ReadLevel(QStringLiteral("medium")), std::nullopt);
+}
+
+TEST(ClassScores, ScoreLineColumnsAreRead) {
+    const auto test = ParseScoreLine(Line("Nobody", 8, 2, 10, "moyen", "12/05/2004"));
+    ASSERT_TRUE(test.has_value());
+    EXPECT_EQ(test->pupil, "Nobody");
+    EXPECT_EQ(test->correct, 8);
+    EXPECT_EQ(test->checked, 10);
+    EXPECT_EQ(test->exercises, 10);
+    EXPECT_EQ(test->level, 1);
+    EXPECT_EQ(test->date, QDate(2004, 5, 12));
+    EXPECT_EQ(test->percent(), 80);
+
+    for (const QString& broken :
+         {QStringLiteral("Nobody         8/10"), Line("Nobody", 8, 2, 10, "moyen", "soon"),
+          Line("Nobody", 8, 2, 10, "medium", "12/05/2004"),
+          Line("", 8, 2, 10, "easy", "12/05/2004"),
+          QStringLiteral("Nobody         9/8        10         easy    12.05.2004")})
+        EXPECT_FALSE(ParseScoreLine(broken).has_value()) << broken.toStdString();
+}
+
+TEST(ClassScores, PercentRoundsHalfUpAndNeedsSomethingChecked) {
+    const auto percent = [](int correct, int checked) {
+        ClassScores::Test t;
+        t.correct = correct;
+        t.checked = checked;
+        return t.percent();
+    };
+    EXPECT_EQ(percent(1, 8), 13); // 12.5
+    EXPECT_EQ(percent(1, 3), 33);
+    EXPECT_EQ(percent(2, 3), 67);
+    EXPECT_EQ(percent(0, 0), std::nullopt);
+}
+
+// Only Scores files of data folders are read; a stray one elsewhere, a
+// linked folder and a snapshot folder are not.
+TEST(ClassScores, FindsTheScoresOfDataFoldersOnly) {
+    QTemporaryDir dir;
+    const QStringList block = {"ScoreElmBr", Line("Anna", 1, 0, 1, "easy", "12.05.2004"),
+                               "ScoreElmBrEnd"};
+    const QString anna = WriteFile(dir, "class/anna/Zolvek data/Scores", block);
+    WriteFile(dir, "class/bob/Scores", block);
+    WriteFile(dir, "class/.snapshot/anna/Zolvek data/Scores", block);
+    const QString usb = WriteFile(dir, "stick/Scores", block);
+    ASSERT_TRUE(QFile::link(dir.filePath("class/anna"), dir.filePath("class/link")));
+
+    QList<Problem> problems;
+    const QStringList files =
+        FindScoresFiles({dir.filePath("class"), dir.filePath("stick"), anna}, problems);
+    EXPECT_EQ(files, (QStringList{anna, usb}));
+    EXPECT_TRUE(problems.isEmpty());
+
+    FindScoresFiles({dir.filePath("class/bob/none"), dir.filePath("stick/empty")}, problems);
+    QDir().mkpath(dir.filePath("empty"));
+    FindScoresFiles({dir.filePath("empty")}, problems);
+    EXPECT_EQ(problems,
+              (QList<Problem>{{dir.filePath("class/bob/none"), ProblemKind::Unreadable, 0},
+                              {dir.filePath("stick/empty"), ProblemKind::Unreadable, 0},
+                              {dir.filePath("empty"), ProblemKind::NothingFound, 0}}));
+}
+
+// One pupil on two machines, in three languages and two spellings; a test
+// with nothing checked; a damaged file and a line that is no score line are
+// reported and the rest is read, and no file is changed.
+class ClassFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        machine1 = WriteFile(dir, "class/pc1/Zolvek data/Scores",
+                             {"ScoreElmGe", Line("anna", 3, 1, 4, "mittel", "12.05.2004"),
+                              Line("Bert", 0, 0, 1, "leicht", "11.05.2004"), "ScoreElmGeEnd",
+                              "ScoreForGe", Line("Anna", 1, 1, 2, "schwer", "13.05.04"),
+                              "not a score line", "ScoreForGeEnd"});
+        machine2 =
+            WriteFile(dir, "class/pc2/Zolvek data/Scores",
+                      {"ScoreElmFr", Line(" ANNA", 10, 0, 10, "max!", "14/05/2004"),
+                       Line("Anna", 1, 7, 8, "facile", "10/05/2004"), "ScoreElmFrEnd", "ScoreTipBr",
+                       Line("Bert", 5, 5, 3, "hard", "2004-05-15"), "ScoreTipBrEnd"});
+        damaged = dir.filePath("class/pc3/Zolvek data/Scores");
+        QDir().mkpath(QFileInfo(damaged).absolutePath());
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11));
+    }
+
+    QTemporaryDir dir;
+    QString machine1;
+    QString machine2;
+    QString damaged;
+};
+
+TEST_F(ClassFixture, MergesEachPupilAcrossMachinesAndLanguages) {
+    const QByteArray before1 = Bytes(machine1);
+    const QByteArray before2 = Bytes(machine2);
+    const ClassData data = ReadClass({dir.filePath("class")});
+    EXPECT_EQ(data.filesRead, 3);
+    EXPECT_EQ(data.problems, (QList<Problem>{{machine1, ProblemKind::NotScoreLine, 7},
+                                             {damaged, ProblemKind::NoScoreBlock, 0}}));
+    EXPECT_EQ(Bytes(machine1), before1);
+    EXPECT_EQ(Bytes(machine2), before2);
+    EXPECT_EQ(QDir(dir.filePath("class/pc1/Zolvek data")).entryList(QDir::Files),
+              QStringList{"Scores"});
+
+    const QList<PupilResult> pupils = Summarise(data.tests);
+    ASSERT_EQ(pupils.size(), 2);
+    const PupilResult& anna = pupils.at(0);
+    EXPECT_EQ(anna.name, "ANNA"); // the spelling of the newest test
+    ASSERT_EQ(anna.modules.size(), 2);
+    const ModuleResult& elements = anna.modules.at(0);
+    EXPECT_EQ(elements.module, ModuleEntry::Elements);
+    EXPECT_EQ(elements.tests, 3);
+    EXPECT_EQ(elements.exercises, 22);
+    EXPECT_EQ(elements.averagePercent, 64); // 14 of 22
+    EXPECT_EQ(elements.bestPercent, 100);
+    EXPECT_EQ(elements.lastPercent, 100);
+    EXPECT_EQ(elements.lastLevel, 3);
+    EXPECT_EQ(elements.lastDate, QDate(2004, 5, 14));
+    EXPECT_EQ(anna.result(ModuleEntry::Formulas)->lastLevel, 2);
+
+    const PupilResult& bert = pupils.at(1);
+    const ModuleResult* nothing = bert.result(ModuleEntry::Elements);
+    ASSERT_NE(nothing, nullptr);
+    EXPECT_EQ(nothing->tests, 1);
+    EXPECT_EQ(nothing->averagePercent, std::nullopt);
+    EXPECT_EQ(nothing->bestPercent, std::nullopt);
+    EXPECT_EQ(nothing->lastPercent, std::nullopt);
+}
+
+TEST_F(ClassFixture, CsvHasOneRowPerPupilAndModuleInMenuOrder) {
+    const QString csv = ClassReport::Csv(Summarise(ReadClass({dir.filePath("class")}).tests));
+    EXPECT_EQ(csv, QStringLiteral(
+                       "pupil,module,tests,exercises,average_percent,best_percent,last_percent,"
+                       "last_level,last_date\r\n"
+                       "ANNA,elements,3,22,64,100,100,max,2004-05-14\r\n"
+                       "ANNA,formulas,1,2,50,50,50,hard,2004-05-13\r\n"
+                       "Bert,elements,1,1,,,,easy,2004-05-11\r\n"
+                       "Bert,reactions,1,3,50,50,50,hard,2004-05-15\r\n"));
+}
+
+TEST_F(ClassFixture, FiltersByDateRangeAndModule) {
+    const ClassData data = ReadClass({dir.filePath("class")});
+    Filter filter;
+    filter.from = QDate(2004, 5, 11);
+    filter.to = QDate(2004, 5, 13);
+    const QList<PupilResult> pupils = Summarise(data.tests, filter);
+    ASSERT_EQ(pupils.size(), 2);
+    EXPECT_EQ(pupils.at(0).name, "Anna"); // the newest test left is the one of the 13th
+    EXPECT_EQ(pupils.at(0).result(ModuleEntry::Elements)->tests, 1);
+    EXPECT_EQ(pupils.at(1).result(ModuleEntry::Reactions), nullptr);
+
+    filter = Filter{};
+    filter.module = ModuleEntry::Reactions;
+    const QList<PupilResult> reactions = Summarise(data.tests, filter);
+    ASSERT_EQ(reactions.size(), 1);
+    EXPECT_EQ(reactions.at(0).name, "Bert");
+}
+
+TEST_F(ClassFixture, CancelledReadingStopsBetweenFiles) {
+    int calls = 0;
+    ReadObserver observer;
+    observer.progress = [&calls](int done, int) { calls += done > 0 ? 1 : 0; };
+    observer.cancelled = [&calls] { return calls >= 1; };
+    const ClassData data = ReadClass({dir.filePath("class")}, observer);
+    EXPECT_TRUE(data.cancelled);
+    EXPECT_EQ(data.filesRead, 1);
+}
+
+TEST(ClassReport, FieldsAreQuotedAndFormulasDefused) {
+    EXPECT_EQ(ClassReport::CsvField("Anna"), "Anna");
+    EXPECT_EQ(ClassReport::CsvField("Smith, J"), "\"Smith, J\"");
+    EXPECT_EQ(ClassReport::CsvField("Say \"hi\""), "\"Say \"\"hi\"\"\"");
+    EXPECT_EQ(ClassReport::CsvField("=1+1"), "'=1+1");
+    EXPECT_EQ(ClassReport::CsvField("@SUM(A1)"), "'@SUM(A1)");
+}
+
+TEST(ClassReport, JsonKeepsTheColumnsAndWritesNullForNoPercent) {
+    PupilResult pupil;
+    pupil.name = "Zoë \"Z\"";
+    ModuleResult r;
+    r.module = ModuleEntry::Equations;
+    r.tests = 1;
+    r.exercises = 5;
+    r.lastLevel = 1;
+    r.lastDate = QDate(2026, 1, 2);
+    pupil.modules = {r};
+    EXPECT_EQ(ClassReport::Json({pupil}),
+              QString::fromUtf8("[\n{\"pupil\":\"Zoë \\\"Z\\\"\",\"module\":\"setting-up\","
+                                "\"tests\":1,\"exercises\":5,\"average_percent\":null,"
+                                "\"best_percent\":null,\"last_percent\":null,"
+                                "\"last_level\":\"middle\",\"last_date\":\"2026-01-02\"}\n]\n"));
+    EXPECT_EQ(ClassReport::Json({}), "[]\n");
+}

@@ -1,0 +1,63 @@
+#include "app/LineFile.h"
+#include "app/ScoreLine.h"
+
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome Scores(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(ZOLVEK_SCORES_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+// The tool as a script calls it: its output, its messages and its exit status.
+TEST(ScoresCommand, ExitStatusSaysWhetherAllWasRead) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("pc/Zolvek data"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString scores = folder + QStringLiteral("/Scores");
+    ASSERT_TRUE(LineFile::WriteLines(
+        scores,
+        {"ScoreIsoFr", ScoreLine::Build("Zoé", 7, 1, 8, "dur", "02/03/2026"), "ScoreIsoFrEnd"}));
+
+    const Outcome good = Scores({QStringLiteral("--format"), QStringLiteral("json"), dir.path()});
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, QString::fromUtf8("[\n{\"pupil\":\"Zoé\",\"module\":\"atoms\",\"tests\":1,"
+                                          "\"exercises\":8,\"average_percent\":88,"
+                                          "\"best_percent\":88,\"last_percent\":88,"
+                                          "\"last_level\":\"hard\",\"last_date\":\"2026-03-02\"}"
+                                          "\n]\n"));
+    EXPECT_EQ(good.err, QString());
+
+    const QString missing = dir.filePath(QStringLiteral("gone"));
+    const Outcome skipped =
+        Scores({QStringLiteral("--lang"), QStringLiteral("Fr"), scores, missing});
+    EXPECT_EQ(skipped.status, 1);
+    EXPECT_EQ(skipped.out.count(QStringLiteral("\r\n")), 2);
+    EXPECT_EQ(skipped.err, QDir::toNativeSeparators(missing) + ": ne peut pas être lu\n");
+
+    for (const QStringList& usage : {QStringList{}, QStringList{"--format", "xml", scores},
+                                     QStringList{"--lang"}, QStringList{"--colour", scores}}) {
+        const Outcome wrong = Scores(usage);
+        EXPECT_EQ(wrong.status, 2) << usage.join(' ').toStdString();
+        EXPECT_TRUE(wrong.out.isEmpty());
+        EXPECT_TRUE(wrong.err.startsWith(QStringLiteral("zolvek-scores: ")));
+    }
+}
