@@ -7,7 +7,7 @@ set(ZOLVEK_SOURCE_ROOT ${ZOLVEK_ROOT_DIR}/src)
 # folder and from lower layers only; a module never includes another module,
 # and a core half never includes a file of a ui/ folder. Checked when the
 # build is configured, so an upward include stops the configure step.
-set(ZOLVEK_LAYERS app ui chem modules cli shell)
+set(ZOLVEK_LAYERS app ui chem modules cli overview shell)
 
 # zolvek_check_includes(<folder> CORE <files...> UI <files...>): the quoted
 # includes of the named files (paths relative to the current source folder,

@@ -1,11 +1,13 @@
 #include "shell/FrmZolvek.h"
 
+#include "app/ClassOverviewText.h"
 #include "app/DataFiles.h"
 #include "app/FileMessages.h"
 #include "app/TextTable.h"
 #include "shell/ContentsEntry.h"
 #include "shell/FrmLanguage.h"
 #include "shell/ModuleCatalog.h"
+#include "overview/FrmClassOverview.h"
 #include "ui/FrmApropos.h"
 #include "ui/QtTranslations.h"
 #include "ui/WindowPlacement.h"
@@ -71,6 +73,8 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
     mnuLanguage_ = mnuFile_->addAction(QString());
     mnuLanguage_->setObjectName(QStringLiteral("mnuLanguage"));
+    mnuClassOverview_ = mnuFile_->addAction(QString());
+    mnuClassOverview_->setObjectName(QStringLiteral("mnuClassOverview"));
     mnuQuit_ = mnuFile_->addAction(QString());
     mnuQuit_->setObjectName(QStringLiteral("mnuQuit"));
     mnuHelp_ = menuBar()->addMenu(QString());
@@ -81,6 +85,10 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
     mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
 
     connect(mnuLanguage_, &QAction::triggered, this, [this] { ShowLanguageDialog(); });
+    connect(mnuClassOverview_, &QAction::triggered, this, [this] {
+        FrmClassOverview overview(state_, services_, this);
+        overview.exec();
+    });
     connect(mnuQuit_, &QAction::triggered, this, [this] {
         if (ConfirmQuit()) {
             quitting_ = true;
@@ -163,6 +171,8 @@ void FrmZolvek::LocaliseMainMenu() {
     mnuHelpfiles_->setText(MainText(state_, 38));
     mnuAbout_->setText(MainText(state_, 113));
     mnuLanguage_->setText(MainText(state_, 86));
+    mnuClassOverview_->setText(
+        ClassOverviewText::Text(state_.LangIndex, ClassOverviewText::MenuEntry));
     mnuQuit_->setText(MainText(state_, 87));
     setWindowTitle(MainText(state_, 88));
     fraTdM_->setTitle(MainText(state_, 89) + QStringLiteral(":"));

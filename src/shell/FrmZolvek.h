@@ -58,6 +58,7 @@ private:
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuHelp_ = nullptr;
     QAction* mnuLanguage_ = nullptr;
+    QAction* mnuClassOverview_ = nullptr;
     QAction* mnuQuit_ = nullptr;
     QAction* mnuHelpfiles_ = nullptr;
     QAction* mnuAbout_ = nullptr;

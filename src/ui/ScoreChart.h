@@ -1,19 +1,37 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QWidget>
 
-// A small line chart of one player's scores in percent, oldest test on the
-// left, newest on the right, so a teacher sees at a glance who improves.
+// One line of a score chart: a name for the legend and the tests' dates and
+// scores in percent, oldest first.
+struct ScoreSeries {
+    QString name;
+    QList<QPair<QDate, double>> points;
+};
+
+// A small line chart of scores in percent, oldest test on the left, newest on
+// the right, so a teacher sees at a glance who improves. It shows one
+// player's scores one after the other, or several lines over a time axis with
+// a legend (a pupil's tests per module).
 class ScoreChart : public QWidget {
     Q_OBJECT
 public:
     explicit ScoreChart(QWidget* parent = nullptr);
 
-    // The chart hides itself when there are fewer than two scores.
+    // One line, the tests evenly spaced. The chart hides itself when there
+    // are fewer than two scores.
     void SetScores(const QString& caption, const QList<double>& percents);
+    // Several lines over the tests' dates, the first and the last written in
+    // dateFormat under the time axis; hidden when there is no point.
+    void SetSeries(const QString& caption, const QList<ScoreSeries>& series,
+                   const QString& dateFormat = QStringLiteral("yyyy-MM-dd"));
+
     const QList<double>& scores() const { return percents_; }
+    const QList<ScoreSeries>& series() const { return series_; }
 
     QSize sizeHint() const override;
 
@@ -21,6 +39,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Line {
+        QList<QPointF> points; // x: position or day, y: percent
+    };
+    void PaintLines(QPainter& p, const QRectF& plot, const QList<Line>& lines) const;
+
     QString caption_;
     QList<double> percents_;
+    QList<ScoreSeries> series_;
+    bool dated_ = false;
+    QString dateFormat_;
 };

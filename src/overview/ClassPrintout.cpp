@@ -1,0 +1,52 @@
+#include "overview/ClassPrintout.h"
+
+#include <QAbstractItemModel>
+#include <QBrush>
+#include <QColor>
+#include <QPagedPaintDevice>
+#include <QTextDocument>
+
+namespace ClassPrintout {
+
+QString Html(const QAbstractItemModel& table, const QString& title, const QString& subtitle) {
+    QString html = QStringLiteral("<html><body style=\"font-family: sans-serif;\">");
+    html += QStringLiteral("<h2>") + title.toHtmlEscaped() + QStringLiteral("</h2>");
+    if (!subtitle.isEmpty())
+        html += QStringLiteral("<p>") + subtitle.toHtmlEscaped() + QStringLiteral("</p>");
+    html += QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
+        "collapse;\"><thead><tr>");
+    const int columns = table.columnCount();
+    for (int c = 0; c < columns; ++c) {
+        const QString heading = table.headerData(c, Qt::Horizontal).toString();
+        html += QStringLiteral("<th>") +
+                heading.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) +
+                QStringLiteral("</th>");
+    }
+    html += QStringLiteral("</tr></thead><tbody>");
+    for (int r = 0; r < table.rowCount(); ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < columns; ++c) {
+            const QModelIndex index = table.index(r, c);
+            const QVariant background = table.data(index, Qt::BackgroundRole);
+            QString attributes;
+            if (c > 0)
+                attributes += QStringLiteral(" align=\"right\"");
+            if (background.isValid())
+                attributes += QStringLiteral(" bgcolor=\"%1\"")
+                                  .arg(background.value<QBrush>().color().name());
+            html += QStringLiteral("<td") + attributes + u'>' +
+                    table.data(index).toString().toHtmlEscaped() + QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</tbody></table></body></html>");
+}
+
+void Print(const QString& html, QPagedPaintDevice& device) {
+    QTextDocument document;
+    document.setHtml(html);
+    document.print(&device);
+}
+
+} // namespace ClassPrintout

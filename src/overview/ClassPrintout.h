@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractItemModel;
+class QPagedPaintDevice;
+
+// The class overview on paper: a heading, a line saying what it covers, and
+// the table as the window shows it (its order, its colours).
+namespace ClassPrintout {
+
+// The printout as HTML.
+QString Html(const QAbstractItemModel& table, const QString& title, const QString& subtitle);
+
+// Lays the printout out on the device's pages (a printer or a PDF writer).
+void Print(const QString& html, QPagedPaintDevice& device);
+
+} // namespace ClassPrintout

@@ -1,0 +1,249 @@
+#include "overview/FrmClassOverview.h"
+
+#include "app/ClassPlaces.h"
+#include "app/LineFile.h"
+#include "app/ScoreLine.h"
+#include "overview/ClassPrintout.h"
+#include "shell/FrmZolvek.h"
+#include "shell/ModuleCatalog.h"
+#include "ui/ScoreChart.h"
+
+#include "support/AccessibleInputs.h"
+#include "support/LanguageState.h"
+#include "support/ModalHelper.h"
+#include "support/QtPrinters.h"
+#include "support/TestServices.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A class of two pupils on two machines, one data folder with a damaged line.
+class ClassOverviewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        state = StateIn(2);
+        state.DataFolder = dir.filePath(QStringLiteral("teacher"));
+        QDir().mkpath(state.DataFolder);
+        Write("class/pc1/Zolvek data/Scores",
+              {"ScoreElmBr", ScoreLine::Build("Anna", 9, 1, 10, "easy", "14/05/2004"),
+               ScoreLine::Build("Anna", 4, 6, 10, "easy", "12/05/2004"),
+               ScoreLine::Build("Bert", 2, 8, 10, "hard", "13/05/2004"), "ScoreElmBrEnd",
+               "ScoreIsoGe", ScoreLine::Build("anna", 6, 4, 5, "mittel", "11.05.2004"), "kaputt",
+               "ScoreIsoGeEnd"});
+        Write("class/pc2/Zolvek data/Scores",
+              {"ScoreTipFr", ScoreLine::Build("Bert", 7, 3, 4, "dur", "15/05/2004"),
+               "ScoreTipFrEnd"});
+        ASSERT_TRUE(SaveClassPlaces(state, {dir.filePath(QStringLiteral("class"))}));
+    }
+
+    void Write(const QString& relative, const QStringList& lines) {
+        const QString path = dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(LineFile::WriteLines(path, lines));
+    }
+
+    std::unique_ptr<FrmClassOverview> Open() {
+        auto window = std::make_unique<FrmClassOverview>(state, t.services);
+        window->show();
+        auto* progress = Child<QProgressBar>(window, QStringLiteral("PrgReading"));
+        EXPECT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 20000));
+        return window;
+    }
+
+    static QString Cell(QTableView* table, int row, int column) {
+        return table->model()->index(row, column).data().toString();
+    }
+
+    QTemporaryDir dir;
+    AppState state;
+    TestServices t;
+};
+
+} // namespace
+
+TEST_F(ClassOverviewTest, ShowsEachPupilsLastAndBestPerModuleColoured) {
+    auto window = Open();
+    auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
+    ASSERT_EQ(table->model()->rowCount(), 2);
+    ASSERT_EQ(table->model()->columnCount(), 15);
+    EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), "Elements\nlast %");
+    // Anna: elements last 90, best 90; atoms (sixth module of the menu) 60.
+    EXPECT_EQ(Cell(table, 0, 0), "Anna");
+    EXPECT_EQ(Cell(table, 0, 1), "90");
+    EXPECT_EQ(Cell(table, 0, 2), "90");
+    EXPECT_EQ(Cell(table, 0, 11), "60");
+    EXPECT_EQ(Cell(table, 0, 3), "");
+    EXPECT_EQ(Cell(table, 1, 0), "Bert");
+    EXPECT_EQ(Cell(table, 1, 9), "70"); // reactions, fifth in the menu
+    const auto colour = [table](int row, int column) {
+        return table->model()->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+    };
+    EXPECT_EQ(colour(0, 1), QColor(0xc6, 0xef, 0xce));  // 90: good
+    EXPECT_EQ(colour(0, 11), QColor(0xff, 0xeb, 0x9c)); // 60: middling
+    EXPECT_EQ(colour(1, 1), QColor(0xff, 0xc7, 0xce));  // 20: weak
+
+    // Sorting by a column puts the weakest first.
+    table->sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(Cell(table, 0, 0), "Bert");
+
+    auto* skipped = Child<QListWidget>(window, QStringLiteral("LstSkipped"));
+    ASSERT_EQ(skipped->count(), 1);
+    EXPECT_TRUE(skipped->item(0)->text().endsWith(", line 8: is not a score line"));
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("LblStatus"))->text(),
+              "Files read: 2   Pupils: 2   Skipped: 1");
+}
+
+TEST_F(ClassOverviewTest, ChoosingAPupilShowsTheirTestsPerModule) {
+    auto window = Open();
+    auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
+    auto* chart = Child<ScoreChart>(window, QStringLiteral("PupilChart"));
+    EXPECT_FALSE(chart->isVisible());
+    table->setFocus();
+    table->selectRow(0);
+    ASSERT_TRUE(chart->isVisible());
+    EXPECT_EQ(chart->accessibleName(), "Progress of Anna");
+    ASSERT_EQ(chart->series().size(), 2);
+    EXPECT_EQ(chart->series().at(0).name, "Elements");
+    EXPECT_EQ(chart->series().at(0).points,
+              (QList<QPair<QDate, double>>{{QDate(2004, 5, 12), 40}, {QDate(2004, 5, 14), 90}}));
+    EXPECT_EQ(chart->series().at(1).name, "Atoms");
+
+    // A narrower period leaves the pupil chosen and the chart follows.
+    Child<QDateEdit>(window, QStringLiteral("DatFrom"))->setDate(QDate(2004, 5, 13));
+    ASSERT_EQ(chart->series().size(), 1);
+    EXPECT_EQ(chart->series().at(0).points.size(), 1);
+    EXPECT_EQ(Cell(table, 0, 0), "Anna");
+}
+
+TEST_F(ClassOverviewTest, OneModuleShowsAllItsFiguresAndExportsThem) {
+    auto window = Open();
+    auto* module = Child<QComboBox>(window, QStringLiteral("CboModule"));
+    module->setCurrentIndex(1); // elements
+    auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
+    ASSERT_EQ(table->model()->columnCount(), 8);
+    ASSERT_EQ(table->model()->rowCount(), 2);
+    const QStringList anna = {Cell(table, 0, 0), Cell(table, 0, 1), Cell(table, 0, 2),
+                              Cell(table, 0, 3), Cell(table, 0, 4), Cell(table, 0, 5),
+                              Cell(table, 0, 6), Cell(table, 0, 7)};
+    EXPECT_EQ(anna, (QStringList{"Anna", "2", "20", "65", "90", "90", "easy", "14/05/2004"}));
+
+    const QString csv = dir.filePath(QStringLiteral("class.csv"));
+    t.host.fileNames.push_back(csv);
+    QTest::mouseClick(Child<QPushButton>(window, QStringLiteral("CmdExport")), Qt::LeftButton);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("pupil,module,tests,exercises,average_percent,"
+                                         "best_percent,last_percent,last_level,last_date\r\n"
+                                         "Anna,elements,2,20,65,90,90,easy,2004-05-14\r\n"
+                                         "Bert,elements,1,10,20,20,20,hard,2004-05-13\r\n"));
+    EXPECT_TRUE(t.host.messages.empty());
+}
+
+TEST_F(ClassOverviewTest, PlacesAreRememberedAndPrintedTableFollowsTheView) {
+    auto window = Open();
+    const QString usb = dir.filePath(QStringLiteral("usb/Scores"));
+    Write("usb/Scores",
+          {"ScoreForBr", ScoreLine::Build("Cleo", 1, 0, 1, "max!", "2004-05-20"), "ScoreForBrEnd"});
+    t.host.fileNames.push_back(usb);
+    QTest::mouseClick(Child<QPushButton>(window, QStringLiteral("CmdAddFile")), Qt::LeftButton);
+    auto* progress = Child<QProgressBar>(window, QStringLiteral("PrgReading"));
+    ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 20000));
+    auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
+    EXPECT_EQ(table->model()->rowCount(), 3);
+    EXPECT_EQ(LoadClassPlaces(state), (QStringList{dir.filePath(QStringLiteral("class")), usb}));
+
+    const QString html = ClassPrintout::Html(*table->model(), "Class overview", "");
+    EXPECT_TRUE(html.contains("<td>Cleo</td>"));
+    EXPECT_TRUE(html.contains("Elements<br>last %"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("class.pdf")));
+    ClassPrintout::Print(html, printer);
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    auto previewed = AnswerModal<QPrintPreviewDialog>([](QPrintPreviewDialog& d) { d.reject(); });
+    QTest::mouseClick(Child<QPushButton>(window, QStringLiteral("CmdPrint")), Qt::LeftButton);
+    EXPECT_TRUE(*previewed);
+
+    auto* places = Child<QListWidget>(window, QStringLiteral("LstPlaces"));
+    places->setCurrentRow(0);
+    QTest::mouseClick(Child<QPushButton>(window, QStringLiteral("CmdRemove")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 20000));
+    EXPECT_EQ(LoadClassPlaces(state), QStringList{usb});
+    EXPECT_EQ(table->model()->rowCount(), 1);
+}
+
+TEST_F(ClassOverviewTest, EveryControlIsNamedInEachLanguage) {
+    for (int lang : {0, 1, 2}) {
+        SetLanguage(state, lang);
+        auto window = Open();
+        for (QWidget* stop : accessible_inputs::TabStops(window.get()))
+            EXPECT_FALSE(accessible_inputs::NameOf(stop).isEmpty())
+                << lang << ' ' << accessible_inputs::Label(stop).toStdString();
+        // Each accelerator of the window is used once.
+        QStringList keys;
+        for (const QObject* o : window->findChildren<QObject*>()) {
+            QString text;
+            if (const auto* b = qobject_cast<const QPushButton*>(o))
+                text = b->text();
+            else if (const auto* l = qobject_cast<const QLabel*>(o))
+                text = l->text();
+            const qsizetype amp = text.indexOf(u'&');
+            if (amp >= 0 && amp + 1 < text.size())
+                keys << text.at(amp + 1).toUpper();
+        }
+        EXPECT_EQ(keys.size(), QSet<QString>(keys.begin(), keys.end()).size())
+            << lang << ' ' << keys.join(' ').toStdString();
+    }
+}
+
+// The table of contents opens the overview from its File menu, whose
+// accelerators stay distinct in every language.
+TEST_F(ClassOverviewTest, OpensFromTheFileMenuOfTheTableOfContents) {
+    ModuleCatalog catalog;
+    for (int lang : {0, 1, 2}) {
+        SetLanguage(state, lang);
+        FrmZolvek contents(state, t.services, catalog);
+        auto* menu = Child<QMenu>(contents, QStringLiteral("mnuFile"));
+        QStringList keys;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                keys << action->text().mid(action->text().indexOf(u'&') + 1, 1).toUpper();
+        EXPECT_EQ(keys.size(), QSet<QString>(keys.begin(), keys.end()).size())
+            << keys.join(' ').toStdString();
+        auto* entry = Child<QAction>(contents, QStringLiteral("mnuClassOverview"));
+        EXPECT_EQ(
+            entry->text(),
+            (QStringList{"&Klassenübersicht…", "Vue de la &classe…", "&Class overview…"}.at(lang)));
+        if (lang == 2) {
+            auto closed = AnswerModal(QStringLiteral("FrmClassOverview"), [](QWidget* w) {
+                auto* progress = Child<QProgressBar>(w, QStringLiteral("PrgReading"));
+                EXPECT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 20000));
+                QTest::mouseClick(Child<QPushButton>(w, QStringLiteral("CmdClose")),
+                                  Qt::LeftButton);
+            });
+            entry->trigger();
+            EXPECT_TRUE(*closed);
+        }
+    }
+}
