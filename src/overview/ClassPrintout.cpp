@@ -9,17 +9,18 @@
 namespace ClassPrintout {
 
 QString Html(const QAbstractItemModel& table, const QString& title, const QString& subtitle) {
-    QString html = QStringLiteral("<html><body style=\"font-family: sans-serif;\">");
+    QString html =
+        QStringLiteral("<html><body style=\"font-family: sans-serif; font-size: 8pt;\">");
     html += QStringLiteral("<h2>") + title.toHtmlEscaped() + QStringLiteral("</h2>");
     if (!subtitle.isEmpty())
         html += QStringLiteral("<p>") + subtitle.toHtmlEscaped() + QStringLiteral("</p>");
-    html += QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
-        "collapse;\"><thead><tr>");
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                           "style=\"border-collapse: collapse;\"><thead><tr>");
     const int columns = table.columnCount();
     for (int c = 0; c < columns; ++c) {
         const QString heading = table.headerData(c, Qt::Horizontal).toString();
-        html += QStringLiteral("<th>") +
+        // No heading or name is broken; the table spreads over the page.
+        html += QStringLiteral("<th style=\"white-space: nowrap;\">") +
                 heading.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) +
                 QStringLiteral("</th>");
     }
@@ -29,7 +30,7 @@ QString Html(const QAbstractItemModel& table, const QString& title, const QStrin
         for (int c = 0; c < columns; ++c) {
             const QModelIndex index = table.index(r, c);
             const QVariant background = table.data(index, Qt::BackgroundRole);
-            QString attributes;
+            QString attributes = QStringLiteral(" style=\"white-space: nowrap;\"");
             if (c > 0)
                 attributes += QStringLiteral(" align=\"right\"");
             if (background.isValid())

@@ -95,7 +95,7 @@ void FrmClassOverview::BuildControls() {
     using namespace ClassOverviewText;
     placeList_ = new QListWidget(this);
     placeList_->setObjectName(QStringLiteral("LstPlaces"));
-    placeList_->setMaximumHeight(90);
+    placeList_->setMaximumHeight(64);
     auto* addFolder = Button(Text(ClassOverviewText::AddFolder), "CmdAddFolder", this);
     auto* addFile = Button(Text(ClassOverviewText::AddFile), "CmdAddFile", this);
     removeButton_ = Button(Text(Remove), "CmdRemove", this);
@@ -159,12 +159,14 @@ void FrmClassOverview::BuildControls() {
 
     chart_ = new ScoreChart(this);
     chart_->setObjectName(QStringLiteral("PupilChart"));
-    chart_->setMinimumSize(300, 220);
+    chart_->setMinimumSize(300, 240);
     chart_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* split = new QSplitter(this);
+    // The chart under the table: the table keeps the window's width for its
+    // fifteen columns, the chart a long time axis.
+    auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(table_);
     split->addWidget(chart_);
-    split->setStretchFactor(0, 3);
+    split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 1);
     split->setChildrenCollapsible(false);
 
@@ -182,7 +184,7 @@ void FrmClassOverview::BuildControls() {
 
     skippedList_ = new QListWidget(this);
     skippedList_->setObjectName(QStringLiteral("LstSkipped"));
-    skippedList_->setMaximumHeight(80);
+    skippedList_->setMaximumHeight(72);
 
     auto* help = Button(Text(ClassOverviewText::Help), "CmdHelp", this);
     exportButton_ = Button(Text(Export), "CmdExport", this);
@@ -211,7 +213,8 @@ void FrmClassOverview::BuildControls() {
     layout->addLayout(statusRow);
     layout->addWidget(Caption(Text(Skipped), skippedList_, this));
     layout->addWidget(skippedList_);
-    resize(1120, 720);
+    layout->addLayout(buttons);
+    resize(1240, 900);
 }
 
 void FrmClassOverview::AddFolder() {
