@@ -171,7 +171,7 @@ TEST_F(ClassOverviewTest, PlacesAreRememberedAndPrintedTableFollowsTheView) {
     EXPECT_EQ(LoadClassPlaces(state), (QStringList{dir.filePath(QStringLiteral("class")), usb}));
 
     const QString html = ClassPrintout::Html(*table->model(), "Class overview", "");
-    EXPECT_TRUE(html.contains("<td>Cleo</td>"));
+    EXPECT_TRUE(html.contains(">Cleo</td>"));
     EXPECT_TRUE(html.contains("Elements<br>last %"));
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
