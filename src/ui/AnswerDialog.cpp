@@ -1,6 +1,13 @@
 #include "ui/AnswerDialog.h"
 
+#include "app/NumberText.h"
+#include "ui/CountScrollBar.h"
+#include "ui/RichTextBox.h"
+
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -55,20 +62,101 @@ void AnswerDialog::resizeEvent(QResizeEvent* event) {
     overlay_->raise();
 }
 
-void AnswerDialog::SetOkButton(QPushButton* ok, std::function<void()> onOk,
-                               bool rightButtonSilent) {
-    ok_ = ok;
+QPushButton* AnswerDialog::AddOkButton(std::function<void()> onOk, const OkButtonSetup& setup) {
+    okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton_->setObjectName(QString::fromLatin1(setup.objectName));
+    okButton_->setDefault(setup.isDefault);
+    okButton_->setAutoDefault(true);
     onOk_ = std::move(onOk);
-    rightButtonSilent_ = rightButtonSilent;
-    ok_->installEventFilter(this);
-    connect(ok_, &QPushButton::clicked, this, [this] {
+    rightButtonSilent_ = setup.rightButtonSilent;
+    okButton_->installEventFilter(this);
+    connect(okButton_, &QPushButton::clicked, this, [this] {
         if (onOk_)
             onOk_();
     });
+    return okButton_;
+}
+
+QHBoxLayout* AnswerDialog::CentredOkRow() {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(okButton_);
+    row->addStretch(1);
+    return row;
+}
+
+void AnswerDialog::Register(int field, QWidget* box, const QList<QWidget*>& extraAreas) {
+    fields_.insert(field, {box, extraAreas, false, {}});
+}
+
+void AnswerDialog::RegisterShownIn(int field, QWidget* box, const QList<QWidget*>& places) {
+    fields_.insert(field, {box, places, true, {}});
+}
+
+void AnswerDialog::RegisterOptions(int field, QWidget* area,
+                                   const QList<QAbstractButton*>& options) {
+    fields_.insert(field, {area, {}, false, options});
+}
+
+void AnswerDialog::ClearFields() {
+    fields_.clear();
+}
+
+QWidget* AnswerDialog::FieldBox(int field) const {
+    const auto it = fields_.constFind(field);
+    return it == fields_.cend() ? nullptr : it->box;
+}
+
+QRect AnswerDialog::AreaOf(const QWidget* widget) const {
+    return {widget->mapTo(this, QPoint(0, 0)), widget->size()};
+}
+
+QList<QRect> AnswerDialog::FieldAreas(int field) const {
+    const auto it = fields_.constFind(field);
+    if (it == fields_.cend())
+        return {};
+    if (it->placesApart) {
+        QList<QRect> areas;
+        for (const QWidget* place : it->extraAreas)
+            areas.append(AreaOf(place));
+        return areas;
+    }
+    QRect area = AreaOf(it->box);
+    for (const QWidget* extra : it->extraAreas)
+        area = area.united(AreaOf(extra));
+    return {area};
+}
+
+QRect AnswerDialog::FieldArea(int field) const {
+    const QList<QRect> areas = FieldAreas(field);
+    return areas.isEmpty() ? QRect() : areas.first();
+}
+
+void AnswerDialog::ApplyCorrection(const JudgedItem& item) {
+    const auto it = fields_.constFind(item.field);
+    if (it == fields_.cend())
+        return;
+    if (!it->options.isEmpty()) {
+        // An option a hand-made level file put out of range checks nothing.
+        if (item.correctionOption >= 0 && item.correctionOption < it->options.size())
+            it->options.at(item.correctionOption)->setChecked(true);
+        return;
+    }
+    QWidget* box = it->box;
+    if (auto* rich = qobject_cast<RichTextBox*>(box)) {
+        if (rich->rendering() == RichTextBox::Rendering::None)
+            rich->setPlainText(item.correctionText);
+        else
+            rich->setFormulaText(item.correctionText);
+    } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setText(item.correctionText);
+    } else if (auto* counter = qobject_cast<CountScrollBar*>(box)) {
+        counter->setCount(IntegerValue(item.correctionText));
+    }
 }
 
 bool AnswerDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ok_ && ok_ != nullptr && event->type() == QEvent::MouseButtonPress) {
+    if (watched == okButton_ && okButton_ != nullptr && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (rightButtonSilent_)
             showCorrections_ = mouse->button() != Qt::RightButton;
@@ -79,7 +167,7 @@ bool AnswerDialog::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == ok_ && ok_ != nullptr && event->type() == QEvent::KeyPress) {
+    if (watched == okButton_ && okButton_ != nullptr && event->type() == QEvent::KeyPress) {
         // The keyboard shows every correction.
         showCorrections_ = true;
     }
@@ -141,7 +229,7 @@ void AnswerDialog::WalkItem(const JudgedItem& item) {
             AddMarks(FieldAreas(item.field));
         if (!item.message.isEmpty()) {
             const int top = item.messageAtScreenMiddle ? ScreenMiddle()
-                                                       : MessageTopBelow(MessageAnchor(item.field));
+                                                       : MessageTopBelow(FieldArea(item.field));
             Message(item.skipButton, false, top, item.message, item.title);
         }
     }

@@ -5,11 +5,14 @@
 #include "app/Services.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QRect>
 
 #include <functional>
 
+class QAbstractButton;
+class QHBoxLayout;
 class QPushButton;
 
 // The base of every answer dialog. The concrete dialog collects the pupil's
@@ -35,8 +38,8 @@ public:
 
     // Whether wrong items are marked and explained. Set at the start and by
     // any press on OK but the right button; a right press judges silently
-    // (it still counts and corrects). Only dialogs that call
-    // SetOkButton(..., true) know the silent press.
+    // (it still counts and corrects). Only dialogs whose OK is
+    // rightButtonSilent know the silent press.
     bool showCorrections() const { return showCorrections_; }
     void SetShowCorrections(bool show) { showCorrections_ = show; }
 
@@ -47,18 +50,56 @@ signals:
     void Judged();
 
 protected:
-    // The area of a field in dialog coordinates; the red frame goes around it.
-    virtual QRect FieldArea(int field) const = 0;
-    // A field shown in several places (one answer drawn into several
-    // pictures) gets a red frame around each of them; by default its area.
-    virtual QList<QRect> FieldAreas(int field) const { return {FieldArea(field)}; }
-    // Where the message of a field is placed below: by default its area.
-    virtual QRect MessageAnchor(int field) const { return FieldArea(field); }
-    // Puts the correction of a wrong item into its field.
-    virtual void ApplyCorrection(const JudgedItem& item) = 0;
+    // ---- The answer fields -------------------------------------------------
+    // A dialog registers each field it judges once. The red frame goes around
+    // the field's box (mapped into the dialog) together with its extra areas
+    // (the count beside a counter, the options beside a box); the correction
+    // goes into the box by its kind: a line edit takes the text, a rich-text
+    // box the text (rendered as a formula where the box renders formulas), a
+    // counter the count. Registering a field again replaces it.
+    void Register(int field, QWidget* box, const QList<QWidget*>& extraAreas = {});
+    // A field whose answer shows in several places (drawn into several
+    // pictures, repeated in a second box): each place gets a frame of its
+    // own and the message goes below the first; the correction goes into box.
+    void RegisterShownIn(int field, QWidget* box, const QList<QWidget*>& places);
+    // A choice among option buttons: the frame goes around area, the
+    // correction checks the option the item names (correctionOption).
+    void RegisterOptions(int field, QWidget* area, const QList<QAbstractButton*>& options);
+    // Forgets every field, for a dialog laid out anew for another task.
+    void ClearFields();
+    // The box of a field; null where this dialog has none.
+    QWidget* FieldBox(int field) const;
+
+    // The frames of a field in dialog coordinates: one around the box and its
+    // extra areas, or one per place; none for a field this dialog lacks.
+    QList<QRect> FieldAreas(int field) const;
+    // The first of them; the message of the field goes below it.
+    QRect FieldArea(int field) const;
+    // Puts the correction of a wrong item into its field (see Register).
+    // A dialog overrides it only for a correction that does more.
+    virtual void ApplyCorrection(const JudgedItem& item);
     // After the last item, before the dialog repaints and pauses: what the
     // answer hands back to its window (the balanced equation, for example).
     virtual void AnswerWalked() {}
+
+    // ---- The OK button -----------------------------------------------------
+    // What sets one dialog's OK apart; most take the defaults.
+    struct OkButtonSetup {
+        const char* objectName = "CmdOk";
+        // A right press judges without marks or messages, any other press
+        // with them (see showCorrections).
+        bool rightButtonSilent = false;
+        // Enter anywhere in the dialog presses OK.
+        bool isDefault = true;
+    };
+    // Makes the "&Ok" button that runs onOk; the dialog places it.
+    QPushButton* AddOkButton(std::function<void()> onOk, const OkButtonSetup& setup);
+    QPushButton* AddOkButton(std::function<void()> onOk) {
+        return AddOkButton(std::move(onOk), {});
+    }
+    // A row holding OK in its middle, for a dialog built of layouts.
+    QHBoxLayout* CentredOkRow();
+    QPushButton* okButton() const { return okButton_; }
 
     // Walks the items, then closes (see above). A second call while the
     // dialog waits to close does nothing.
@@ -72,11 +113,6 @@ protected:
     // For a dialog kept between exercises: ready for a new answer (no marks,
     // corrections shown, not yet answered).
     void BeginAnswer();
-
-    // OK runs onOk. With rightButtonSilent, a right press on it judges
-    // without marks or messages and any other press with them; a middle press
-    // also runs OK (only the left button clicks a push button).
-    void SetOkButton(QPushButton* ok, std::function<void()> onOk, bool rightButtonSilent = false);
 
     // Whether frames of earlier items stay when the next one is drawn; by
     // default each new frame replaces the one before (the dialog is redrawn).
@@ -102,11 +138,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct Field {
+        QWidget* box = nullptr;
+        QList<QWidget*> extraAreas;
+        bool placesApart = false;
+        QList<QAbstractButton*> options;
+    };
+    QRect AreaOf(const QWidget* widget) const;
+
     AppState& state_;
     Services& services_;
     QList<QRect> marks_;
     QWidget* overlay_ = nullptr;
-    QPushButton* ok_ = nullptr;
+    QHash<int, Field> fields_;
+    QPushButton* okButton_ = nullptr;
     std::function<void()> onOk_;
     bool rightButtonSilent_ = false;
     bool showCorrections_ = true;

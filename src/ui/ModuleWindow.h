@@ -17,8 +17,9 @@
 //      never includes a module.
 //   3. Its answer dialogs (modules/<m>/ui/Frm<M>Input*.{h,cpp}) derived from
 //      AnswerDialog (ui/AnswerDialog.h): collect the entries, hand them to
-//      Check and give the items to JudgeAndClose(); the base counts, frames,
-//      explains and corrects (FieldArea, ApplyCorrection). The window calls
+//      Check and give the items to JudgeAndClose(); each field is registered
+//      once (Register) and OK made by AddOkButton, and the base counts,
+//      frames, explains and corrects by the kind of box. The window calls
 //      WatchAnswerDialog(dialog) so its status labels follow the counting.
 //   List every new file by name in the folder's CMakeLists.txt and the tests
 //   in tests/modules/<m>/CMakeLists.txt. A module includes from app/, ui/ and

@@ -35,18 +35,18 @@ FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
     // Every wrong box keeps its frame until the dialog closes.
     SetKeepEarlierMarks(true);
 
-    shape1_ = new QFrame(this);
-    shape1_->setObjectName(QStringLiteral("Shape1"));
-    shape1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    shape1_->setLineWidth(1);
-    shape2_ = new QFrame(this);
-    shape2_->setObjectName(QStringLiteral("Shape2"));
-    shape2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    shape2_->setLineWidth(1);
-    shape2_->setAutoFillBackground(true);
-    QPalette inner = shape2_->palette();
+    formulaPanelShadow_ = new QFrame(this);
+    formulaPanelShadow_->setObjectName(QStringLiteral("Shape1"));
+    formulaPanelShadow_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    formulaPanelShadow_->setLineWidth(1);
+    formulaPanel_ = new QFrame(this);
+    formulaPanel_->setObjectName(QStringLiteral("Shape2"));
+    formulaPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    formulaPanel_->setLineWidth(1);
+    formulaPanel_->setAutoFillBackground(true);
+    QPalette inner = formulaPanel_->palette();
     inner.setColor(QPalette::Window, inner.color(QPalette::Base));
-    shape2_->setPalette(inner);
+    formulaPanel_->setPalette(inner);
 
     QFont signFont = font();
     signFont.setPointSize(10);
@@ -60,6 +60,8 @@ FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, i] { BoxChanged(i); });
         txtK_.at(i) = box;
+        // The box's change handler recounts the atoms after a correction.
+        Register(i, box);
 
         auto* formula = new RichTextBox(this);
         formula->setObjectName(QStringLiteral("RtfFM%1").arg(i));
@@ -88,20 +90,20 @@ FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
     lblFeil_->setFont(arrowFont);
     lblFeil_->setAlignment(Qt::AlignCenter);
 
-    frame1_ = new QGroupBox(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
+    atomBalanceFrame_ = new QGroupBox(this);
+    atomBalanceFrame_->setObjectName(QStringLiteral("Frame1"));
     QFont atomFont(QStringLiteral("Courier New"));
     atomFont.setStyleHint(QFont::Monospace);
     atomFont.setPointSize(9);
-    lblNbAtE_ = new QLabel(frame1_);
+    lblNbAtE_ = new QLabel(atomBalanceFrame_);
     lblNbAtE_->setObjectName(QStringLiteral("LblNbAtE"));
-    lblNbAtP_ = new QLabel(frame1_);
+    lblNbAtP_ = new QLabel(atomBalanceFrame_);
     lblNbAtP_->setObjectName(QStringLiteral("LblNbAtP"));
     for (int l = 0; l < CoefficientLayout::MaxAtomLines; ++l) {
-        lblEAtomes_.at(l) = new QLabel(frame1_);
+        lblEAtomes_.at(l) = new QLabel(atomBalanceFrame_);
         lblEAtomes_.at(l)->setObjectName(QStringLiteral("LblEAtomes%1").arg(l));
         lblEAtomes_.at(l)->setFont(atomFont);
-        lblPAtomes_.at(l) = new QLabel(frame1_);
+        lblPAtomes_.at(l) = new QLabel(atomBalanceFrame_);
         lblPAtomes_.at(l)->setObjectName(QStringLiteral("LblPAtomes%1").arg(l));
         lblPAtomes_.at(l)->setFont(atomFont);
     }
@@ -113,12 +115,8 @@ FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
     cmdTuyau_ = new QPushButton(this);
     cmdTuyau_->setObjectName(QStringLiteral("CmdTuyau"));
     cmdTuyau_->setAutoDefault(false);
-    cmdOk_ = new QPushButton(this);
-    cmdOk_->setObjectName(QStringLiteral("CmdOk"));
-    cmdOk_->setDefault(true);
     // A right press on OK judges without marks or messages.
-    SetOkButton(
-        cmdOk_, [this] { OkAction(); }, /*rightButtonSilent=*/true);
+    AddOkButton([this] { OkAction(); }, {.rightButtonSilent = true});
 
     connect(cmdTuyau_, &QPushButton::clicked, this, &FrmErnInput::HintClicked);
     connect(cmdSolve_, &QPushButton::clicked, this, [this] {
@@ -132,11 +130,10 @@ FrmErnInput::FrmErnInput(AppState& state, Services& services, QWidget* parent)
 
 void FrmErnInput::SetCaptions() {
     setWindowTitle(MainText(state(), 4));
-    frame1_->setTitle(MainText(state(), 5));
+    atomBalanceFrame_->setTitle(MainText(state(), 5));
     lblNbAtE_->setText(MainText(state(), 7));
     lblNbAtP_->setText(MainText(state(), 8));
     cmdTuyau_->setText(MainText(state(), 6));
-    cmdOk_->setText(QStringLiteral("&Ok"));
     cmdSolve_->setText(ByLanguage(state(), QStringLiteral("Lösung"), QStringLiteral("Solution"),
                                   QStringLiteral("Solve")));
 }
@@ -210,8 +207,9 @@ void FrmErnInput::LayoutCoefficientInput(int top) {
 
     // The atom balance: reactant lines under the first box, product lines
     // under the first product.
-    frame1_->setGeometry(Px(CoefficientLayout::FrameLeft), Px(CoefficientLayout::FrameTop),
-                         Px(l.frameWidth), Px(l.frameHeight));
+    atomBalanceFrame_->setGeometry(Px(CoefficientLayout::FrameLeft),
+                                   Px(CoefficientLayout::FrameTop), Px(l.frameWidth),
+                                   Px(l.frameHeight));
     const int reactantColumn = CoefficientLayout::StartX - CoefficientLayout::FrameLeft;
     const int columnWidth = Px(l.productStart - CoefficientLayout::StartX - 60);
     const int lineHeight = Px(CoefficientLayout::AtomLineHeight) + 1;
@@ -229,13 +227,14 @@ void FrmErnInput::LayoutCoefficientInput(int top) {
 
     const int buttonWidth = Px(CoefficientLayout::OkWidth);
     const int buttonHeight = Px(CoefficientLayout::ButtonHeight);
-    cmdOk_->setGeometry(Px(l.buttonLeft), Px(l.okTop), buttonWidth, buttonHeight);
+    okButton()->setGeometry(Px(l.buttonLeft), Px(l.okTop), buttonWidth, buttonHeight);
     cmdTuyau_->setGeometry(Px(l.buttonLeft), Px(l.hintTop), buttonWidth, buttonHeight);
     cmdSolve_->setGeometry(Px(l.buttonLeft), Px(l.solveTop), buttonWidth, buttonHeight);
 
-    shape1_->setGeometry(Px(CoefficientLayout::ShapeLeft), Px(CoefficientLayout::ShapeTop),
-                         Px(l.shapeWidth), Px(CoefficientLayout::ShapeHeight));
-    shape2_->setGeometry(shape1_->geometry().adjusted(2, 2, -2, -2));
+    formulaPanelShadow_->setGeometry(Px(CoefficientLayout::ShapeLeft),
+                                     Px(CoefficientLayout::ShapeTop), Px(l.shapeWidth),
+                                     Px(CoefficientLayout::ShapeHeight));
+    formulaPanel_->setGeometry(formulaPanelShadow_->geometry().adjusted(2, 2, -2, -2));
 
     setFixedSize(Px(l.dialogWidth), Px(l.dialogHeight));
     const QScreen* screen =
@@ -252,8 +251,8 @@ void FrmErnInput::LayoutCoefficientInput(int top) {
         previous = txtK_.at(i);
     }
     if (previous != nullptr) {
-        setTabOrder(previous, cmdOk_);
-        setTabOrder(cmdOk_, cmdTuyau_);
+        setTabOrder(previous, okButton());
+        setTabOrder(okButton(), cmdTuyau_);
         setTabOrder(cmdTuyau_, cmdSolve_);
     }
 
@@ -350,19 +349,6 @@ void FrmErnInput::OkAction() {
 
 int FrmErnInput::MessageTopBelowBoxes() const {
     return MessageTopBelow(FieldArea(0));
-}
-
-QRect FrmErnInput::FieldArea(int field) const {
-    if (field < 0 || field >= CoefficientLayout::MaxFormulas)
-        return {};
-    return txtK_.at(static_cast<size_t>(field))->geometry();
-}
-
-void FrmErnInput::ApplyCorrection(const JudgedItem& item) {
-    QLineEdit* box = txtK_.at(static_cast<size_t>(item.field));
-    // The box's change handler recounts the atoms.
-    if (box->text() != item.correctionText)
-        box->setText(item.correctionText);
 }
 
 void FrmErnInput::ExerciseOk() {

@@ -81,8 +81,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    QRect FieldArea(int field) const override;
-    void ApplyCorrection(const JudgedItem& item) override;
     void AnswerWalked() override;
 
 private:
@@ -106,14 +104,13 @@ private:
     std::array<RichTextBox*, CoefficientLayout::MaxFormulas> rtfFM_{};
     std::array<QLabel*, CoefficientLayout::MaxPlusSigns> lblPlus_{};
     QLabel* lblFeil_ = nullptr;
-    QFrame* shape1_ = nullptr;
-    QFrame* shape2_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
+    QFrame* formulaPanelShadow_ = nullptr;
+    QFrame* formulaPanel_ = nullptr;
+    QGroupBox* atomBalanceFrame_ = nullptr;
     QLabel* lblNbAtE_ = nullptr;
     QLabel* lblNbAtP_ = nullptr;
     std::array<QLabel*, CoefficientLayout::MaxAtomLines> lblEAtomes_{};
     std::array<QLabel*, CoefficientLayout::MaxAtomLines> lblPAtomes_{};
     QPushButton* cmdTuyau_ = nullptr;
-    QPushButton* cmdOk_ = nullptr;
     QPushButton* cmdSolve_ = nullptr;
 };

@@ -85,7 +85,7 @@ FrmInputEquation::FrmInputEquation(AppState& state, Services& services, CheckerM
                                    QWidget* parent)
     : QDialog(parent), state_(state), services_(services), memory_(memory),
       checker_(state, memory.equation), text1_(new RichTextBox(this)),
-      cmdOk_(new QPushButton(QStringLiteral("Ok"), this)), command1_(new QPushButton(this)),
+      okButton_(new QPushButton(QStringLiteral("Ok"), this)), command1_(new QPushButton(this)),
       cmdOld_(new QPushButton(this)), cmdBruteForce_(new QPushButton(QStringLiteral("Stop"), this)),
       status_(new QLabel(this)) {
     setObjectName(QStringLiteral("FrmInputEquation"));
@@ -94,8 +94,8 @@ FrmInputEquation::FrmInputEquation(AppState& state, Services& services, CheckerM
     text1_->setRendering(RichTextBox::Rendering::CheckerInput);
     text1_->setMinimumWidth(520);
     text1_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    cmdOk_->setObjectName(QStringLiteral("CmdOk"));
-    cmdOk_->setDefault(true);
+    okButton_->setObjectName(QStringLiteral("CmdOk"));
+    okButton_->setDefault(true);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setAutoDefault(false);
     cmdOld_->setObjectName(QStringLiteral("CmdOld"));
@@ -117,11 +117,11 @@ FrmInputEquation::FrmInputEquation(AppState& state, Services& services, CheckerM
     buttonRow->addWidget(cmdBruteForce_);
     buttonRow->addWidget(status_);
     buttonRow->addStretch(1);
-    buttonRow->addWidget(cmdOk_);
+    buttonRow->addWidget(okButton_);
     buttonRow->addWidget(command1_);
     layout->addLayout(buttonRow);
-    setTabOrder(text1_, cmdOk_);
-    setTabOrder(cmdOk_, command1_);
+    setTabOrder(text1_, okButton_);
+    setTabOrder(okButton_, command1_);
     setTabOrder(command1_, cmdOld_);
 
     SetBoxText(memory_.text);
@@ -130,7 +130,7 @@ FrmInputEquation::FrmInputEquation(AppState& state, Services& services, CheckerM
         cmdOld_->setAccessibleName(memory_.remembered);
     }
     connect(text1_, &RichTextBox::edited, this, [this] { memory_.text = text1_->plainText(); });
-    connect(cmdOk_, &QPushButton::clicked, this, &FrmInputEquation::OkClicked);
+    connect(okButton_, &QPushButton::clicked, this, &FrmInputEquation::OkClicked);
     connect(command1_, &QPushButton::clicked, this, &FrmInputEquation::reject);
     connect(cmdOld_, &QPushButton::clicked, this, &FrmInputEquation::OldClicked);
     connect(cmdBruteForce_, &QPushButton::clicked, this, &FrmInputEquation::StopClicked);
@@ -187,7 +187,7 @@ void FrmInputEquation::SetSearching(bool searching) {
     searching_ = searching;
     cmdBruteForce_->setVisible(searching);
     status_->setVisible(searching);
-    cmdOk_->setEnabled(!searching);
+    okButton_->setEnabled(!searching);
     command1_->setEnabled(!searching);
     cmdOld_->setEnabled(!searching);
     text1_->setReadOnly(searching);

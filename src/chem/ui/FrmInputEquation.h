@@ -5,8 +5,8 @@
 #include "chem/EquationChecker.h"
 #include "chem/ParsedEquation.h"
 #include "chem/Solver.h"
-#include "chem/ui/FrmIterate.h"
 #include "chem/ui/FrmErnInput.h"
+#include "chem/ui/FrmIterate.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -68,7 +68,7 @@ private:
     bool checking_ = false;
 
     RichTextBox* text1_;
-    QPushButton* cmdOk_;
+    QPushButton* okButton_;
     QPushButton* command1_;
     QPushButton* cmdOld_;
     QPushButton* cmdBruteForce_;

@@ -30,12 +30,7 @@ QStringList WithMnemonics(const QStringList& captions, const QString& reserved) 
 AtomAnswerDialog::AtomAnswerDialog(AppState& state, Services& services,
                                    const AtomExercise& exercise, QWidget* parent)
     : AnswerDialog(state, services, parent), exercise_(exercise) {
-    cmdOk_ = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk_->setObjectName(QStringLiteral("CmdOk"));
-    cmdOk_->setDefault(true);
-    cmdOk_->setAutoDefault(true);
-    cmdOk_->setMinimumWidth(96);
-    SetOkButton(cmdOk_, [this] { JudgeAndClose(Check(Answer())); });
+    AddOkButton([this] { JudgeAndClose(Check(Answer())); })->setMinimumWidth(96);
 }
 
 QLineEdit* AtomAnswerDialog::NumberBox(AtomField field, const char* name, QWidget* parent) {
@@ -43,18 +38,18 @@ QLineEdit* AtomAnswerDialog::NumberBox(AtomField field, const char* name, QWidge
     box->setObjectName(QString::fromLatin1(name));
     box->setMaxLength(8);
     box->setFixedWidth(QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("-0000")) + 16);
-    boxes_[static_cast<std::size_t>(field)] = box;
+    Register(field, box);
     return box;
 }
 
 void AtomAnswerDialog::Register(AtomField field, QWidget* box) {
-    boxes_[static_cast<std::size_t>(field)] = box;
+    AnswerDialog::Register(static_cast<int>(field), box);
 }
 
 RichTextBox* AtomAnswerDialog::RichBox(AtomField field, const char* name, QWidget* parent) {
     auto* box = new RichTextBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    boxes_[static_cast<std::size_t>(field)] = box;
+    Register(field, box);
     return box;
 }
 
@@ -110,38 +105,19 @@ void AtomAnswerDialog::FinishKeyboard(const QList<QLabel*>& captions,
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
     if (!tabOrder.isEmpty())
-        setTabOrder(tabOrder.back(), cmdOk_);
+        setTabOrder(tabOrder.back(), okButton());
 }
 
 AtomAnswer AtomAnswerDialog::Answer() const {
     AtomAnswer answer;
     for (int f = 0; f < AtomFieldCount; ++f) {
-        const QWidget* box = boxes_[static_cast<std::size_t>(f)];
+        const QWidget* box = FieldBox(f);
         if (const auto* line = qobject_cast<const QLineEdit*>(box))
             answer.boxes[static_cast<std::size_t>(f)] = line->text();
         else if (const auto* rich = qobject_cast<const RichTextBox*>(box))
             answer.boxes[static_cast<std::size_t>(f)] = rich->plainText();
     }
     return answer;
-}
-
-QRect AtomAnswerDialog::FieldArea(int field) const {
-    if (field < 0 || field >= AtomFieldCount)
-        return {};
-    const QWidget* box = boxes_[static_cast<std::size_t>(field)];
-    if (box == nullptr)
-        return {};
-    return {box->mapTo(this, QPoint(0, 0)), box->size()};
-}
-
-void AtomAnswerDialog::ApplyCorrection(const JudgedItem& item) {
-    if (item.field < 0 || item.field >= AtomFieldCount)
-        return;
-    QWidget* box = boxes_[static_cast<std::size_t>(item.field)];
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->setText(item.correctionText);
-    else if (auto* rich = qobject_cast<RichTextBox*>(box))
-        rich->setPlainText(item.correctionText);
 }
 
 void AtomAnswerDialog::showEvent(QShowEvent* event) {

@@ -5,12 +5,9 @@
 
 #include <QList>
 
-#include <array>
-
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class RichTextBox;
 
 // What the three answer dialogs of the atomic structure module share: the
@@ -26,8 +23,7 @@ public:
 
 protected:
     // The box of a field; null where this dialog has none.
-    QWidget* Box(AtomField field) const { return boxes_[static_cast<std::size_t>(field)]; }
-    QPushButton* cmdOk_ = nullptr;
+    QWidget* Box(AtomField field) const { return FieldBox(static_cast<int>(field)); }
 
     // Judges the entries; the base walks the items.
     virtual JudgedItems Check(const AtomAnswer& answer) const = 0;
@@ -49,13 +45,10 @@ protected:
 
     const AtomExercise& exercise() const { return exercise_; }
 
-    QRect FieldArea(int field) const override;
-    void ApplyCorrection(const JudgedItem& item) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     const AtomExercise& exercise_;
-    std::array<QWidget*, AtomFieldCount> boxes_{};
     bool placed_ = false;
 };
 

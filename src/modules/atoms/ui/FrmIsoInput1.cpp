@@ -86,7 +86,7 @@ FrmIsoInput1::FrmIsoInput1(AppState& state, Services& services, const AtomExerci
     layout->setSpacing(8);
     layout->addWidget(lblFro_);
     layout->addWidget(shape_);
-    layout->addWidget(cmdOk_, 0, Qt::AlignHCenter);
+    layout->addWidget(okButton(), 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QLabel*> captions{symbolCaption_, numberCaption_, massCaption_};

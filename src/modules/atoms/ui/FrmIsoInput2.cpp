@@ -40,7 +40,7 @@ FrmIsoInput2::FrmIsoInput2(AppState& state, Services& services, const AtomExerci
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(12);
     layout->addLayout(top);
-    layout->addWidget(cmdOk_, 0, Qt::AlignHCenter);
+    layout->addWidget(okButton(), 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QLabel*> captions;

@@ -80,7 +80,7 @@ FrmIsoInput3::FrmIsoInput3(AppState& state, Services& services, const AtomExerci
     layout->addWidget(lblFro_);
     layout->addWidget(boxes);
     layout->addWidget(nuclide);
-    layout->addWidget(cmdOk_, 0, Qt::AlignHCenter);
+    layout->addWidget(okButton(), 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QLabel*> captions;

@@ -30,13 +30,6 @@ void Uncheck(QRadioButton* option) {
     option->setAutoExclusive(true);
 }
 
-// Selects option index of the frame; a value a hand-made level file put out
-// of range selects nothing rather than crashing.
-void Select(QRadioButton* const* options, int count, int index) {
-    if (index >= 0 && index < count)
-        options[index]->setChecked(true);
-}
-
 int Selected(QRadioButton* const* options, int count) {
     for (int i = 0; i < count; ++i)
         if (options[i]->isChecked())
@@ -116,12 +109,22 @@ FrmElmInput::FrmElmInput(AppState& state, Services& services, const ElementExerc
         optrad_[i] =
             option(radioactivityFrame_, QStringLiteral("Optrad%1").arg(i), 12, 22 + i * 26, 120);
 
-    cmdOK_ = new QPushButton(this);
-    cmdOK_->setObjectName(QStringLiteral("CmdOK"));
-    cmdOK_->setText(QStringLiteral("&Ok"));
-    cmdOK_->setDefault(true);
-    cmdOK_->setAutoDefault(true);
-    SetOkButton(cmdOK_, [this] { JudgeAndClose(exercise_.Check(Answer())); });
+    AddOkButton([this] { JudgeAndClose(exercise_.Check(Answer())); }, {.objectName = "CmdOK"});
+    auto field = [](ElementItem item) { return static_cast<int>(item); };
+    Register(field(ElementItem::Name), txtName_);
+    Register(field(ElementItem::Symbol), txtSymbol_);
+    Register(field(ElementItem::AtomicNumber), txtZ_);
+    Register(field(ElementItem::MassNumber), txtA_);
+    RegisterOptions(field(ElementItem::MaterialType), fraArt_,
+                    {optMNH_[0], optMNH_[1], optMNH_[2], optMNH_[3]});
+    RegisterOptions(field(ElementItem::StateOfMatter), stateFrame_,
+                    {optAgg_[0], optAgg_[1], optAgg_[2]});
+    Register(field(ElementItem::Period), txtPeriod_);
+    // The group is an option with a box, or the other option: one frame
+    // around all three.
+    Register(field(ElementItem::Group), optgrp_[0], {txtGroup_, optgrp_[1]});
+    RegisterOptions(field(ElementItem::Radioactivity), radioactivityFrame_,
+                    {optrad_[0], optrad_[1]});
 
     // Buddies give every box its caption as accessible name and accelerator.
     nameLabel_->setBuddy(txtName_);
@@ -144,7 +147,7 @@ FrmElmInput::FrmElmInput(AppState& state, Services& services, const ElementExerc
     setTabOrder(txtGroup_, optgrp_[1]);
     setTabOrder(optgrp_[1], optrad_[0]);
     setTabOrder(optrad_[0], optrad_[1]);
-    setTabOrder(optrad_[1], cmdOK_);
+    setTabOrder(optrad_[1], okButton());
 
     setFixedSize(DialogWidth, TwipsToPixels(FullHeight) - NonClientHeight);
     Reset();
@@ -201,7 +204,7 @@ void FrmElmInput::LayoutForLevel(int levelIndex) {
     const int height = TwipsToPixels(easy ? EasyHeight : FullHeight) - NonClientHeight;
     const int okTop = TwipsToPixels(easy ? EasyOkTop : FullOkTop) - 4;
     setFixedSize(DialogWidth, height);
-    cmdOK_->setGeometry((DialogWidth - 100) / 2, okTop, 100, 26);
+    okButton()->setGeometry((DialogWidth - 100) / 2, okTop, 100, 26);
 
     const bool numbers = levelIndex >= 2;
     for (QWidget* w : std::initializer_list<QWidget*>{massLabel_, numberLabel_, txtA_, txtZ_})
@@ -251,66 +254,18 @@ ElementAnswer FrmElmInput::Answer() const {
 }
 
 void FrmElmInput::ApplyCorrection(const JudgedItem& item) {
-    switch (ElementItemOf(item)) {
-    case ElementItem::Name:
-        txtName_->setText(item.correctionText);
-        break;
-    case ElementItem::Symbol:
-        txtSymbol_->setText(item.correctionText);
-        break;
-    case ElementItem::AtomicNumber:
-        txtZ_->setText(item.correctionText);
-        break;
-    case ElementItem::MassNumber:
-        txtA_->setText(item.correctionText);
-        break;
-    case ElementItem::MaterialType:
-        Select(optMNH_, 4, item.correctionOption);
-        break;
-    case ElementItem::StateOfMatter:
-        Select(optAgg_, 3, item.correctionOption);
-        break;
-    case ElementItem::Period:
-        txtPeriod_->setText(item.correctionText);
-        break;
-    case ElementItem::Group:
-        if (item.correctionOption == 1) {
-            Uncheck(optgrp_[0]);
-            txtGroup_->clear();
-            optgrp_[1]->setChecked(true);
-        } else {
-            optgrp_[0]->setChecked(true);
-            txtGroup_->setText(item.correctionText);
-            Uncheck(optgrp_[1]);
-        }
-        break;
-    case ElementItem::Radioactivity:
-        Select(optrad_, 2, item.correctionOption);
-        break;
+    if (ElementItemOf(item) != ElementItem::Group) {
+        AnswerDialog::ApplyCorrection(item);
+        return;
     }
-}
-
-QRect FrmElmInput::FieldArea(int field) const {
-    auto in = [this](QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
-    switch (static_cast<ElementItem>(field)) {
-    case ElementItem::Name:
-        return in(txtName_);
-    case ElementItem::Symbol:
-        return in(txtSymbol_);
-    case ElementItem::AtomicNumber:
-        return in(txtZ_);
-    case ElementItem::MassNumber:
-        return in(txtA_);
-    case ElementItem::MaterialType:
-        return in(fraArt_);
-    case ElementItem::StateOfMatter:
-        return in(stateFrame_);
-    case ElementItem::Period:
-        return in(txtPeriod_);
-    case ElementItem::Group:
-        return in(optgrp_[0]).united(in(txtGroup_)).united(in(optgrp_[1]));
-    case ElementItem::Radioactivity:
-        return in(radioactivityFrame_);
+    // The group is answered by an option and, with the first, a numeral.
+    if (item.correctionOption == 1) {
+        Uncheck(optgrp_[0]);
+        txtGroup_->clear();
+        optgrp_[1]->setChecked(true);
+    } else {
+        optgrp_[0]->setChecked(true);
+        txtGroup_->setText(item.correctionText);
+        Uncheck(optgrp_[1]);
     }
-    return {};
 }

@@ -34,7 +34,6 @@ public:
     ElementAnswer Answer() const;
 
 protected:
-    QRect FieldArea(int field) const override;
     void ApplyCorrection(const JudgedItem& item) override;
 
 private:
@@ -60,5 +59,4 @@ private:
     QRadioButton* optAgg_[3] = {};
     QRadioButton* optgrp_[2] = {};
     QRadioButton* optrad_[2] = {};
-    QPushButton* cmdOK_ = nullptr;
 };

@@ -115,24 +115,26 @@ FrmEqnDragDrop::FrmEqnDragDrop(AppState& state, Services& services, const SetupE
     setObjectName(QStringLiteral("FrmEqnDragDrop"));
     const TextTable& texts = EquationData::Texts();
 
-    frame3_ = new QGroupBox(texts.text(state, 23), this);
-    frame3_->setObjectName(QStringLiteral("Frame3"));
-    lstAlles_ = new SourceList(frame3_, token_);
+    substancesFrame_ = new QGroupBox(texts.text(state, 23), this);
+    substancesFrame_->setObjectName(QStringLiteral("Frame3"));
+    lstAlles_ = new SourceList(substancesFrame_, token_);
     lstAlles_->setObjectName(QStringLiteral("LstAlles"));
-    auto* frame3Layout = new QVBoxLayout(frame3_);
+    auto* frame3Layout = new QVBoxLayout(substancesFrame_);
     frame3Layout->addWidget(lstAlles_);
 
-    frame1_ = new QGroupBox(texts.text(state, 21), this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    lstEdukte_ = new TargetList(frame1_, token_, [this] { DropSelected(SortTarget::Reagents); });
+    reagentsFrame_ = new QGroupBox(texts.text(state, 21), this);
+    reagentsFrame_->setObjectName(QStringLiteral("Frame1"));
+    lstEdukte_ =
+        new TargetList(reagentsFrame_, token_, [this] { DropSelected(SortTarget::Reagents); });
     lstEdukte_->setObjectName(QStringLiteral("LstEdukte"));
-    (new QVBoxLayout(frame1_))->addWidget(lstEdukte_);
+    (new QVBoxLayout(reagentsFrame_))->addWidget(lstEdukte_);
 
-    frame2_ = new QGroupBox(texts.text(state, 22), this);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
-    lstProdukte_ = new TargetList(frame2_, token_, [this] { DropSelected(SortTarget::Products); });
+    productsFrame_ = new QGroupBox(texts.text(state, 22), this);
+    productsFrame_->setObjectName(QStringLiteral("Frame2"));
+    lstProdukte_ =
+        new TargetList(productsFrame_, token_, [this] { DropSelected(SortTarget::Products); });
     lstProdukte_->setObjectName(QStringLiteral("LstProdukte"));
-    (new QVBoxLayout(frame2_))->addWidget(lstProdukte_);
+    (new QVBoxLayout(productsFrame_))->addWidget(lstProdukte_);
 
     // The keyboard's way to sort: the selected entry to either list, judged
     // like a drop. The captions are the lists' own, with an accelerator.
@@ -152,13 +154,9 @@ FrmEqnDragDrop::FrmEqnDragDrop(AppState& state, Services& services, const SetupE
     connect(cmdProdukte_, &QPushButton::clicked, this,
             [this] { DropSelected(SortTarget::Products); });
 
-    cmdOk_ = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk_->setObjectName(QStringLiteral("CmdOk"));
     // Enter in a list must not end the sorting: OK acts only when it has the
     // focus (or by its accelerator).
-    cmdOk_->setAutoDefault(true);
-    cmdOk_->setDefault(false);
-    SetOkButton(cmdOk_, [this] { OkClicked(); });
+    AddOkButton([this] { OkClicked(); }, {.isDefault = false});
 
     for (QListWidget* list : {static_cast<QListWidget*>(lstAlles_), lstEdukte_, lstProdukte_}) {
         list->setFont(ListFont());
@@ -183,17 +181,20 @@ FrmEqnDragDrop::FrmEqnDragDrop(AppState& state, Services& services, const SetupE
     lstAlles_->setAccessibleName(texts.text(state, 23));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(frame3_, 0, 0, 1, 2);
+    grid->addWidget(substancesFrame_, 0, 0, 1, 2);
     grid->addWidget(cmdEdukte_, 1, 0, Qt::AlignHCenter);
     grid->addWidget(cmdProdukte_, 1, 1, Qt::AlignHCenter);
-    grid->addWidget(frame1_, 2, 0);
-    grid->addWidget(frame2_, 2, 1);
-    grid->addWidget(cmdOk_, 3, 1, Qt::AlignRight);
+    grid->addWidget(reagentsFrame_, 2, 0);
+    grid->addWidget(productsFrame_, 2, 1);
+    grid->addWidget(okButton(), 3, 1, Qt::AlignRight);
+    // A drop is framed with the list it went to.
+    Register(static_cast<int>(SortTarget::Reagents), reagentsFrame_);
+    Register(static_cast<int>(SortTarget::Products), productsFrame_);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(lstAlles_, cmdEdukte_);
     setTabOrder(cmdEdukte_, cmdProdukte_);
-    setTabOrder(cmdProdukte_, cmdOk_);
+    setTabOrder(cmdProdukte_, okButton());
     lstAlles_->setFocus();
     setWindowTitle(texts.text(state, 20));
 }
@@ -212,10 +213,6 @@ QListWidget* FrmEqnDragDrop::ListOf(SortTarget target) const {
     return target == SortTarget::Reagents ? lstEdukte_ : lstProdukte_;
 }
 
-QGroupBox* FrmEqnDragDrop::FrameOf(SortTarget target) const {
-    return target == SortTarget::Reagents ? frame1_ : frame2_;
-}
-
 void FrmEqnDragDrop::DropSelected(SortTarget target) {
     if (answered())
         return;
@@ -223,11 +220,6 @@ void FrmEqnDragDrop::DropSelected(SortTarget target) {
     if (entry == nullptr || !entry->isSelected())
         return;
     WalkItem(exercise_.JudgeDrop(lstAlles_->row(entry), entry->text(), target));
-}
-
-QRect FrmEqnDragDrop::FieldArea(int field) const {
-    const QGroupBox* frame = FrameOf(static_cast<SortTarget>(field));
-    return QRect(frame->mapTo(this, QPoint(0, 0)), frame->size());
 }
 
 void FrmEqnDragDrop::ApplyCorrection(const JudgedItem& item) {

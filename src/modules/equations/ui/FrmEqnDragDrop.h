@@ -34,23 +34,20 @@ public:
     QByteArray dragToken() const { return token_; }
 
 protected:
-    QRect FieldArea(int field) const override;
     void ApplyCorrection(const JudgedItem& item) override;
 
 private:
     QListWidget* ListOf(SortTarget target) const;
-    QGroupBox* FrameOf(SortTarget target) const;
     void OkClicked();
 
     const SetupExercise& exercise_;
     QByteArray token_;
-    QGroupBox* frame3_ = nullptr; // all substances
-    QGroupBox* frame1_ = nullptr; // reagents
-    QGroupBox* frame2_ = nullptr; // products
+    QGroupBox* substancesFrame_ = nullptr; // all substances
+    QGroupBox* reagentsFrame_ = nullptr;   // reagents
+    QGroupBox* productsFrame_ = nullptr;   // products
     QListWidget* lstAlles_ = nullptr;
     QListWidget* lstEdukte_ = nullptr;
     QListWidget* lstProdukte_ = nullptr;
     QPushButton* cmdEdukte_ = nullptr;
     QPushButton* cmdProdukte_ = nullptr;
-    QPushButton* cmdOk_ = nullptr;
 };

@@ -53,19 +53,19 @@ FrmEqnInputFrm::FrmEqnInputFrm(AppState& state, Services& services, const SetupE
     const TextTable& texts = EquationData::Texts();
     setWindowTitle(texts.text(state, 15));
 
-    shape1g_ = Shape(this, QStringLiteral("Shape1g"), true);
-    shape1w_ = Shape(this, QStringLiteral("Shape1w"), false);
-    shape2g_ = Shape(this, QStringLiteral("Shape2g"), true);
-    shape2w_ = Shape(this, QStringLiteral("Shape2w"), false);
+    reagentsShadow_ = Shape(this, QStringLiteral("Shape1g"), true);
+    reagentsPanel_ = Shape(this, QStringLiteral("Shape1w"), false);
+    productsShadow_ = Shape(this, QStringLiteral("Shape2g"), true);
+    productsPanel_ = Shape(this, QStringLiteral("Shape2w"), false);
 
     QFont headingFont = font();
     headingFont.setBold(true);
-    label1_ = new QLabel(texts.text(state, 16), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(headingFont);
-    label2_ = new QLabel(texts.text(state, 17), this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setFont(headingFont);
+    reagentsHeading_ = new QLabel(texts.text(state, 16), this);
+    reagentsHeading_->setObjectName(QStringLiteral("Label1"));
+    reagentsHeading_->setFont(headingFont);
+    productsHeading_ = new QLabel(texts.text(state, 17), this);
+    productsHeading_->setObjectName(QStringLiteral("Label2"));
+    productsHeading_->setFont(headingFont);
 
     const QFont labelFont = LabelFont();
     for (int i = 0; i < FormulaDialogLayout::MaxRows; ++i) {
@@ -94,10 +94,7 @@ FrmEqnInputFrm::FrmEqnInputFrm(AppState& state, Services& services, const SetupE
         lblP_.at(n)->setBuddy(rtfP_.at(n));
     }
 
-    cmdOk_ = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk_->setObjectName(QStringLiteral("CmdOk"));
-    cmdOk_->setDefault(true);
-    SetOkButton(cmdOk_, [this] { OkClicked(); });
+    AddOkButton([this] { OkClicked(); });
 }
 
 void FrmEqnInputFrm::LayoutFormulaInput(int top) {
@@ -107,16 +104,18 @@ void FrmEqnInputFrm::LayoutFormulaInput(int top) {
     const int rowHeight = Px(FormulaDialogLayout::RowHeight);
     const int boxWidth = Px(FormulaDialogLayout::FormulaBoxWidth);
 
-    shape1w_->setGeometry(Px(FormulaDialogLayout::BoxLeft), Px(FormulaDialogLayout::BoxTop),
-                          Px(l.leftBoxWidth), Px(l.boxHeight));
-    shape2w_->setGeometry(Px(l.rightBoxLeft), Px(FormulaDialogLayout::BoxTop), Px(l.rightBoxWidth),
-                          Px(l.boxHeight));
-    shape1g_->setGeometry(shape1w_->geometry().translated(3, 3));
-    shape2g_->setGeometry(shape2w_->geometry().translated(3, 3));
-    label1_->setGeometry(Px(l.label1Left), Px(FormulaDialogLayout::HeadingTop),
-                         Px(l.leftBoxWidth) - Px(210), Px(FormulaDialogLayout::HeadingHeight));
-    label2_->setGeometry(Px(l.label2Left), Px(FormulaDialogLayout::HeadingTop),
-                         Px(l.rightBoxWidth) - Px(210), Px(FormulaDialogLayout::HeadingHeight));
+    reagentsPanel_->setGeometry(Px(FormulaDialogLayout::BoxLeft), Px(FormulaDialogLayout::BoxTop),
+                                Px(l.leftBoxWidth), Px(l.boxHeight));
+    productsPanel_->setGeometry(Px(l.rightBoxLeft), Px(FormulaDialogLayout::BoxTop),
+                                Px(l.rightBoxWidth), Px(l.boxHeight));
+    reagentsShadow_->setGeometry(reagentsPanel_->geometry().translated(3, 3));
+    productsShadow_->setGeometry(productsPanel_->geometry().translated(3, 3));
+    reagentsHeading_->setGeometry(Px(l.label1Left), Px(FormulaDialogLayout::HeadingTop),
+                                  Px(l.leftBoxWidth) - Px(210),
+                                  Px(FormulaDialogLayout::HeadingHeight));
+    productsHeading_->setGeometry(Px(l.label2Left), Px(FormulaDialogLayout::HeadingTop),
+                                  Px(l.rightBoxWidth) - Px(210),
+                                  Px(FormulaDialogLayout::HeadingHeight));
 
     QWidget* previous = nullptr;
     auto chain = [&](QWidget* next) {
@@ -146,10 +145,14 @@ void FrmEqnInputFrm::LayoutFormulaInput(int top) {
         chain(rtfE_.at(static_cast<size_t>(i)));
     for (int i = 0; i < l.productRows; ++i)
         chain(rtfP_.at(static_cast<size_t>(i)));
-    chain(cmdOk_);
+    chain(okButton());
+    ClearFields();
+    for (int k = 0; k < exercise_.equation().FormulaCount(); ++k)
+        if (RichTextBox* box = BoxOf(k))
+            Register(k, box);
 
-    cmdOk_->setGeometry(Px(l.okLeft), Px(l.okTop), Px(FormulaDialogLayout::OkWidth),
-                        Px(FormulaDialogLayout::OkHeight));
+    okButton()->setGeometry(Px(l.okLeft), Px(l.okTop), Px(FormulaDialogLayout::OkWidth),
+                            Px(FormulaDialogLayout::OkHeight));
     setFixedSize(Px(l.dialogWidth), Px(l.dialogHeight));
 
     const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
@@ -178,16 +181,6 @@ QStringList FrmEqnInputFrm::Typed() const {
         typed.append(box != nullptr ? box->plainText() : QString());
     }
     return typed;
-}
-
-QRect FrmEqnInputFrm::FieldArea(int field) const {
-    const RichTextBox* box = BoxOf(field);
-    return box != nullptr ? box->geometry() : QRect();
-}
-
-void FrmEqnInputFrm::ApplyCorrection(const JudgedItem& item) {
-    if (RichTextBox* box = BoxOf(item.field))
-        box->setFormulaText(item.correctionText);
 }
 
 void FrmEqnInputFrm::OkClicked() {

@@ -9,7 +9,6 @@
 
 class QFrame;
 class QLabel;
-class QPushButton;
 class RichTextBox;
 
 // The formula dialog: every reagent on the left and every product on the
@@ -30,10 +29,6 @@ public:
     // The plain text of every shown box, reactants first.
     QStringList Typed() const;
 
-protected:
-    QRect FieldArea(int field) const override;
-    void ApplyCorrection(const JudgedItem& item) override;
-
 private:
     RichTextBox* BoxOf(int formula) const;
     void OkClicked();
@@ -43,11 +38,10 @@ private:
     std::array<QLabel*, FormulaDialogLayout::MaxRows> lblP_{};
     std::array<RichTextBox*, FormulaDialogLayout::MaxRows> rtfE_{};
     std::array<RichTextBox*, FormulaDialogLayout::MaxRows> rtfP_{};
-    QFrame* shape1g_ = nullptr;
-    QFrame* shape1w_ = nullptr;
-    QFrame* shape2g_ = nullptr;
-    QFrame* shape2w_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QPushButton* cmdOk_ = nullptr;
+    QFrame* reagentsShadow_ = nullptr;
+    QFrame* reagentsPanel_ = nullptr;
+    QFrame* productsShadow_ = nullptr;
+    QFrame* productsPanel_ = nullptr;
+    QLabel* reagentsHeading_ = nullptr;
+    QLabel* productsHeading_ = nullptr;
 };

@@ -62,13 +62,14 @@ FrmForInput1::FrmForInput1(AppState& state, Services& services, const FormulaExe
     txtNumm_->setObjectName(QStringLiteral("TxtNumm"));
     txtNumm_->setGeometry(BoxLeft, RowTop + 3 * RowPitch, DialogWidth - BoxLeft - 16, BoxHeight);
 
-    cmdOk_ = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk_->setObjectName(QStringLiteral("CmdOk"));
-    cmdOk_->setDefault(true);
-    cmdOk_->setAutoDefault(true);
-    cmdOk_->setGeometry((DialogWidth - 100) / 2, RowTop + 4 * RowPitch + 6, 100, 28);
-    SetOkButton(
-        cmdOk_, [this] { CheckFormulaAnswer(); }, true);
+    QPushButton* ok = AddOkButton([this] { CheckFormulaAnswer(); }, {.rightButtonSilent = true});
+    ok->setGeometry((DialogWidth - 100) / 2, RowTop + 4 * RowPitch + 6, 100, 28);
+    Register(static_cast<int>(FormulaField::Symbol1), txtSym1_[0]);
+    Register(static_cast<int>(FormulaField::Symbol2), txtSym2_[0]);
+    Register(static_cast<int>(FormulaField::Valence1), txtSym1_[1]);
+    Register(static_cast<int>(FormulaField::Valence2), txtSym2_[1]);
+    Register(static_cast<int>(FormulaField::Formula), txtFormel_);
+    Register(static_cast<int>(FormulaField::Name), txtNumm_);
 
     symbolsLabel_->setBuddy(txtSym1_[0]);
     valencesLabel_->setBuddy(txtSym1_[1]);
@@ -79,7 +80,7 @@ FrmForInput1::FrmForInput1(AppState& state, Services& services, const FormulaExe
     setTabOrder(txtSym1_[1], txtSym2_[1]);
     setTabOrder(txtSym2_[1], txtFormel_);
     setTabOrder(txtFormel_, txtNumm_);
-    setTabOrder(txtNumm_, cmdOk_);
+    setTabOrder(txtNumm_, ok);
 
     setFixedSize(DialogWidth, DialogHeight);
     Prepare();
@@ -140,44 +141,9 @@ void FrmForInput1::CheckFormulaAnswer() {
     JudgeAndClose(exercise_.Check(Answer()));
 }
 
-QWidget* FrmForInput1::FieldWidget(FormulaField field) const {
-    switch (field) {
-    case FormulaField::Symbol1:
-        return txtSym1_[0];
-    case FormulaField::Symbol2:
-        return txtSym2_[0];
-    case FormulaField::Valence1:
-        return txtSym1_[1];
-    case FormulaField::Valence2:
-        return txtSym2_[1];
-    case FormulaField::Formula:
-        return txtFormel_;
-    case FormulaField::Name:
-        return txtNumm_;
-    }
-    return nullptr;
-}
-
-QRect FrmForInput1::FieldArea(int field) const {
-    const QWidget* w = FieldWidget(static_cast<FormulaField>(field));
-    return w != nullptr ? w->geometry() : QRect();
-}
-
 void FrmForInput1::ApplyCorrection(const JudgedItem& item) {
-    const auto field = static_cast<FormulaField>(item.field);
-    switch (field) {
-    case FormulaField::Symbol1:
-    case FormulaField::Symbol2:
-    case FormulaField::Formula:
-        static_cast<RichTextBox*>(FieldWidget(field))->setFormulaText(item.correctionText);
-        break;
-    case FormulaField::Valence1:
-    case FormulaField::Valence2:
-        static_cast<RichTextBox*>(FieldWidget(field))->setPlainText(item.correctionText);
-        break;
-    case FormulaField::Name:
-        txtNumm_->setText(item.correctionText);
+    AnswerDialog::ApplyCorrection(item);
+    // A long name is shown from its start.
+    if (static_cast<FormulaField>(item.field) == FormulaField::Name)
         txtNumm_->setCursorPosition(0);
-        break;
-    }
 }

@@ -5,7 +5,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class RichTextBox;
 
 // The answer dialog of the formula exercise: the two symbols, the valence
@@ -28,13 +27,11 @@ public:
     bool ShowMessages() const { return showCorrections(); }
 
 protected:
-    QRect FieldArea(int field) const override;
     void ApplyCorrection(const JudgedItem& item) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void CheckFormulaAnswer();
-    QWidget* FieldWidget(FormulaField field) const;
 
     const FormulaExercise& exercise_;
     // Controls; their objectNames are the system names (Label1 .. Label4
@@ -43,7 +40,6 @@ private:
     RichTextBox* txtSym2_[2] = {};
     RichTextBox* txtFormel_ = nullptr;
     QLineEdit* txtNumm_ = nullptr;
-    QPushButton* cmdOk_ = nullptr;
     QLabel* symbolsLabel_ = nullptr;
     QLabel* valencesLabel_ = nullptr;
     QLabel* formulaLabel_ = nullptr;

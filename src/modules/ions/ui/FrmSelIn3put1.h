@@ -5,7 +5,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class RichTextBox;
 
 // Levels middle and max: the formula of the drawn salt, its two ions with
@@ -22,36 +21,29 @@ public:
 
     SaltAnswer Answer() const;
 
-protected:
-    QRect FieldArea(int field) const override;
-    void ApplyCorrection(const JudgedItem& item) override;
-
 private:
-    QWidget* Field(int field) const;
-
     SaltTask task_;
-    QLabel* LblFro = nullptr;
-    QLabel* Label1 = nullptr;
-    RichTextBox* RtfNom = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    RichTextBox* RtfSka = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* TxtNka = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    RichTextBox* RtfSan = nullptr;
-    QLabel* Label9 = nullptr;
-    QLineEdit* TxtNan = nullptr;
-    QLabel* Label10 = nullptr;
-    RichTextBox* RtfIonF = nullptr;
-    QLabel* Label11 = nullptr;
-    RichTextBox* RtFFormm = nullptr;
-    QLabel* Label12 = nullptr;
-    QLineEdit* TxtKoeff1 = nullptr;
-    RichTextBox* RtfF1 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLineEdit* TxtKoeff2 = nullptr;
-    RichTextBox* RtfF2 = nullptr;
-    QPushButton* CmdOk = nullptr;
+    QLabel* question_ = nullptr;
+    QLabel* formulaCaption_ = nullptr;
+    RichTextBox* saltFormula_ = nullptr;
+    QLabel* cationHeading_ = nullptr;
+    QLabel* cationCaption_ = nullptr;
+    RichTextBox* cation_ = nullptr;
+    QLabel* cationNameCaption_ = nullptr;
+    QLineEdit* cationName_ = nullptr;
+    QLabel* anionHeading_ = nullptr;
+    QLabel* anionCaption_ = nullptr;
+    RichTextBox* anion_ = nullptr;
+    QLabel* anionNameCaption_ = nullptr;
+    QLineEdit* anionName_ = nullptr;
+    QLabel* ionicFormulaCaption_ = nullptr;
+    RichTextBox* ionicFormula_ = nullptr;
+    QLabel* dissociationCaption_ = nullptr;
+    RichTextBox* ionicFormulaCopy_ = nullptr;
+    QLabel* arrow_ = nullptr;
+    QLineEdit* cationCoefficient_ = nullptr;
+    RichTextBox* cationCopy_ = nullptr;
+    QLabel* plus_ = nullptr;
+    QLineEdit* anionCoefficient_ = nullptr;
+    RichTextBox* anionCopy_ = nullptr;
 };

@@ -30,50 +30,44 @@ FrmSelInglch::FrmSelInglch(AppState& state, Services& services, const FormationT
             boxes_[i]->setRendering(RichTextBox::Rendering::None);
             ClearOnes(boxes_[i]);
         }
+        Register(i, boxes_[i]);
     }
-    Label3 = IonLabel("Label3", this);
+    header_ = IonLabel("Label3", this);
     // The header's blanks set its words over the boxes.
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setPointSize(10);
-    Label3->setFont(fixed);
-    Label1 = IonLabel("Label1", this);
-    Label1->setText(QStringLiteral("+"));
-    Label2 = IonLabel("Label2", this);
-    Label2->setText(QStringLiteral("->"));
-    CmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdOk->setDefault(true);
-    CmdOk->setAutoDefault(true);
+    header_->setFont(fixed);
+    plus_ = IonLabel("Label1", this);
+    plus_->setText(QStringLiteral("+"));
+    arrow_ = IonLabel("Label2", this);
+    arrow_->setText(QStringLiteral("->"));
+    AddOkButton(
+        [this] { JudgeAndClose(CheckFormationEquation(this->state(), equation_, Answer())); });
 
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
     line->addWidget(boxes_[0]);
     line->addWidget(boxes_[1]);
-    line->addWidget(Label1);
+    line->addWidget(plus_);
     line->addWidget(boxes_[2]);
     line->addWidget(boxes_[3]);
-    line->addWidget(Label2);
+    line->addWidget(arrow_);
     line->addWidget(boxes_[4]);
     line->addWidget(boxes_[5]);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CmdOk);
-    buttons->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(6);
-    layout->addWidget(Label3);
+    layout->addWidget(header_);
     layout->addLayout(line);
     layout->addSpacing(10);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredOkRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setWindowTitle(IonText(state, 129));
-    Label3->setText(IonText(state, 134));
-    Label3->setBuddy(boxes_[0]);
+    header_->setText(IonText(state, 134));
+    header_->setBuddy(boxes_[0]);
     // Each box is named by the start of its message: "The coefficient of the
     // metal is", "The chemical formula of the metal is", ...
     static constexpr int Messages[6] = {106, 108, 109, 111, 112, 114};
@@ -81,10 +75,8 @@ FrmSelInglch::FrmSelInglch(AppState& state, Services& services, const FormationT
         boxes_[i]->setAccessibleName(IonText(state, Messages[i]).trimmed());
     for (int i = 0; i < 5; ++i)
         setTabOrder(boxes_[i], boxes_[i + 1]);
-    setTabOrder(boxes_[5], CmdOk);
+    setTabOrder(boxes_[5], okButton());
 
-    SetOkButton(CmdOk,
-                [this] { JudgeAndClose(CheckFormationEquation(this->state(), equation_, Answer())); });
     boxes_[0]->setFocus();
     adjustSize();
     CentreOnScreen(*this);
@@ -99,15 +91,8 @@ FormationAnswer FrmSelInglch::Answer() const {
     return a;
 }
 
-RichTextBox* FrmSelInglch::Field(int field) const {
-    return field >= 0 && field < 6 ? boxes_[field] : nullptr;
-}
-
-QRect FrmSelInglch::FieldArea(int field) const {
-    return AreaIn(this, Field(field));
-}
-
 void FrmSelInglch::ApplyCorrection(const JudgedItem& item) {
-    if (RichTextBox* box = Field(item.field))
+    // The coefficients too are written as formula text.
+    if (auto* box = qobject_cast<RichTextBox*>(FieldBox(item.field)))
         box->setFormulaText(item.correctionText);
 }

@@ -6,7 +6,6 @@
 #include <array>
 
 class QLabel;
-class QPushButton;
 class RichTextBox;
 
 // Level hard, first step: the balanced formation equation metal + non-metal
@@ -20,17 +19,13 @@ public:
     FormationAnswer Answer() const;
 
 protected:
-    QRect FieldArea(int field) const override;
     void ApplyCorrection(const JudgedItem& item) override;
 
 private:
-    RichTextBox* Field(int field) const;
-
     FormationTerms equation_;
-    QLabel* Label3 = nullptr;
+    QLabel* header_ = nullptr;
     // RtfK1, RtfF1, RtfK2, RtfF2, RtfK3, RtFF3 in judging order.
     std::array<RichTextBox*, 6> boxes_{};
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* CmdOk = nullptr;
+    QLabel* plus_ = nullptr;
+    QLabel* arrow_ = nullptr;
 };

@@ -27,114 +27,84 @@ FrmSelInput1::FrmSelInput1(AppState& state, Services& services, const IonExercis
     : AnswerDialog(state, services, parent), exercise_(exercise) {
     setObjectName(QStringLiteral("FrmSelInput1"));
 
-    LblFro = new QLabel(this);
-    LblFro->setObjectName(QStringLiteral("LblFro"));
-    LblFro->setWordWrap(true);
+    question_ = new QLabel(this);
+    question_->setObjectName(QStringLiteral("LblFro"));
+    question_->setWordWrap(true);
     auto label = [this](const char* name) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
-    Label1 = label("Label1");
-    Label2 = label("Label2");
-    Label3 = label("Label3");
-    Label4 = label("Label4");
-    TxtMasz = NumberBox("TxtMasz", this);
-    TxtOrdz = NumberBox("TxtOrdz", this);
-    TxtElek = NumberBox("TxtElek", this);
-    TxtSymb = new QLineEdit(this);
-    TxtSymb->setObjectName(QStringLiteral("TxtSymb"));
-    TxtSymb->setMaxLength(3);
-    TxtSymb->setFixedWidth(64);
-    QFont big = TxtSymb->font();
+    symbolCaption_ = label("Label1");
+    atomicNumberCaption_ = label("Label2");
+    massNumberCaption_ = label("Label3");
+    electronsCaption_ = label("Label4");
+    massNumber_ = NumberBox("TxtMasz", this);
+    atomicNumber_ = NumberBox("TxtOrdz", this);
+    electrons_ = NumberBox("TxtElek", this);
+    symbol_ = new QLineEdit(this);
+    symbol_->setObjectName(QStringLiteral("TxtSymb"));
+    symbol_->setMaxLength(3);
+    symbol_->setFixedWidth(64);
+    QFont big = symbol_->font();
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
-    TxtSymb->setFont(big);
-    CmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdOk->setDefault(true);
-    CmdOk->setAutoDefault(true);
+    symbol_->setFont(big);
+    AddOkButton([this] { JudgeAndClose(exercise_.CheckNuclide(Answer())); });
 
     // The nuclide symbol: mass number upper left, atomic number lower left,
     // the symbol between them and a little lower than the mass number.
     auto* nuclide = new QGridLayout;
     nuclide->setHorizontalSpacing(6);
-    nuclide->addWidget(Label3, 0, 0, Qt::AlignRight);
-    nuclide->addWidget(TxtMasz, 0, 1);
-    nuclide->addWidget(TxtSymb, 0, 2, 2, 1, Qt::AlignVCenter);
-    nuclide->addWidget(Label1, 0, 3, 2, 1, Qt::AlignVCenter);
-    nuclide->addWidget(Label2, 1, 0, Qt::AlignRight);
-    nuclide->addWidget(TxtOrdz, 1, 1);
+    nuclide->addWidget(massNumberCaption_, 0, 0, Qt::AlignRight);
+    nuclide->addWidget(massNumber_, 0, 1);
+    nuclide->addWidget(symbol_, 0, 2, 2, 1, Qt::AlignVCenter);
+    nuclide->addWidget(symbolCaption_, 0, 3, 2, 1, Qt::AlignVCenter);
+    nuclide->addWidget(atomicNumberCaption_, 1, 0, Qt::AlignRight);
+    nuclide->addWidget(atomicNumber_, 1, 1);
     nuclide->setColumnMinimumWidth(4, 24);
-    nuclide->addWidget(Label4, 0, 5, 2, 1, Qt::AlignVCenter | Qt::AlignRight);
-    nuclide->addWidget(TxtElek, 0, 6, 2, 1, Qt::AlignVCenter);
+    nuclide->addWidget(electronsCaption_, 0, 5, 2, 1, Qt::AlignVCenter | Qt::AlignRight);
+    nuclide->addWidget(electrons_, 0, 6, 2, 1, Qt::AlignVCenter);
     nuclide->setColumnStretch(4, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CmdOk);
-    buttons->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(14);
-    layout->addWidget(LblFro);
+    layout->addWidget(question_);
     layout->addLayout(nuclide);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredOkRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Label1->setBuddy(TxtSymb);
-    Label2->setBuddy(TxtOrdz);
-    Label3->setBuddy(TxtMasz);
-    Label4->setBuddy(TxtElek);
-    setTabOrder(TxtMasz, TxtSymb);
-    setTabOrder(TxtSymb, TxtOrdz);
-    setTabOrder(TxtOrdz, TxtElek);
-    setTabOrder(TxtElek, CmdOk);
+    symbolCaption_->setBuddy(symbol_);
+    atomicNumberCaption_->setBuddy(atomicNumber_);
+    massNumberCaption_->setBuddy(massNumber_);
+    electronsCaption_->setBuddy(electrons_);
+    setTabOrder(massNumber_, symbol_);
+    setTabOrder(symbol_, atomicNumber_);
+    setTabOrder(atomicNumber_, electrons_);
+    setTabOrder(electrons_, okButton());
+    Register(static_cast<int>(IonField::TxtSymb), symbol_);
+    Register(static_cast<int>(IonField::TxtOrdz), atomicNumber_);
+    Register(static_cast<int>(IonField::TxtMasz), massNumber_);
+    Register(static_cast<int>(IonField::TxtElek), electrons_);
 
     setWindowTitle(exercise.R(21));
-    LblFro->setText(exercise.NuclideInstruction());
-    LblFro->setMinimumWidth(460);
-    Label1->setText(QStringLiteral("&") + exercise.R(22));
-    Label2->setText(QStringLiteral("&") + exercise.R(23) + QStringLiteral(":"));
-    Label3->setText(QStringLiteral("&") + exercise.R(24) + QStringLiteral(":"));
-    Label4->setText(QStringLiteral("&") + exercise.R(25) + QStringLiteral(":"));
-    TxtSymb->setAccessibleName(exercise.R(22));
-    TxtOrdz->setAccessibleName(exercise.R(23));
-    TxtMasz->setAccessibleName(exercise.R(24));
-    TxtElek->setAccessibleName(exercise.R(25));
+    question_->setText(exercise.NuclideInstruction());
+    question_->setMinimumWidth(460);
+    symbolCaption_->setText(QStringLiteral("&") + exercise.R(22));
+    atomicNumberCaption_->setText(QStringLiteral("&") + exercise.R(23) + QStringLiteral(":"));
+    massNumberCaption_->setText(QStringLiteral("&") + exercise.R(24) + QStringLiteral(":"));
+    electronsCaption_->setText(QStringLiteral("&") + exercise.R(25) + QStringLiteral(":"));
+    symbol_->setAccessibleName(exercise.R(22));
+    atomicNumber_->setAccessibleName(exercise.R(23));
+    massNumber_->setAccessibleName(exercise.R(24));
+    electrons_->setAccessibleName(exercise.R(25));
 
-    SetOkButton(CmdOk, [this] { JudgeAndClose(exercise_.CheckNuclide(Answer())); });
-    TxtMasz->setFocus();
+    massNumber_->setFocus();
     adjustSize();
     CentreOnScreen(*this);
 }
 
 NuclideAnswer FrmSelInput1::Answer() const {
-    return {TxtSymb->text(), TxtOrdz->text(), TxtMasz->text(), TxtElek->text()};
-}
-
-QLineEdit* FrmSelInput1::Box(int field) const {
-    switch (static_cast<IonField>(field)) {
-    case IonField::TxtSymb:
-        return TxtSymb;
-    case IonField::TxtOrdz:
-        return TxtOrdz;
-    case IonField::TxtMasz:
-        return TxtMasz;
-    case IonField::TxtElek:
-        return TxtElek;
-    default:
-        return nullptr;
-    }
-}
-
-QRect FrmSelInput1::FieldArea(int field) const {
-    const QLineEdit* box = Box(field);
-    return box == nullptr ? QRect() : box->geometry();
-}
-
-void FrmSelInput1::ApplyCorrection(const JudgedItem& item) {
-    if (QLineEdit* box = Box(item.field))
-        box->setText(item.correctionText);
+    return {symbol_->text(), atomicNumber_->text(), massNumber_->text(), electrons_->text()};
 }

@@ -5,7 +5,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // Level easy, first dialog: symbol, atomic number, mass number and number of
 // electrons of an atom of the drawn element, laid out like a nuclide symbol.
@@ -17,22 +16,15 @@ public:
 
     NuclideAnswer Answer() const;
 
-protected:
-    QRect FieldArea(int field) const override;
-    void ApplyCorrection(const JudgedItem& item) override;
-
 private:
-    QLineEdit* Box(int field) const;
-
     const IonExercise& exercise_;
-    QLabel* LblFro = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* TxtMasz = nullptr;
-    QLineEdit* TxtSymb = nullptr;
-    QLineEdit* TxtOrdz = nullptr;
-    QLineEdit* TxtElek = nullptr;
-    QPushButton* CmdOk = nullptr;
+    QLabel* question_ = nullptr;
+    QLabel* symbolCaption_ = nullptr;
+    QLabel* atomicNumberCaption_ = nullptr;
+    QLabel* massNumberCaption_ = nullptr;
+    QLabel* electronsCaption_ = nullptr;
+    QLineEdit* massNumber_ = nullptr;
+    QLineEdit* symbol_ = nullptr;
+    QLineEdit* atomicNumber_ = nullptr;
+    QLineEdit* electrons_ = nullptr;
 };

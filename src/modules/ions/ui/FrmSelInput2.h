@@ -6,7 +6,6 @@
 class FrmSelInput3;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 
 // Level easy, second dialog: is the element a metal (it releases electrons)
@@ -18,24 +17,19 @@ public:
     FrmSelInput2(AppState& state, Services& services, const IonExercise& exercise,
                  FrmSelInput3* shells, QWidget* parent = nullptr);
 
-    // 0 Option1 (metal), 1 Option2 (non-metal), -1 none.
+    // 0 metal_ (metal), 1 nonMetal_ (non-metal), -1 none.
     int Selected() const;
-
-protected:
-    QRect FieldArea(int field) const override;
-    void ApplyCorrection(const JudgedItem& item) override;
 
 private:
     void Choose(int option);
 
     const IonExercise& exercise_;
     FrmSelInput3* shells_;
-    QGroupBox* Fra1 = nullptr;
-    QLabel* LBLA = nullptr;
-    QLabel* LblS = nullptr;
-    QLabel* LblZ = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QLabel* LblE = nullptr;
-    QPushButton* CmdOk = nullptr;
+    QGroupBox* kindFrame_ = nullptr;
+    QLabel* massNumber_ = nullptr;
+    QLabel* symbol_ = nullptr;
+    QLabel* atomicNumber_ = nullptr;
+    QRadioButton* metal_ = nullptr;
+    QRadioButton* nonMetal_ = nullptr;
+    QLabel* kindLine_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "app/TextTable.h"
 #include "modules/ions/ui/IonDrawings.h"
 #include "ui/CountScrollBar.h"
+#include "ui/NamedWidgets.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGridLayout>
@@ -21,12 +22,6 @@ constexpr const char* ShellLetters[4] = {"K", "L", "M", "N"};
 constexpr const char* BarNames[4] = {"VScEk", "VScEl", "VScEm", "VScEn"};
 constexpr const char* CountNames[4] = {"LblEk", "LblEl", "LblEm", "LblEn"};
 constexpr int LewisMaximum = 8;
-
-QLabel* NamedLabel(const QString& name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
-}
 
 QLineEdit* NamedBox(const QString& name, QWidget* parent, int width) {
     auto* box = new QLineEdit(parent);
@@ -60,57 +55,57 @@ FrmSelInput3::FrmSelInput3(AppState& state, Services& services, const IonExercis
     setObjectName(QStringLiteral("FrmSelInput3"));
 
     // Top: heading, nuclide symbol, electrons to distribute, half-equation.
-    LabelF = NamedLabel(QStringLiteral("LabelF"), this);
-    QFont bold = LabelF->font();
+    heading_ = NamedLabel(QStringLiteral("LabelF"), this);
+    QFont bold = heading_->font();
     bold.setBold(true);
-    LabelF->setFont(bold);
-    LBLA = NamedLabel(QStringLiteral("LBLA"), this);
-    LblZ = NamedLabel(QStringLiteral("LblZ"), this);
-    LblS = NamedLabel(QStringLiteral("LblS"), this);
-    for (QLabel* l : {LBLA, LblZ})
+    heading_->setFont(bold);
+    massNumber_ = NamedLabel(QStringLiteral("LBLA"), this);
+    atomicNumber_ = NamedLabel(QStringLiteral("LblZ"), this);
+    symbol_ = NamedLabel(QStringLiteral("LblS"), this);
+    for (QLabel* l : {massNumber_, atomicNumber_})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont symbolFont(QStringLiteral("Courier New"));
     symbolFont.setStyleHint(QFont::TypeWriter);
     symbolFont.setPointSize(20);
     symbolFont.setBold(true);
-    LblS->setFont(symbolFont);
-    LblAelek = NamedLabel(QStringLiteral("LblAelek"), this);
-    LblEq = NamedLabel(QStringLiteral("LblEq"), this);
-    LblEq->setFont(bold);
+    symbol_->setFont(symbolFont);
+    electronsToDistribute_ = NamedLabel(QStringLiteral("LblAelek"), this);
+    halfEquation_ = NamedLabel(QStringLiteral("LblEq"), this);
+    halfEquation_->setFont(bold);
     auto* nuclide = new QGridLayout;
     nuclide->setHorizontalSpacing(2);
     nuclide->setVerticalSpacing(0);
-    nuclide->addWidget(LBLA, 0, 0);
-    nuclide->addWidget(LblZ, 1, 0);
-    nuclide->addWidget(LblS, 0, 1, 2, 1);
+    nuclide->addWidget(massNumber_, 0, 0);
+    nuclide->addWidget(atomicNumber_, 1, 0);
+    nuclide->addWidget(symbol_, 0, 1, 2, 1);
     auto* top = new QHBoxLayout;
-    top->addWidget(LabelF);
+    top->addWidget(heading_);
     top->addSpacing(12);
     top->addLayout(nuclide);
     top->addSpacing(12);
-    top->addWidget(LblAelek, 1);
+    top->addWidget(electronsToDistribute_, 1);
 
     // Middle: the two columns with the exchange between them.
-    Lblplusminus[0] = NamedLabel(Indexed("Lblplusminus", 0), this);
-    Lblplusminus[1] = NamedLabel(Indexed("Lblplusminus", 1), this);
-    TxtElek[0] = NamedBox(Indexed("TxtElek", 0), this, 40);
-    TxtElek[1] = NamedBox(Indexed("TxtElek", 1), this, 40);
+    signs_[0] = NamedLabel(Indexed("Lblplusminus", 0), this);
+    signs_[1] = NamedLabel(Indexed("Lblplusminus", 1), this);
+    electrons_[0] = NamedBox(Indexed("TxtElek", 0), this, 40);
+    electrons_[1] = NamedBox(Indexed("TxtElek", 1), this, 40);
     QFont arrowFont(QStringLiteral("Courier New"));
     arrowFont.setStyleHint(QFont::TypeWriter);
     arrowFont.setPointSize(10);
     arrowFont.setBold(true);
     auto* label1 = NamedLabel(QStringLiteral("Label1"), this);
     auto* label20 = NamedLabel(QStringLiteral("Label20"), this);
-    for (QLabel* l : {Lblplusminus[0], Lblplusminus[1], label1, label20}) {
+    for (QLabel* l : {signs_[0], signs_[1], label1, label20}) {
         l->setFont(arrowFont);
         l->setText(l == label1 || l == label20 ? QStringLiteral("é    ------>") : QString());
     }
-    for (QLabel* l : Lblplusminus)
+    for (QLabel* l : signs_)
         l->setMinimumWidth(QFontMetrics(arrowFont).horizontalAdvance(QStringLiteral("+")) + 2);
     auto* exchange = new QHBoxLayout;
     exchange->setSpacing(4);
-    exchange->addWidget(Lblplusminus[0]);
-    exchange->addWidget(TxtElek[0]);
+    exchange->addWidget(signs_[0]);
+    exchange->addWidget(electrons_[0]);
     exchange->addWidget(label1);
     auto* middle = new QHBoxLayout;
     middle->addWidget(BuildColumn(0));
@@ -119,68 +114,61 @@ FrmSelInput3::FrmSelInput3(AppState& state, Services& services, const IonExercis
     middle->addSpacing(6);
     middle->addWidget(BuildColumn(1));
 
-    Label18 = NamedLabel(QStringLiteral("Label18"), this);
-    TxTEG = NamedBox(QStringLiteral("TxTEG"), this, 140);
-    Label18->setBuddy(TxTEG);
+    nobleGasCaption_ = NamedLabel(QStringLiteral("Label18"), this);
+    nobleGas_ = NamedBox(QStringLiteral("TxTEG"), this, 140);
+    nobleGasCaption_->setBuddy(nobleGas_);
     auto* noble = new QHBoxLayout;
     noble->addStretch(1);
-    noble->addWidget(Label18);
-    noble->addWidget(TxTEG);
+    noble->addWidget(nobleGasCaption_);
+    noble->addWidget(nobleGas_);
 
     // Bottom: the Lewis equation.
-    Label21 = NamedLabel(QStringLiteral("Label21"), this);
-    Label21->setFont(bold);
+    lewisCaption_ = NamedLabel(QStringLiteral("Label21"), this);
+    lewisCaption_->setFont(bold);
     for (int i = 0; i < 2; ++i) {
-        VScLS[i] = CounterBar(Indexed("VScLS", i), LewisMaximum, 40, this);
+        lewisBars_[i] = CounterBar(Indexed("VScLS", i), LewisMaximum, 40, this);
         pic1_[i] = IonPicture::LewisBox(this);
         pic1_[i]->setObjectName(Indexed("Pic1", i));
     }
-    TxtLion = NamedBox(QStringLiteral("TxtLion"), this, 34);
-    TxtLion->setMaxLength(4);
-    QFont small = TxtLion->font();
+    ionCharge_ = NamedBox(QStringLiteral("TxtLion"), this, 34);
+    ionCharge_->setMaxLength(4);
+    QFont small = ionCharge_->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
-    TxtLion->setFont(small);
-    Label19 = NamedLabel(QStringLiteral("Label19"), this);
-    TxtNion = NamedBox(QStringLiteral("TxtNion"), this, 190);
-    Label19->setBuddy(TxtNion);
+    ionCharge_->setFont(small);
+    ionNameCaption_ = NamedLabel(QStringLiteral("Label19"), this);
+    ionName_ = NamedBox(QStringLiteral("TxtNion"), this, 190);
+    ionNameCaption_->setBuddy(ionName_);
     auto* lion = new QVBoxLayout;
     lion->setContentsMargins(0, 0, 0, 0);
-    lion->addWidget(TxtLion);
+    lion->addWidget(ionCharge_);
     lion->addStretch(1);
     auto* lewis = new QHBoxLayout;
     lewis->setSpacing(4);
-    lewis->addWidget(Label21);
+    lewis->addWidget(lewisCaption_);
     lewis->addSpacing(8);
-    lewis->addWidget(VScLS[0]);
+    lewis->addWidget(lewisBars_[0]);
     lewis->addWidget(pic1_[0]);
-    lewis->addWidget(Lblplusminus[1]);
-    lewis->addWidget(TxtElek[1]);
+    lewis->addWidget(signs_[1]);
+    lewis->addWidget(electrons_[1]);
     lewis->addWidget(label20);
-    lewis->addWidget(VScLS[1]);
+    lewis->addWidget(lewisBars_[1]);
     lewis->addWidget(pic1_[1]);
     lewis->addLayout(lion);
     lewis->addStretch(1);
-    lewis->addWidget(Label19);
-    lewis->addWidget(TxtNion);
+    lewis->addWidget(ionNameCaption_);
+    lewis->addWidget(ionName_);
 
-    CmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdOk->setDefault(true);
-    CmdOk->setAutoDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CmdOk);
-    buttons->addStretch(1);
+    AddOkButton([this] { JudgeAndClose(exercise_.CheckShellModel(Answer())); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 10, 14, 12);
     layout->setSpacing(8);
     layout->addLayout(top);
-    layout->addWidget(LblEq);
+    layout->addWidget(halfEquation_);
     layout->addLayout(middle);
     layout->addLayout(noble);
     layout->addLayout(lewis);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredOkRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Every change of a counter redraws its picture, whoever made it.
@@ -194,11 +182,11 @@ FrmSelInput3::FrmSelInput3(AppState& state, Services& services, const IonExercis
                 DrawShellModel(c);
             });
         }
-        connect(VScLS[c], &QScrollBar::valueChanged, this, [this, c](int value) {
-            VScLS[c]->setAccessibleDescription(QString::number(LewisMaximum - value));
+        connect(lewisBars_[c], &QScrollBar::valueChanged, this, [this, c](int value) {
+            lewisBars_[c]->setAccessibleDescription(QString::number(LewisMaximum - value));
             pic1_[c]->ShowLewisSymbol(LewisMaximum - value, exercise_.record().AtomSymbol);
         });
-        connect(TxtElek[c], &QLineEdit::textChanged, this, [this, c] { MirrorElectrons(c); });
+        connect(electrons_[c], &QLineEdit::textChanged, this, [this, c] { MirrorElectrons(c); });
     }
 
     // Keyboard order follows the judging order.
@@ -207,17 +195,36 @@ FrmSelInput3::FrmSelInput3(AppState& state, Services& services, const IonExercis
         for (QScrollBar* bar : shellBars_[c])
             order.append(bar);
         if (c == 0)
-            order.append(TxtElek[0]);
+            order.append(electrons_[0]);
     }
     for (int c = 0; c < 2; ++c) {
-        order.append(TxtLK[c]);
-        order.append(TxtLA[c]);
+        order.append(nucleusCharges_[c]);
+        order.append(particleCharges_[c]);
     }
-    order << TxTEG << VScLS[0] << TxtElek[1] << VScLS[1] << TxtLion << TxtNion << CmdOk;
+    order << nobleGas_ << lewisBars_[0] << electrons_[1] << lewisBars_[1] << ionCharge_ << ionName_
+          << okButton();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
 
-    SetOkButton(CmdOk, [this] { JudgeAndClose(exercise_.CheckShellModel(Answer())); });
+    // A shell counter is framed with its count; a Lewis counter with its
+    // picture; the electrons exchanged show in both of their boxes.
+    static constexpr IonField ShellFields[2][4] = {
+        {IonField::LblEk0, IonField::LblEl0, IonField::LblEm0, IonField::LblEn0},
+        {IonField::LblEk1, IonField::LblEl1, IonField::LblEm1, IonField::LblEn1}};
+    for (int c = 0; c < 2; ++c)
+        for (int s = 0; s < 4; ++s)
+            Register(static_cast<int>(ShellFields[c][s]), shellBars_[c][s], {shellCounts_[c][s]});
+    Register(static_cast<int>(IonField::Pic1Atom), lewisBars_[0], {pic1_[0]});
+    Register(static_cast<int>(IonField::Pic1Ion), lewisBars_[1], {pic1_[1]});
+    RegisterShownIn(static_cast<int>(IonField::TxtElek0), electrons_[0],
+                    {electrons_[0], electrons_[1]});
+    const std::pair<IonField, QWidget*> boxes[] = {
+        {IonField::TxtLK0, nucleusCharges_[0]}, {IonField::TxtLA0, particleCharges_[0]},
+        {IonField::TxtLK1, nucleusCharges_[1]}, {IonField::TxtLA1, particleCharges_[1]},
+        {IonField::TxTEG, nobleGas_},           {IonField::TxtLion, ionCharge_},
+        {IonField::TxtNion, ionName_}};
+    for (const auto& [field, box] : boxes)
+        Register(static_cast<int>(field), box);
 }
 
 QWidget* FrmSelInput3::BuildColumn(int c) {
@@ -259,22 +266,22 @@ QWidget* FrmSelInput3::BuildColumn(int c) {
     nucleusLabels_[c] = NamedLabel(QString::fromLatin1(nucleus), column);
     shellLabels_[c] = NamedLabel(QString::fromLatin1(shell), column);
     atomLabels_[c] = NamedLabel(QString::fromLatin1(atom), column);
-    TxtLK[c] = NamedBox(Indexed("TxtLK", c), column, 50);
-    TxtLH[c] = NamedBox(Indexed("TxtLH", c), column, 50);
-    TxtLA[c] = NamedBox(Indexed("TxtLA", c), column, 50);
+    nucleusCharges_[c] = NamedBox(Indexed("TxtLK", c), column, 50);
+    shellCharges_[c] = NamedBox(Indexed("TxtLH", c), column, 50);
+    particleCharges_[c] = NamedBox(Indexed("TxtLA", c), column, 50);
     // The shell's charge follows the shells: shown, not typed.
-    TxtLH[c]->setReadOnly(true);
-    TxtLH[c]->setFocusPolicy(Qt::NoFocus);
-    nucleusLabels_[c]->setBuddy(TxtLK[c]);
-    atomLabels_[c]->setBuddy(TxtLA[c]);
+    shellCharges_[c]->setReadOnly(true);
+    shellCharges_[c]->setFocusPolicy(Qt::NoFocus);
+    nucleusLabels_[c]->setBuddy(nucleusCharges_[c]);
+    atomLabels_[c]->setBuddy(particleCharges_[c]);
     auto* charges = new QGridLayout;
     charges->setVerticalSpacing(3);
     charges->addWidget(nucleusLabels_[c], 0, 0);
-    charges->addWidget(TxtLK[c], 0, 1);
+    charges->addWidget(nucleusCharges_[c], 0, 1);
     charges->addWidget(shellLabels_[c], 1, 0);
-    charges->addWidget(TxtLH[c], 1, 1);
+    charges->addWidget(shellCharges_[c], 1, 1);
     charges->addWidget(atomLabels_[c], 2, 0);
-    charges->addWidget(TxtLA[c], 2, 1);
+    charges->addWidget(particleCharges_[c], 2, 1);
     charges->setColumnStretch(2, 1);
 
     auto* model = new QHBoxLayout;
@@ -296,22 +303,22 @@ void FrmSelInput3::Prepare() {
             shellBars_[c][s]->setValue(ShellMaximum[s]);
             shellBars_[c][s]->setAccessibleDescription(QStringLiteral("0"));
         }
-        VScLS[c]->setValue(LewisMaximum);
-        VScLS[c]->setAccessibleDescription(QStringLiteral("0"));
+        lewisBars_[c]->setValue(LewisMaximum);
+        lewisBars_[c]->setAccessibleDescription(QStringLiteral("0"));
         pic1_[c]->PrintSymbol(r.AtomSymbol);
     }
     DrawShellModel(0);
     DrawShellModel(1);
 
-    LBLA->setText(QString::number(r.AtomA));
-    LblZ->setText(QString::number(r.AtomZ));
-    LblS->setText(r.AtomSymbol);
-    LblAelek->setText(exercise_.ElectronsToDistribute());
+    massNumber_->setText(QString::number(r.AtomA));
+    atomicNumber_->setText(QString::number(r.AtomZ));
+    symbol_->setText(r.AtomSymbol);
+    electronsToDistribute_->setText(exercise_.ElectronsToDistribute());
 
     const IonExercise& e = exercise_;
     setWindowTitle(e.R(4));
-    LabelF->setText(e.R(5));
-    LabelF->setFixedWidth(LabelF->fontMetrics().horizontalAdvance(e.R(5)) + 1);
+    heading_->setText(e.R(5));
+    heading_->setFixedWidth(heading_->fontMetrics().horizontalAdvance(e.R(5)) + 1);
     headings_[0]->setText(e.R(6));
     headings_[1]->setText(e.R(7));
     for (int c = 0; c < 2; ++c) {
@@ -329,40 +336,40 @@ void FrmSelInput3::Prepare() {
                 caption.chop(1);
             return caption + QStringLiteral(" – ") + column;
         };
-        TxtLK[c]->setAccessibleName(charge(e.R(8)));
-        TxtLH[c]->setAccessibleName(charge(e.R(9)));
-        TxtLA[c]->setAccessibleName(charge(e.R(10)));
-        VScLS[c]->setAccessibleName(e.R(13) +
-                                    (c == 0 ? QStringLiteral(" 1") : QStringLiteral(" 2")));
+        nucleusCharges_[c]->setAccessibleName(charge(e.R(8)));
+        shellCharges_[c]->setAccessibleName(charge(e.R(9)));
+        particleCharges_[c]->setAccessibleName(charge(e.R(10)));
+        lewisBars_[c]->setAccessibleName(e.R(13) +
+                                         (c == 0 ? QStringLiteral(" 1") : QStringLiteral(" 2")));
         // The pictures follow the counters; they carry the names of their
         // column and describe what they draw.
         picB_[c]->setAccessibleName(column);
-        pic1_[c]->setAccessibleName(VScLS[c]->accessibleName());
+        pic1_[c]->setAccessibleName(lewisBars_[c]->accessibleName());
         // The electrons given or taken, in the Bohr model and in the Lewis
         // equation; the half-equation tells which way.
-        TxtElek[c]->setAccessibleName(c == 0 ? e.R(61) : e.R(13));
+        electrons_[c]->setAccessibleName(c == 0 ? e.R(61) : e.R(13));
     }
-    Label18->setText(QStringLiteral("&") + e.R(11) + QStringLiteral(":"));
-    TxTEG->setAccessibleName(e.R(11));
-    Label21->setText(e.R(13) + QStringLiteral(":"));
-    Label19->setText(QStringLiteral("&") + e.R(12) + QStringLiteral(":"));
-    TxtNion->setAccessibleName(e.R(85));
-    TxtLion->setAccessibleName(e.R(74));
+    nobleGasCaption_->setText(QStringLiteral("&") + e.R(11) + QStringLiteral(":"));
+    nobleGas_->setAccessibleName(e.R(11));
+    lewisCaption_->setText(e.R(13) + QStringLiteral(":"));
+    ionNameCaption_->setText(QStringLiteral("&") + e.R(12) + QStringLiteral(":"));
+    ionName_->setAccessibleName(e.R(85));
+    ionCharge_->setAccessibleName(e.R(74));
     shellBars_[0][0]->setFocus();
     adjustSize();
     CentreOnScreen(*this);
 }
 
 void FrmSelInput3::SetKind(const QString& sign, const QString& halfEquation) {
-    Lblplusminus[0]->setText(sign);
-    Lblplusminus[1]->setText(sign);
-    LblEq->setText(halfEquation);
-    for (QLineEdit* box : TxtElek)
+    signs_[0]->setText(sign);
+    signs_[1]->setText(sign);
+    halfEquation_->setText(halfEquation);
+    for (QLineEdit* box : electrons_)
         box->setAccessibleDescription(halfEquation);
 }
 
 QString FrmSelInput3::HalfEquationText() const {
-    return LblEq->text();
+    return halfEquation_->text();
 }
 
 std::array<int, 4> FrmSelInput3::Counts(int c) const {
@@ -374,7 +381,7 @@ std::array<int, 4> FrmSelInput3::Counts(int c) const {
 
 void FrmSelInput3::DrawShellModel(int c) {
     const std::array<int, 4> counts = Counts(c);
-    TxtLH[c]->setText(ShellChargeText(counts));
+    shellCharges_[c]->setText(ShellChargeText(counts));
     picB_[c]->ShowBohrModel(counts[0], counts[1], counts[2], counts[3]);
 }
 
@@ -383,8 +390,8 @@ void FrmSelInput3::MirrorElectrons(int from) {
         return;
     mirroring_ = true;
     // Both boxes show the same whole number; what is no number shows 0.
-    const QString value = QString::number(RoundHalfEven(NumberValue(TxtElek[from]->text())));
-    for (QLineEdit* box : TxtElek) {
+    const QString value = QString::number(RoundHalfEven(NumberValue(electrons_[from]->text())));
+    for (QLineEdit* box : electrons_) {
         if (box->text() != value)
             box->setText(value);
     }
@@ -394,118 +401,12 @@ void FrmSelInput3::MirrorElectrons(int from) {
 ShellModelAnswer FrmSelInput3::Answer() const {
     ShellModelAnswer a;
     a.shells = {Counts(0), Counts(1)};
-    a.electronsExchanged = TxtElek[0]->text();
-    a.nucleusCharge = {TxtLK[0]->text(), TxtLK[1]->text()};
-    a.particleCharge = {TxtLA[0]->text(), TxtLA[1]->text()};
-    a.nobleGas = TxTEG->text();
-    a.lewisCounts = {LewisMaximum - VScLS[0]->value(), LewisMaximum - VScLS[1]->value()};
-    a.ionCharge = TxtLion->text();
-    a.ionName = TxtNion->text();
+    a.electronsExchanged = electrons_[0]->text();
+    a.nucleusCharge = {nucleusCharges_[0]->text(), nucleusCharges_[1]->text()};
+    a.particleCharge = {particleCharges_[0]->text(), particleCharges_[1]->text()};
+    a.nobleGas = nobleGas_->text();
+    a.lewisCounts = {LewisMaximum - lewisBars_[0]->value(), LewisMaximum - lewisBars_[1]->value()};
+    a.ionCharge = ionCharge_->text();
+    a.ionName = ionName_->text();
     return a;
-}
-
-QRect FrmSelInput3::Area(const QWidget* w) const {
-    return QRect(w->mapTo(this, QPoint(0, 0)), w->size());
-}
-
-QScrollBar* FrmSelInput3::ShellBar(IonField field, int* shell, int* column) const {
-    static constexpr IonField Fields[2][4] = {
-        {IonField::LblEk0, IonField::LblEl0, IonField::LblEm0, IonField::LblEn0},
-        {IonField::LblEk1, IonField::LblEl1, IonField::LblEm1, IonField::LblEn1}};
-    for (int c = 0; c < 2; ++c) {
-        for (int s = 0; s < 4; ++s) {
-            if (Fields[c][s] != field)
-                continue;
-            if (shell != nullptr)
-                *shell = s;
-            if (column != nullptr)
-                *column = c;
-            return shellBars_[c][s];
-        }
-    }
-    return nullptr;
-}
-
-QRect FrmSelInput3::FieldArea(int field) const {
-    const auto f = static_cast<IonField>(field);
-    int shell = 0;
-    int column = 0;
-    if (const QScrollBar* bar = ShellBar(f, &shell, &column))
-        return Area(bar).united(Area(shellCounts_[column][shell]));
-    switch (f) {
-    case IonField::TxtElek0:
-        return Area(TxtElek[0]);
-    case IonField::TxtLK0:
-        return Area(TxtLK[0]);
-    case IonField::TxtLA0:
-        return Area(TxtLA[0]);
-    case IonField::TxtLK1:
-        return Area(TxtLK[1]);
-    case IonField::TxtLA1:
-        return Area(TxtLA[1]);
-    case IonField::TxTEG:
-        return Area(TxTEG);
-    case IonField::Pic1Atom:
-        return Area(VScLS[0]).united(Area(pic1_[0]));
-    case IonField::Pic1Ion:
-        return Area(VScLS[1]).united(Area(pic1_[1]));
-    case IonField::TxtLion:
-        return Area(TxtLion);
-    case IonField::TxtNion:
-        return Area(TxtNion);
-    default:
-        return {};
-    }
-}
-
-QList<QRect> FrmSelInput3::FieldAreas(int field) const {
-    if (static_cast<IonField>(field) == IonField::TxtElek0)
-        return {Area(TxtElek[0]), Area(TxtElek[1])};
-    return {FieldArea(field)};
-}
-
-void FrmSelInput3::ApplyCorrection(const JudgedItem& item) {
-    const auto f = static_cast<IonField>(item.field);
-    const int count = IntegerValue(item.correctionText);
-    int shell = 0;
-    if (QScrollBar* bar = ShellBar(f, &shell)) {
-        // Setting the bar updates its count and redraws the model.
-        bar->setValue(ShellMaximum[shell] - count);
-        return;
-    }
-    switch (f) {
-    case IonField::TxtElek0:
-        TxtElek[0]->setText(item.correctionText);
-        TxtElek[1]->setText(item.correctionText);
-        break;
-    case IonField::TxtLK0:
-        TxtLK[0]->setText(item.correctionText);
-        break;
-    case IonField::TxtLA0:
-        TxtLA[0]->setText(item.correctionText);
-        break;
-    case IonField::TxtLK1:
-        TxtLK[1]->setText(item.correctionText);
-        break;
-    case IonField::TxtLA1:
-        TxtLA[1]->setText(item.correctionText);
-        break;
-    case IonField::TxTEG:
-        TxTEG->setText(item.correctionText);
-        break;
-    case IonField::Pic1Atom:
-        VScLS[0]->setValue(LewisMaximum - count);
-        break;
-    case IonField::Pic1Ion:
-        VScLS[1]->setValue(LewisMaximum - count);
-        break;
-    case IonField::TxtLion:
-        TxtLion->setText(item.correctionText);
-        break;
-    case IonField::TxtNion:
-        TxtNion->setText(item.correctionText);
-        break;
-    default:
-        break;
-    }
 }

@@ -8,7 +8,6 @@
 class IonPicture;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QScrollBar;
 
 // Level easy, third dialog: the Bohr models of atom and ion built with one
@@ -44,45 +43,37 @@ public:
         return *pic1_.at(static_cast<std::size_t>(column));
     }
 
-protected:
-    QRect FieldArea(int field) const override;
-    QList<QRect> FieldAreas(int field) const override;
-    void ApplyCorrection(const JudgedItem& item) override;
-
 private:
     QWidget* BuildColumn(int column);
     void MirrorElectrons(int from);
-    QRect Area(const QWidget* w) const;
-    QScrollBar* ShellBar(IonField field, int* shell = nullptr, int* column = nullptr) const;
 
     const IonExercise& exercise_;
     std::array<IonPicture*, 2> picB_{};
     std::array<IonPicture*, 2> pic1_{};
-    QLabel* LabelF = nullptr;
-    QLabel* LBLA = nullptr;
-    QLabel* LblS = nullptr;
-    QLabel* LblZ = nullptr;
-    QLabel* LblAelek = nullptr;
-    QLabel* LblEq = nullptr;
+    QLabel* heading_ = nullptr;
+    QLabel* massNumber_ = nullptr;
+    QLabel* symbol_ = nullptr;
+    QLabel* atomicNumber_ = nullptr;
+    QLabel* electronsToDistribute_ = nullptr;
+    QLabel* halfEquation_ = nullptr;
     std::array<QLabel*, 2> headings_{}; // Label2, Label11
     // [column][shell]: VScEk, VScEl, VScEm, VScEn and LblEk ... LblEn.
     std::array<std::array<QScrollBar*, 4>, 2> shellBars_{};
     std::array<std::array<QLabel*, 4>, 2> shellCounts_{};
-    std::array<QLabel*, 2> Lblplusminus{};
-    std::array<QLineEdit*, 2> TxtElek{};
-    std::array<QLineEdit*, 2> TxtLK{};
-    std::array<QLineEdit*, 2> TxtLH{};
-    std::array<QLineEdit*, 2> TxtLA{};
+    std::array<QLabel*, 2> signs_{};
+    std::array<QLineEdit*, 2> electrons_{};
+    std::array<QLineEdit*, 2> nucleusCharges_{};
+    std::array<QLineEdit*, 2> shellCharges_{};
+    std::array<QLineEdit*, 2> particleCharges_{};
     std::array<QLabel*, 2> nucleusLabels_{}; // Label12, Label15
     std::array<QLabel*, 2> shellLabels_{};   // Label13, Label16
     std::array<QLabel*, 2> atomLabels_{};    // Label14, Label17
-    QLabel* Label18 = nullptr;
-    QLineEdit* TxTEG = nullptr;
-    QLabel* Label21 = nullptr;
-    std::array<QScrollBar*, 2> VScLS{};
-    QLineEdit* TxtLion = nullptr;
-    QLabel* Label19 = nullptr;
-    QLineEdit* TxtNion = nullptr;
-    QPushButton* CmdOk = nullptr;
+    QLabel* nobleGasCaption_ = nullptr;
+    QLineEdit* nobleGas_ = nullptr;
+    QLabel* lewisCaption_ = nullptr;
+    std::array<QScrollBar*, 2> lewisBars_{};
+    QLineEdit* ionCharge_ = nullptr;
+    QLabel* ionNameCaption_ = nullptr;
+    QLineEdit* ionName_ = nullptr;
     bool mirroring_ = false;
 };

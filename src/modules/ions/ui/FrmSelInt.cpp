@@ -62,18 +62,18 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
     : AnswerDialog(state, services, parent), task_(task) {
     setObjectName(QStringLiteral("FrmSelInt"));
 
-    LblFro = IonLabel("LblFro", this);
-    LblFro->setWordWrap(true);
+    question_ = IonLabel("LblFro", this);
+    question_->setWordWrap(true);
     auto* area = new QFrame(this);
     area->setObjectName(QStringLiteral("ExchangeArea"));
     area->setFrameShape(QFrame::StyledPanel);
 
     for (int b = 0; b < 4; ++b)
         bars_[b] = LewisBar(QStringLiteral("VScroll%1").arg(b + 1), area);
-    Txtpluse = IonLineEdit("Txtpluse", area, ElectronBoxWidth);
-    Txtminuse = IonLineEdit("Txtminuse", area, ElectronBoxWidth);
-    Label4 = Arrow("Label4", area);
-    Label1 = Arrow("Label1", area);
+    released_ = IonLineEdit("Txtpluse", area, ElectronBoxWidth);
+    accepted_ = IonLineEdit("Txtminuse", area, ElectronBoxWidth);
+    metalArrow_ = Arrow("Label4", area);
+    nonMetalArrow_ = Arrow("Label1", area);
     auto pictureName = [](int i) { return QStringLiteral("Pic1_%1").arg(i); };
     for (int i : {0, 1, 4, 5}) {
         pic1_[i] = IonPicture::LewisBox(area);
@@ -82,59 +82,59 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
     const BoxedPicture cation = MakeBoxedPicture(pictureName(2), "TxtLadM", area);
     const BoxedPicture anion = MakeBoxedPicture(pictureName(3), "TxtLadNM", area);
     pic1_[2] = cation.picture;
-    TxtLadM = cation.box;
+    cationCharge_ = cation.box;
     pic1_[3] = anion.picture;
-    TxtLadNM = anion.box;
-    TxtMfact = IonLineEdit("TxtMfact", area, FactorWidth);
-    TxtNMfact = IonLineEdit("TxtNMfact", area, FactorWidth);
-    Label7 = IonLabel("Label7", area);
-    Label9 = IonLabel("Label9", area);
-    Label11 = IonLabel("Label11", area);
-    Label11->setWordWrap(true);
+    anionCharge_ = anion.box;
+    metalFactor_ = IonLineEdit("TxtMfact", area, FactorWidth);
+    nonMetalFactor_ = IonLineEdit("TxtNMfact", area, FactorWidth);
+    factorHeading_ = IonLabel("Label7", area);
+    nameHeading_ = IonLabel("Label9", area);
+    nobleGasHeading_ = IonLabel("Label11", area);
+    nobleGasHeading_->setWordWrap(true);
     const ChargedPicture cation2 = MakeChargedPicture(pictureName(8), "Lbllad2p", area);
     const ChargedPicture anion2 = MakeChargedPicture(pictureName(9), "LblLad2m", area);
     pic1_[8] = cation2.picture;
-    Lbllad2p = cation2.charge;
+    cationChargeShown_ = cation2.charge;
     pic1_[9] = anion2.picture;
-    LblLad2m = anion2.charge;
-    TxtKatnom = IonLineEdit("TxtKatnom", area, NameWidth);
-    TxtEKkat = IonLineEdit("TxtEKkat", area, ConfigurationWidth);
-    TxtAninom = IonLineEdit("TxtAninom", area, NameWidth);
-    TxtEkani = IonLineEdit("TxtEkani", area, ConfigurationWidth);
+    anionChargeShown_ = anion2.charge;
+    cationName_ = IonLineEdit("TxtKatnom", area, NameWidth);
+    cationNobleGas_ = IonLineEdit("TxtEKkat", area, ConfigurationWidth);
+    anionName_ = IonLineEdit("TxtAninom", area, NameWidth);
+    anionNobleGas_ = IonLineEdit("TxtEkani", area, ConfigurationWidth);
 
     static constexpr const char* CoefficientNames[4] = {"TxtK1", "Txtk2", "Txtk3", "Txtk4"};
     for (int i = 0; i < 4; ++i) {
         coefficients_[i] = IonLineEdit(CoefficientNames[i], area, FactorWidth);
         coefficients_[i]->setMaxLength(3);
     }
-    Label2 = IonLabel("Label2", area);
-    Label2->setText(QStringLiteral("+"));
-    Label3 = IonLabel("Label3", area);
-    Label3->setText(QStringLiteral("-->"));
-    Label10 = IonLabel("Label10", area);
-    Label10->setText(QStringLiteral("+"));
+    plus_ = IonLabel("Label2", area);
+    plus_->setText(QStringLiteral("+"));
+    arrow_ = IonLabel("Label3", area);
+    arrow_->setText(QStringLiteral("-->"));
+    secondPlus_ = IonLabel("Label10", area);
+    secondPlus_->setText(QStringLiteral("+"));
     const ChargedPicture cations = MakeChargedPicture(pictureName(6), "Lbllad3p", area);
     const ChargedPicture anions = MakeChargedPicture(pictureName(7), "Lbllad3m", area);
     pic1_[6] = cations.picture;
-    Lbllad3p = cations.charge;
+    cationsChargeShown_ = cations.charge;
     pic1_[7] = anions.picture;
-    Lbllad3m = anions.charge;
+    anionsChargeShown_ = anions.charge;
 
-    Label8 = IonLabel("Label8", this);
-    RtfFeinheit = IonFormulaBox("RtfFeinheit", this, 220);
-    CmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdOk->setDefault(true);
-    CmdOk->setAutoDefault(true);
+    ionicFormulaCaption_ = IonLabel("Label8", this);
+    ionicFormula_ = IonFormulaBox("RtfFeinheit", this, 220);
+    AddOkButton([this] {
+        verdict_ = CheckElectronExchange(this->state(), task_, Answer());
+        JudgeAndClose(verdict_.items);
+    });
 
     // The half-equations: atom, electrons, arrow, ion with its charge, the
     // factor behind a line, then the ion again with its name and noble gas.
     auto* grid = new QGridLayout(area);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(10);
-    grid->addWidget(Label7, 0, 9, Qt::AlignBottom);
-    grid->addWidget(Label9, 0, 10, Qt::AlignBottom);
-    grid->addWidget(Label11, 0, 11, Qt::AlignBottom);
+    grid->addWidget(factorHeading_, 0, 9, Qt::AlignBottom);
+    grid->addWidget(nameHeading_, 0, 10, Qt::AlignBottom);
+    grid->addWidget(nobleGasHeading_, 0, 11, Qt::AlignBottom);
     struct HalfLine {
         int bar;
         QWidget* atom;
@@ -147,10 +147,10 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
         QLineEdit* name;
         QLineEdit* noble;
     };
-    const HalfLine lines[2] = {{0, pic1_[0], Txtpluse, Label4, 2, cation.widget, TxtMfact,
-                                cation2.widget, TxtKatnom, TxtEKkat},
-                               {1, pic1_[1], Txtminuse, Label1, 3, anion.widget, TxtNMfact,
-                                anion2.widget, TxtAninom, TxtEkani}};
+    const HalfLine lines[2] = {{0, pic1_[0], released_, metalArrow_, 2, cation.widget, metalFactor_,
+                                cation2.widget, cationName_, cationNobleGas_},
+                               {1, pic1_[1], accepted_, nonMetalArrow_, 3, anion.widget,
+                                nonMetalFactor_, anion2.widget, anionName_, anionNobleGas_}};
     for (int r = 0; r < 2; ++r) {
         const HalfLine& l = lines[r];
         const int row = r + 1;
@@ -172,54 +172,54 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
     global->setSpacing(6);
     global->addWidget(coefficients_[0]);
     global->addWidget(pic1_[4], 0, Qt::AlignBottom);
-    global->addWidget(Label2);
+    global->addWidget(plus_);
     global->addWidget(coefficients_[1]);
     global->addWidget(pic1_[5], 0, Qt::AlignBottom);
-    global->addWidget(Label3);
+    global->addWidget(arrow_);
     global->addWidget(coefficients_[2]);
     global->addWidget(cations.widget, 0, Qt::AlignBottom);
-    global->addWidget(Label10);
+    global->addWidget(secondPlus_);
     global->addWidget(coefficients_[3]);
     global->addWidget(anions.widget, 0, Qt::AlignBottom);
     global->addStretch(1);
     grid->addLayout(global, 4, 0, 1, 12);
 
     auto* formula = new QHBoxLayout;
-    formula->addWidget(Label8);
-    formula->addWidget(RtfFeinheit);
+    formula->addWidget(ionicFormulaCaption_);
+    formula->addWidget(ionicFormula_);
     formula->addStretch(1);
-    formula->addWidget(CmdOk);
+    formula->addWidget(okButton());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(10);
-    layout->addWidget(LblFro);
+    layout->addWidget(question_);
     layout->addWidget(area);
     layout->addLayout(formula);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     for (int b = 0; b < 4; ++b)
         connect(bars_[b], &QScrollBar::valueChanged, this, [this, b](int v) { DrawBar(b, v); });
-    connect(TxtLadM, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Lbllad2p->setText(ChargeAfterSymbol(task_.metal, text));
-        Lbllad3p->setText(ChargeAfterSymbol(task_.metal, text));
+    connect(cationCharge_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        cationChargeShown_->setText(ChargeAfterSymbol(task_.metal, text));
+        cationsChargeShown_->setText(ChargeAfterSymbol(task_.metal, text));
     });
-    connect(TxtLadNM, &QLineEdit::textChanged, this, [this](const QString& text) {
-        LblLad2m->setText(ChargeAfterSymbol(task_.nonMetal, text));
-        Lbllad3m->setText(ChargeAfterSymbol(task_.nonMetal, text));
+    connect(anionCharge_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        anionChargeShown_->setText(ChargeAfterSymbol(task_.nonMetal, text));
+        anionsChargeShown_->setText(ChargeAfterSymbol(task_.nonMetal, text));
     });
-    ClearOnes(TxtMfact);
-    ClearOnes(TxtNMfact);
+    ClearOnes(metalFactor_);
+    ClearOnes(nonMetalFactor_);
     for (QLineEdit* box : coefficients_)
         ClearOnes(box);
 
     setWindowTitle(IonText(state, 14));
-    LblFro->setText(question);
-    LblFro->setMinimumWidth(area->sizeHint().width());
-    Label7->setText(IonText(state, 17));
-    Label9->setText(IonText(state, 12));
-    Label11->setText(IonText(state, 20));
-    SetCaption(Label8, IonText(state, 18), RtfFeinheit);
+    question_->setText(question);
+    question_->setMinimumWidth(area->sizeHint().width());
+    factorHeading_->setText(IonText(state, 17));
+    nameHeading_->setText(IonText(state, 12));
+    nobleGasHeading_->setText(IonText(state, 20));
+    SetCaption(ionicFormulaCaption_, IonText(state, 18), ionicFormula_);
 
     // Names for assistive technology, from the module's own texts.
     const QString lewis = IonText(state, 13) + QStringLiteral(": ");
@@ -231,32 +231,48 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
     const QString nonMetalLine = IonText(state, 126) + QStringLiteral(": ");
     QString charge = IonText(state, 30);
     charge.remove(u':');
-    Txtpluse->setAccessibleName(metalLine + QStringLiteral("- n é"));
-    Txtminuse->setAccessibleName(nonMetalLine + QStringLiteral("+ n é"));
-    TxtLadM->setAccessibleName(charge + QStringLiteral(" ") + task.metal);
-    TxtLadNM->setAccessibleName(charge + QStringLiteral(" ") + task.nonMetal);
-    TxtMfact->setAccessibleName(metalLine + QStringLiteral("•"));
-    TxtNMfact->setAccessibleName(nonMetalLine + QStringLiteral("•"));
-    TxtKatnom->setAccessibleName(task.metalIon + QStringLiteral(": ") + IonText(state, 12));
-    TxtEKkat->setAccessibleName(task.metalIon + QStringLiteral(": ") + IonText(state, 20));
-    TxtAninom->setAccessibleName(task.nonMetalIon + QStringLiteral(": ") + IonText(state, 12));
-    TxtEkani->setAccessibleName(task.nonMetalIon + QStringLiteral(": ") + IonText(state, 20));
+    released_->setAccessibleName(metalLine + QStringLiteral("- n é"));
+    accepted_->setAccessibleName(nonMetalLine + QStringLiteral("+ n é"));
+    cationCharge_->setAccessibleName(charge + QStringLiteral(" ") + task.metal);
+    anionCharge_->setAccessibleName(charge + QStringLiteral(" ") + task.nonMetal);
+    metalFactor_->setAccessibleName(metalLine + QStringLiteral("•"));
+    nonMetalFactor_->setAccessibleName(nonMetalLine + QStringLiteral("•"));
+    cationName_->setAccessibleName(task.metalIon + QStringLiteral(": ") + IonText(state, 12));
+    cationNobleGas_->setAccessibleName(task.metalIon + QStringLiteral(": ") + IonText(state, 20));
+    anionName_->setAccessibleName(task.nonMetalIon + QStringLiteral(": ") + IonText(state, 12));
+    anionNobleGas_->setAccessibleName(task.nonMetalIon + QStringLiteral(": ") + IonText(state, 20));
     for (int i = 0; i < 4; ++i)
         coefficients_[i]->setAccessibleName(IonText(state, 129) + QStringLiteral(" %1").arg(i + 1));
 
     // The keyboard walks the answers in the order they are judged.
     const QList<QWidget*> order = {
-        bars_[0],         Txtpluse,         bars_[2],         TxtLadM,     TxtMfact,
-        TxtKatnom,        TxtEKkat,         bars_[1],         Txtminuse,   bars_[3],
-        TxtLadNM,         TxtNMfact,        TxtAninom,        TxtEkani,    coefficients_[0],
-        coefficients_[1], coefficients_[2], coefficients_[3], RtfFeinheit, CmdOk};
+        bars_[0],         released_,        bars_[2],         cationCharge_,  metalFactor_,
+        cationName_,      cationNobleGas_,  bars_[1],         accepted_,      bars_[3],
+        anionCharge_,     nonMetalFactor_,  anionName_,       anionNobleGas_, coefficients_[0],
+        coefficients_[1], coefficients_[2], coefficients_[3], ionicFormula_,  okButton()};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    SetOkButton(CmdOk, [this] {
-        verdict_ = CheckElectronExchange(this->state(), task_, Answer());
-        JudgeAndClose(verdict_.items);
-    });
+    // A Lewis bar's answer is drawn into its pictures: each gets a frame.
+    const ExchangeField barFields[4] = {ExchangeField::VScroll1, ExchangeField::VScroll2,
+                                        ExchangeField::VScroll3, ExchangeField::VScroll4};
+    for (int b = 0; b < 4; ++b) {
+        QList<QWidget*> pictures;
+        for (int i : PicturesOfBar(b))
+            pictures.append(pic1_[i]);
+        RegisterShownIn(static_cast<int>(barFields[b]), bars_[b], pictures);
+    }
+    const std::pair<ExchangeField, QWidget*> fields[] = {
+        {ExchangeField::Txtpluse, released_},       {ExchangeField::TxtLadM, cationCharge_},
+        {ExchangeField::TxtMfact, metalFactor_},    {ExchangeField::TxtKatnom, cationName_},
+        {ExchangeField::TxtEKkat, cationNobleGas_}, {ExchangeField::Txtminuse, accepted_},
+        {ExchangeField::TxtLadNM, anionCharge_},    {ExchangeField::TxtNMfact, nonMetalFactor_},
+        {ExchangeField::TxtAninom, anionName_},     {ExchangeField::TxtEkani, anionNobleGas_},
+        {ExchangeField::TxtK1, coefficients_[0]},   {ExchangeField::Txtk2, coefficients_[1]},
+        {ExchangeField::Txtk3, coefficients_[2]},   {ExchangeField::Txtk4, coefficients_[3]},
+        {ExchangeField::RtfFeinheit, ionicFormula_}};
+    for (const auto& [field, box] : fields)
+        Register(static_cast<int>(field), box);
     bars_[0]->setFocus();
     adjustSize();
     CentreOnScreen(*this);
@@ -276,22 +292,22 @@ void FrmSelInt::DrawBar(int bar, int value) {
 ExchangeAnswer FrmSelInt::Answer() const {
     ExchangeAnswer a;
     a.metalAtomBar = bars_[0]->value();
-    a.released = Txtpluse->text();
+    a.released = released_->text();
     a.cationBar = bars_[2]->value();
-    a.cationCharge = TxtLadM->text();
-    a.metalFactor = TxtMfact->text();
-    a.cationName = TxtKatnom->text();
-    a.cationNobleGas = TxtEKkat->text();
+    a.cationCharge = cationCharge_->text();
+    a.metalFactor = metalFactor_->text();
+    a.cationName = cationName_->text();
+    a.cationNobleGas = cationNobleGas_->text();
     a.nonMetalAtomBar = bars_[1]->value();
-    a.accepted = Txtminuse->text();
+    a.accepted = accepted_->text();
     a.anionBar = bars_[3]->value();
-    a.anionCharge = TxtLadNM->text();
-    a.nonMetalFactor = TxtNMfact->text();
-    a.anionName = TxtAninom->text();
-    a.anionNobleGas = TxtEkani->text();
+    a.anionCharge = anionCharge_->text();
+    a.nonMetalFactor = nonMetalFactor_->text();
+    a.anionName = anionName_->text();
+    a.anionNobleGas = anionNobleGas_->text();
     for (int i = 0; i < 4; ++i)
         a.coefficients.at(i) = coefficients_[i]->text();
-    a.ionicFormula = RtfFeinheit->plainText();
+    a.ionicFormula = ionicFormula_->plainText();
     return a;
 }
 
@@ -310,71 +326,11 @@ int FrmSelInt::BarOf(int field) const {
     }
 }
 
-QWidget* FrmSelInt::Field(int field) const {
-    switch (static_cast<ExchangeField>(field)) {
-    case ExchangeField::Txtpluse:
-        return Txtpluse;
-    case ExchangeField::TxtLadM:
-        return TxtLadM;
-    case ExchangeField::TxtMfact:
-        return TxtMfact;
-    case ExchangeField::TxtKatnom:
-        return TxtKatnom;
-    case ExchangeField::TxtEKkat:
-        return TxtEKkat;
-    case ExchangeField::Txtminuse:
-        return Txtminuse;
-    case ExchangeField::TxtLadNM:
-        return TxtLadNM;
-    case ExchangeField::TxtNMfact:
-        return TxtNMfact;
-    case ExchangeField::TxtAninom:
-        return TxtAninom;
-    case ExchangeField::TxtEkani:
-        return TxtEkani;
-    case ExchangeField::TxtK1:
-        return coefficients_[0];
-    case ExchangeField::Txtk2:
-        return coefficients_[1];
-    case ExchangeField::Txtk3:
-        return coefficients_[2];
-    case ExchangeField::Txtk4:
-        return coefficients_[3];
-    case ExchangeField::RtfFeinheit:
-        return RtfFeinheit;
-    default:
-        return nullptr;
-    }
-}
-
-QRect FrmSelInt::FieldArea(int field) const {
-    const int bar = BarOf(field);
-    // An answer drawn into several pictures: its message goes under the
-    // first of them.
-    if (bar >= 0)
-        return AreaIn(this, pic1_[PicturesOfBar(bar).first()]);
-    return AreaIn(this, Field(field));
-}
-
-QList<QRect> FrmSelInt::FieldAreas(int field) const {
-    const int bar = BarOf(field);
-    if (bar < 0)
-        return {FieldArea(field)};
-    QList<QRect> areas;
-    for (int i : PicturesOfBar(bar))
-        areas.append(AreaIn(this, pic1_[i]));
-    return areas;
-}
-
 void FrmSelInt::ApplyCorrection(const JudgedItem& item) {
+    // The judge corrects a Lewis bar by its position, not by its count.
     const int bar = BarOf(item.field);
-    if (bar >= 0) {
+    if (bar >= 0)
         bars_[bar]->setValue(item.correctionText.toInt());
-        return;
-    }
-    QWidget* w = Field(item.field);
-    if (auto* rich = qobject_cast<RichTextBox*>(w))
-        rich->setFormulaText(item.correctionText);
-    else if (auto* box = qobject_cast<QLineEdit*>(w))
-        box->setText(item.correctionText);
+    else
+        AnswerDialog::ApplyCorrection(item);
 }

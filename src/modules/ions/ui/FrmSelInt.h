@@ -8,7 +8,6 @@
 class IonPicture;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QScrollBar;
 class RichTextBox;
 
@@ -38,46 +37,42 @@ public:
     const IonPicture& Picture(int i) const { return *pic1_.at(static_cast<std::size_t>(i)); }
 
 protected:
-    QRect FieldArea(int field) const override;
-    QList<QRect> FieldAreas(int field) const override;
     void ApplyCorrection(const JudgedItem& item) override;
 
 private:
     void DrawBar(int bar, int value);
-    QWidget* Field(int field) const;
     int BarOf(int field) const;
 
     ExchangeTask task_;
     ExchangeVerdict verdict_;
     std::array<IonPicture*, 10> pic1_{};
-    QLabel* LblFro = nullptr;
+    QLabel* question_ = nullptr;
     // VScroll1 .. VScroll4.
     std::array<QScrollBar*, 4> bars_{};
-    QLineEdit* Txtpluse = nullptr;
-    QLineEdit* Txtminuse = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* TxtLadM = nullptr;
-    QLineEdit* TxtLadNM = nullptr;
-    QLineEdit* TxtMfact = nullptr;
-    QLineEdit* TxtNMfact = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Lbllad2p = nullptr;
-    QLabel* LblLad2m = nullptr;
-    QLineEdit* TxtKatnom = nullptr;
-    QLineEdit* TxtEKkat = nullptr;
-    QLineEdit* TxtAninom = nullptr;
-    QLineEdit* TxtEkani = nullptr;
+    QLineEdit* released_ = nullptr;
+    QLineEdit* accepted_ = nullptr;
+    QLabel* metalArrow_ = nullptr;
+    QLabel* nonMetalArrow_ = nullptr;
+    QLineEdit* cationCharge_ = nullptr;
+    QLineEdit* anionCharge_ = nullptr;
+    QLineEdit* metalFactor_ = nullptr;
+    QLineEdit* nonMetalFactor_ = nullptr;
+    QLabel* factorHeading_ = nullptr;
+    QLabel* nameHeading_ = nullptr;
+    QLabel* nobleGasHeading_ = nullptr;
+    QLabel* cationChargeShown_ = nullptr;
+    QLabel* anionChargeShown_ = nullptr;
+    QLineEdit* cationName_ = nullptr;
+    QLineEdit* cationNobleGas_ = nullptr;
+    QLineEdit* anionName_ = nullptr;
+    QLineEdit* anionNobleGas_ = nullptr;
     // TxtK1, Txtk2, Txtk3, Txtk4.
     std::array<QLineEdit*, 4> coefficients_{};
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Lbllad3p = nullptr;
-    QLabel* Lbllad3m = nullptr;
-    QLabel* Label8 = nullptr;
-    RichTextBox* RtfFeinheit = nullptr;
-    QPushButton* CmdOk = nullptr;
+    QLabel* plus_ = nullptr;
+    QLabel* arrow_ = nullptr;
+    QLabel* secondPlus_ = nullptr;
+    QLabel* cationsChargeShown_ = nullptr;
+    QLabel* anionsChargeShown_ = nullptr;
+    QLabel* ionicFormulaCaption_ = nullptr;
+    RichTextBox* ionicFormula_ = nullptr;
 };

@@ -5,7 +5,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // Level hard, second step, first dialog: the symbols of the atom that
 // releases electrons and of the atom that accepts them.
@@ -17,17 +16,10 @@ public:
 
     SymbolAnswer Answer() const;
 
-protected:
-    QRect FieldArea(int field) const override;
-    void ApplyCorrection(const JudgedItem& item) override;
-
 private:
-    QLineEdit* Box(int field) const;
-
     ExchangeTask task_;
-    QLabel* Label1 = nullptr;
-    QLineEdit* TxtM = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* TxtNM = nullptr;
-    QPushButton* CmdOk = nullptr;
+    QLabel* metalCaption_ = nullptr;
+    QLineEdit* metal_ = nullptr;
+    QLabel* nonMetalCaption_ = nullptr;
+    QLineEdit* nonMetal_ = nullptr;
 };

@@ -102,7 +102,7 @@ InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
                                                     "Lblgitter3"};
     for (int i = 0; i < 4; ++i)
         lattice_[i] = Comment(LatticeNames[i], this);
-    Label36 = IonLabel("Label36", this);
+    ionicFormulaCaption_ = IonLabel("Label36", this);
     RtfFheitM = new RichTextBox(this);
     RtfFheitM->setObjectName(QStringLiteral("RtfFheitM"));
     RtfFheitM->setReadOnly(true);
@@ -152,7 +152,7 @@ InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
     global->addStretch(1);
 
     auto* formula = new QHBoxLayout;
-    formula->addWidget(Label36);
+    formula->addWidget(ionicFormulaCaption_);
     formula->addWidget(RtfFheitM);
     formula->addStretch(1);
 
@@ -172,7 +172,7 @@ InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void InterpretationPanel::ApplyTexts(const AppState& state) {
-    Label36->setText(MainText(state, 112));
+    ionicFormulaCaption_->setText(MainText(state, 112));
 }
 
 void InterpretationPanel::Show(const InterpretationSolution& s, const FrmSelInt& dialog) {

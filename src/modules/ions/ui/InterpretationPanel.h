@@ -44,6 +44,6 @@ private:
     std::array<QLabel*, 3> nonMetalComments_{};
     // Lblgitter .. Lblgitter3.
     std::array<QLabel*, 4> lattice_{};
-    QLabel* Label36 = nullptr;
+    QLabel* ionicFormulaCaption_ = nullptr;
     RichTextBox* RtfFheitM = nullptr;
 };

@@ -69,12 +69,6 @@ void ClearOnes(RichTextBox* box) {
     });
 }
 
-QRect AreaIn(const QWidget* dialog, const QWidget* control) {
-    if (control == nullptr)
-        return {};
-    return QRect(control->mapTo(dialog, QPoint(0, 0)), control->size());
-}
-
 QFont FixedFont(qreal pointSize) {
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);

@@ -33,9 +33,6 @@ void SetCaption(QLabel* label, const QString& text, QWidget* buddy);
 void ClearOnes(QLineEdit* box);
 void ClearOnes(RichTextBox* box);
 
-// The area of a control in the coordinates of a dialog that contains it.
-QRect AreaIn(const QWidget* dialog, const QWidget* control);
-
 // A Lewis picture with a charge written at its upper right: the label holds
 // as many blanks as the symbol has characters before the charge, in the
 // picture's own fixed font, so the charge stands just after the symbol.

@@ -27,19 +27,18 @@ FrmTipInput1::FrmTipInput1(AppState& state, Services& services, const ReactionEx
                            QWidget* parent)
     : AnswerDialog(state, services, parent), exercise_(exercise) {
     setObjectName(QStringLiteral("FrmTipInput1"));
-    frame1_ = new QGroupBox(this);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
+    typeFrame_ = new QGroupBox(this);
+    typeFrame_->setObjectName(QStringLiteral("Frame1"));
     group_ = new QButtonGroup(this);
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
-        auto* option = new QRadioButton(frame1_);
+        auto* option = new QRadioButton(typeFrame_);
         option->setObjectName(QStringLiteral("Option1%1").arg(i));
         group_->addButton(option, i);
         options_.at(static_cast<size_t>(i)) = option;
     }
-    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
-    ok_->setObjectName(QStringLiteral("Command1"));
-    ok_->setDefault(true);
-    SetOkButton(ok_, [this] { JudgeAndClose(exercise_.CheckReactionType(Chosen())); });
+    AddOkButton([this] { JudgeAndClose(exercise_.CheckReactionType(Chosen())); },
+                {.objectName = "Command1"});
+    RegisterOptions(0, typeFrame_, {options_.begin(), options_.end()});
 }
 
 void FrmTipInput1::ClearOptions() {
@@ -51,7 +50,7 @@ void FrmTipInput1::ClearOptions() {
 
 void FrmTipInput1::Prepare(int levelIndex, int top) {
     setWindowTitle(exercise_.Text(10));
-    frame1_->setTitle(MainText(state(), 123) + QLatin1Char(':'));
+    typeFrame_->setTitle(MainText(state(), 123) + QLatin1Char(':'));
     const int visible = ReactionExercise::TypeOptionCount(levelIndex);
     int widest = 0;
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
@@ -65,18 +64,19 @@ void FrmTipInput1::Prepare(int levelIndex, int top) {
     const int frameWidth = widest + 2 * Margin + 8;
     // The first option starts below the frame's caption, wherever the style
     // puts it; the frame grows by what that costs.
-    const int firstTop = std::max(TwipsToPixels(OptionTop), frame1_->contentsRect().top() + 4);
+    const int firstTop = std::max(TwipsToPixels(OptionTop), typeFrame_->contentsRect().top() + 4);
     const int step = TwipsToPixels(OptionStep);
     const int frameHeight = std::max(TwipsToPixels(ReactionExercise::TypeFrameHeight(levelIndex)),
                                      firstTop + visible * step + 4);
-    frame1_->setGeometry(Margin, Margin, frameWidth, frameHeight);
+    typeFrame_->setGeometry(Margin, Margin, frameWidth, frameHeight);
     for (int i = 0; i < visible; ++i)
         options_.at(static_cast<size_t>(i))
             ->setGeometry(Margin + 4, firstTop + i * step, widest, step - 2);
     const int width = frameWidth + 2 * Margin;
-    const QSize okSize(std::max(TwipsToPixels(1215), ok_->sizeHint().width()), TwipsToPixels(375));
+    const QSize okSize(std::max(TwipsToPixels(1215), okButton()->sizeHint().width()),
+                       TwipsToPixels(375));
     const int okTop = Margin + frameHeight + TwipsToPixels(OkGap);
-    ok_->setGeometry((width - okSize.width()) / 2, okTop, okSize.width(), okSize.height());
+    okButton()->setGeometry((width - okSize.width()) / 2, okTop, okSize.width(), okSize.height());
     setFixedSize(width, okTop + okSize.height() + BottomGap);
 
     const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
@@ -87,13 +87,4 @@ void FrmTipInput1::Prepare(int levelIndex, int top) {
 
 int FrmTipInput1::Chosen() const {
     return group_->checkedId();
-}
-
-QRect FrmTipInput1::FieldArea(int) const {
-    return frame1_->geometry();
-}
-
-void FrmTipInput1::ApplyCorrection(const JudgedItem& item) {
-    if (item.correctionOption >= 0 && item.correctionOption < static_cast<int>(options_.size()))
-        options_.at(static_cast<size_t>(item.correctionOption))->setChecked(true);
 }

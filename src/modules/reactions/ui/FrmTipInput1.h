@@ -7,7 +7,6 @@
 
 class QButtonGroup;
 class QGroupBox;
-class QPushButton;
 class QRadioButton;
 
 // The choice of the reaction type: the word equations of the types the level
@@ -25,16 +24,11 @@ public:
     // The option chosen, -1 for none.
     int Chosen() const;
 
-protected:
-    QRect FieldArea(int field) const override;
-    void ApplyCorrection(const JudgedItem& item) override;
-
 private:
     void ClearOptions();
 
     const ReactionExercise& exercise_;
-    QGroupBox* frame1_ = nullptr;
+    QGroupBox* typeFrame_ = nullptr;
     QButtonGroup* group_ = nullptr;
     std::array<QRadioButton*, 10> options_{};
-    QPushButton* ok_ = nullptr;
 };

@@ -31,14 +31,14 @@ FrmTipInput2::FrmTipInput2(AppState& state, Services& services, const ReactionEx
                            QWidget* parent)
     : AnswerDialog(state, services, parent), exercise_(exercise) {
     setObjectName(QStringLiteral("FrmTipInput2"));
-    shape1_ = new QFrame(this);
-    shape1_->setObjectName(QStringLiteral("Shape1"));
-    shape1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    QFont bold = label1_->font();
+    panel_ = new QFrame(this);
+    panel_->setObjectName(QStringLiteral("Shape1"));
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("Label1"));
+    QFont bold = heading_->font();
     bold.setBold(true);
-    label1_->setFont(bold);
+    heading_->setFont(bold);
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("LblNom%1").arg(i));
@@ -49,18 +49,15 @@ FrmTipInput2::FrmTipInput2(AppState& state, Services& services, const ReactionEx
         labels_.at(static_cast<size_t>(i)) = label;
         boxes_.at(static_cast<size_t>(i)) = box;
     }
-    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
-    ok_->setObjectName(QStringLiteral("CmdOk"));
-    ok_->setDefault(true);
-    SetOkButton(ok_, [this] { JudgeAndClose(exercise_.CheckTipFormulas(Entries())); });
+    AddOkButton([this] { JudgeAndClose(exercise_.CheckTipFormulas(Entries())); });
     for (int i = 0; i < 3; ++i)
         setTabOrder(boxes_.at(static_cast<size_t>(i)), boxes_.at(static_cast<size_t>(i + 1)));
-    setTabOrder(boxes_.back(), ok_);
+    setTabOrder(boxes_.back(), okButton());
 }
 
 void FrmTipInput2::Prepare(int top) {
     setWindowTitle(exercise_.Text(12));
-    label1_->setText(exercise_.Text(13));
+    heading_->setText(exercise_.Text(13));
     const QStringList labels = exercise_.FormulaLabels();
     rows_ = std::min(static_cast<int>(labels.size()), 4);
 
@@ -74,6 +71,7 @@ void FrmTipInput2::Prepare(int top) {
     const int left = Px(ShapeLeft) + 8;
     const int boxLeft = left + labelWidth;
     const int boxRight = std::max(Px(BoxRight), boxLeft + MinBoxWidth);
+    ClearFields();
     for (int i = 0; i < 4; ++i) {
         const bool shown = i < rows_;
         QLabel* label = labels_.at(static_cast<size_t>(i));
@@ -85,15 +83,17 @@ void FrmTipInput2::Prepare(int top) {
         box->setAccessibleName(labels.value(i));
         label->setVisible(shown);
         box->setVisible(shown);
+        if (shown)
+            Register(i, box);
     }
     const int width = boxRight + Px(ShapeLeft) + 8;
     const int shapeHeight = Px(rows_ == 4 ? 2175 : 1720);
-    shape1_->setGeometry(Px(ShapeLeft), Px(ShapeLeft), width - 2 * Px(ShapeLeft), shapeHeight);
-    label1_->setGeometry(left, Px(ShapeLeft) + 6, width - 2 * left, label1_->sizeHint().height());
-    const QSize okSize(std::max(Px(1215), ok_->sizeHint().width()), Px(375));
+    panel_->setGeometry(Px(ShapeLeft), Px(ShapeLeft), width - 2 * Px(ShapeLeft), shapeHeight);
+    heading_->setGeometry(left, Px(ShapeLeft) + 6, width - 2 * left, heading_->sizeHint().height());
+    QPushButton* ok = okButton();
+    const QSize okSize(std::max(Px(1215), ok->sizeHint().width()), Px(375));
     const int okTop = Px(ShapeLeft) + shapeHeight + Px(90);
-    ok_->setGeometry(width - Px(ShapeLeft) - okSize.width(), okTop, okSize.width(),
-                     okSize.height());
+    ok->setGeometry(width - Px(ShapeLeft) - okSize.width(), okTop, okSize.width(), okSize.height());
     setFixedSize(width, okTop + okSize.height() + BottomGap);
 
     const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
@@ -107,16 +107,4 @@ QStringList FrmTipInput2::Entries() const {
     for (int i = 0; i < rows_; ++i)
         entries.append(boxes_.at(static_cast<size_t>(i))->plainText());
     return entries;
-}
-
-QRect FrmTipInput2::FieldArea(int field) const {
-    if (field < 0 || field >= rows_)
-        return {};
-    return boxes_.at(static_cast<size_t>(field))->geometry();
-}
-
-void FrmTipInput2::ApplyCorrection(const JudgedItem& item) {
-    if (item.field < 0 || item.field >= rows_)
-        return;
-    boxes_.at(static_cast<size_t>(item.field))->setFormulaText(item.correctionText);
 }

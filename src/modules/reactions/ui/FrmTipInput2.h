@@ -7,7 +7,6 @@
 
 class QFrame;
 class QLabel;
-class QPushButton;
 class RichTextBox;
 
 // The formulas of the substances: one row per part of the type's word
@@ -24,16 +23,11 @@ public:
 
     QStringList Entries() const;
 
-protected:
-    QRect FieldArea(int field) const override;
-    void ApplyCorrection(const JudgedItem& item) override;
-
 private:
     const ReactionExercise& exercise_;
     int rows_ = 0;
-    QFrame* shape1_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QFrame* panel_ = nullptr;
+    QLabel* heading_ = nullptr;
     std::array<QLabel*, 4> labels_{};
     std::array<RichTextBox*, 4> boxes_{};
-    QPushButton* ok_ = nullptr;
 };

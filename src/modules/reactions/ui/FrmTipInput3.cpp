@@ -30,11 +30,11 @@ FrmTipInput3::FrmTipInput3(AppState& state, Services& services, const ReactionEx
     : AnswerDialog(state, services, parent), exercise_(exercise) {
     setObjectName(QStringLiteral("FrmTipInput3"));
     setWindowTitle(exercise_.Text(15));
-    label4_ = new QLabel(exercise_.Text(16), this);
-    label4_->setObjectName(QStringLiteral("Label4"));
-    QFont bold = label4_->font();
+    heading_ = new QLabel(exercise_.Text(16), this);
+    heading_->setObjectName(QStringLiteral("Label4"));
+    QFont bold = heading_->font();
     bold.setBold(true);
-    label4_->setFont(bold);
+    heading_->setFont(bold);
     for (int h = 0; h < 3; ++h) {
         auto* head = new QLabel(exercise_.Text(17 + h), this);
         head->setObjectName(QStringLiteral("Label%1").arg(h + 1));
@@ -57,7 +57,7 @@ FrmTipInput3::FrmTipInput3(AppState& state, Services& services, const ReactionEx
                                                   2 * f->frameWidth() + 4);
     }
 
-    const int headTop = Margin + label4_->sizeHint().height() + 8;
+    const int headTop = Margin + heading_->sizeHint().height() + 8;
     const int firstRow = headTop + heads_[0]->sizeHint().height() + 4;
     const int boxesLeft = Margin + formulaWidth + Gap;
     QWidget* previous = nullptr;
@@ -76,6 +76,7 @@ FrmTipInput3::FrmTipInput3(AppState& state, Services& services, const ReactionEx
             box->setAccessibleName(exercise_.Text(22 + c) +
                                    exercise_.equation().Formulas.at(static_cast<size_t>(j)));
             boxes_.at(static_cast<size_t>(IonField(j, c))) = box;
+            Register(IonField(j, c), box);
             if (previous != nullptr)
                 setTabOrder(previous, box);
             previous = box;
@@ -86,18 +87,19 @@ FrmTipInput3::FrmTipInput3(AppState& state, Services& services, const ReactionEx
     heads_[0]->move(Margin, headTop);
     heads_[1]->move(boxesLeft, headTop);
     heads_[2]->move(boxesLeft + CountWidth + ParticleWidth + 2 * Gap, headTop);
-    label4_->setGeometry(Margin, Margin, label4_->sizeHint().width() + 1,
-                         label4_->sizeHint().height());
+    heading_->setGeometry(Margin, Margin, heading_->sizeHint().width() + 1,
+                          heading_->sizeHint().height());
 
-    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
-    ok_->setObjectName(QStringLiteral("CmdOk"));
-    ok_->setDefault(true);
-    const QSize okSize(std::max(TwipsToPixels(1215), ok_->sizeHint().width()), TwipsToPixels(375));
-    const int width = std::max(right, label4_->geometry().right()) + Margin;
+    QPushButton* ok =
+        AddOkButton([this] { JudgeAndClose(exercise_.CheckIonFormation(Entries())); });
+    const QSize okSize(std::max(TwipsToPixels(1215), ok->sizeHint().width()), TwipsToPixels(375));
+    const int width = std::max(right, heading_->geometry().right()) + Margin;
     const int okTop = firstRow + 4 * RowStep + 8;
-    ok_->setGeometry(width - Margin - okSize.width(), okTop, okSize.width(), okSize.height());
-    setTabOrder(previous, ok_);
-    SetOkButton(ok_, [this] { JudgeAndClose(exercise_.CheckIonFormation(Entries())); });
+    ok->setGeometry(width - Margin - okSize.width(), okTop, okSize.width(), okSize.height());
+    setTabOrder(previous, ok);
+    // A substance that forms no ions is answered by its whole row.
+    for (int row = 0; row < 4; ++row)
+        Register(IonRowField(row), Box(row, CationCountColumn), {Box(row, AnionColumn)});
     setFixedSize(width, okTop + okSize.height() + Margin);
     CentreOnScreen(*this);
     Box(0, CationCountColumn)->setFocus();
@@ -112,22 +114,13 @@ std::array<IonRowAnswer, 4> FrmTipInput3::Entries() const {
     return rows;
 }
 
-QRect FrmTipInput3::FieldArea(int field) const {
-    if (field >= IonRowField(0) && field <= IonRowField(3)) {
-        const int row = field - IonRowField(0);
-        return Box(row, CationCountColumn)->geometry().united(Box(row, AnionColumn)->geometry());
-    }
-    if (field < 0 || field >= static_cast<int>(boxes_.size()))
-        return {};
-    return boxes_.at(static_cast<size_t>(field))->geometry();
-}
-
 void FrmTipInput3::ApplyCorrection(const JudgedItem& item) {
+    // Counts and particles alike are written as formula text; a row without
+    // ions gets its mark in each of its four boxes.
     if (item.field >= IonRowField(0) && item.field <= IonRowField(3)) {
         for (int c = 0; c < 4; ++c)
             Box(item.field - IonRowField(0), c)->setFormulaText(item.correctionText);
-        return;
+    } else if (auto* box = qobject_cast<RichTextBox*>(FieldBox(item.field))) {
+        box->setFormulaText(item.correctionText);
     }
-    if (item.field >= 0 && item.field < static_cast<int>(boxes_.size()))
-        boxes_.at(static_cast<size_t>(item.field))->setFormulaText(item.correctionText);
 }

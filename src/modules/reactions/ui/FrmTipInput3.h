@@ -6,7 +6,6 @@
 #include <array>
 
 class QLabel;
-class QPushButton;
 class RichTextBox;
 
 // The ions each substance forms in water: per formula the number and the
@@ -21,7 +20,6 @@ public:
     std::array<IonRowAnswer, 4> Entries() const;
 
 protected:
-    QRect FieldArea(int field) const override;
     void ApplyCorrection(const JudgedItem& item) override;
 
 private:
@@ -31,9 +29,8 @@ private:
     }
 
     const ReactionExercise& exercise_;
-    QLabel* label4_ = nullptr;
+    QLabel* heading_ = nullptr;
     std::array<QLabel*, 3> heads_{};
     std::array<RichTextBox*, 4> formulas_{};
     std::array<RichTextBox*, 16> boxes_{};
-    QPushButton* ok_ = nullptr;
 };

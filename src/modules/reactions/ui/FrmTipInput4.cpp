@@ -44,13 +44,13 @@ FrmTipInput4::FrmTipInput4(AppState& state, Services& services, const ReactionEx
     setWindowTitle(exercise_.Text(26));
     picked_.assign(species_.size(), false);
 
-    label2_ = new QLabel(exercise_.Text(27), this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    shape1_ = new QFrame(this);
-    shape1_->setObjectName(QStringLiteral("Shape1"));
-    shape1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    heading_ = new QLabel(exercise_.Text(27), this);
+    heading_->setObjectName(QStringLiteral("Label2"));
+    speciesPanel_ = new QFrame(this);
+    speciesPanel_->setObjectName(QStringLiteral("Shape1"));
+    speciesPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    const int rowTop = std::max(Px(RowTop), Margin + label2_->sizeHint().height() + 10);
+    const int rowTop = std::max(Px(RowTop), Margin + heading_->sizeHint().height() + 10);
     int x = Margin + 8;
     QWidget* previous = nullptr;
     for (int k = 0; k < static_cast<int>(boxes_.size()); ++k) {
@@ -108,47 +108,49 @@ FrmTipInput4::FrmTipInput4(AppState& state, Services& services, const ReactionEx
         box->move(box->x(), rowTop + baseline - FirstBaseline(*box));
     }
 
-    label3_ = new QLabel(exercise_.Text(28), this);
-    label3_->setObjectName(QStringLiteral("Label3"));
+    resultCaption_ = new QLabel(exercise_.Text(28), this);
+    resultCaption_->setObjectName(QStringLiteral("Label3"));
     result_ = new RichTextBox(this);
     result_->setObjectName(QStringLiteral("RtfSM"));
     result_->setReadOnly(true);
     result_->setFocusPolicy(Qt::NoFocus);
-    result_->setAccessibleName(label3_->text());
-    label1_ = new QLabel(exercise_.Text(29), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
+    result_->setAccessibleName(resultCaption_->text());
+    factorCaption_ = new QLabel(exercise_.Text(29), this);
+    factorCaption_->setObjectName(QStringLiteral("Label1"));
     factor_ = new QLineEdit(QStringLiteral("1"), this);
     factor_->setObjectName(QStringLiteral("Text1"));
     factor_->setMaxLength(4);
     factor_->setAlignment(Qt::AlignRight);
-    label1_->setBuddy(factor_);
-    factor_->setAccessibleName(label1_->text());
-    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
-    ok_->setObjectName(QStringLiteral("CmdOk"));
-    ok_->setDefault(true);
+    factorCaption_->setBuddy(factor_);
+    factor_->setAccessibleName(factorCaption_->text());
+    QPushButton* ok = AddOkButton(
+        [this] { JudgeAndClose(exercise_.CheckSimplifiedEquation(picked_, factor_->text())); });
 
     const int width =
-        std::max({Px(MinWidth), rowRight + Margin, label2_->sizeHint().width() + 2 * Margin});
-    label2_->setGeometry(Margin, Margin, width - 2 * Margin, label2_->sizeHint().height());
-    shape1_->setGeometry(Margin, rowTop - 8, width - 2 * Margin, RowHeight + Px(45) + 16);
-    const int resultLabelTop = shape1_->geometry().bottom() + 10;
-    label3_->setGeometry(Margin, resultLabelTop, width - 2 * Margin, label3_->sizeHint().height());
-    const int resultTop = resultLabelTop + label3_->sizeHint().height() + 2;
+        std::max({Px(MinWidth), rowRight + Margin, heading_->sizeHint().width() + 2 * Margin});
+    heading_->setGeometry(Margin, Margin, width - 2 * Margin, heading_->sizeHint().height());
+    speciesPanel_->setGeometry(Margin, rowTop - 8, width - 2 * Margin, RowHeight + Px(45) + 16);
+    const int resultLabelTop = speciesPanel_->geometry().bottom() + 10;
+    resultCaption_->setGeometry(Margin, resultLabelTop, width - 2 * Margin,
+                                resultCaption_->sizeHint().height());
+    const int resultTop = resultLabelTop + resultCaption_->sizeHint().height() + 2;
     result_->setGeometry(Margin, resultTop, width - 2 * Margin, RowHeight + 4);
     const int factorTop = resultTop + RowHeight + 16;
-    const QSize okSize(std::max(Px(1215), ok_->sizeHint().width()), Px(375));
-    label1_->setGeometry(Margin, factorTop + 3, label1_->sizeHint().width(), okSize.height() - 6);
-    factor_->setGeometry(Margin + label1_->sizeHint().width() + 8, factorTop, 44, okSize.height());
-    ok_->setGeometry(width - Margin - okSize.width(), factorTop, okSize.width(), okSize.height());
+    const QSize okSize(std::max(Px(1215), ok->sizeHint().width()), Px(375));
+    factorCaption_->setGeometry(Margin, factorTop + 3, factorCaption_->sizeHint().width(),
+                                okSize.height() - 6);
+    factor_->setGeometry(Margin + factorCaption_->sizeHint().width() + 8, factorTop, 44,
+                         okSize.height());
+    ok->setGeometry(width - Margin - okSize.width(), factorTop, okSize.width(), okSize.height());
     if (previous != nullptr)
         setTabOrder(previous, factor_);
-    setTabOrder(factor_, ok_);
+    setTabOrder(factor_, ok);
     setFixedSize(width, factorTop + okSize.height() + Margin);
 
     connect(factor_, &QLineEdit::textChanged, this, &FrmTipInput4::FactorChanged);
-    SetOkButton(ok_, [this] {
-        JudgeAndClose(exercise_.CheckSimplifiedEquation(picked_, factor_->text()));
-    });
+    Register(FactorField, factor_);
+    for (int k = 0; k < speciesCount(); ++k)
+        Register(k, boxes_.at(static_cast<size_t>(k)));
     WriteSimplifiedEquation();
     CentreOnScreen(*this);
     if (speciesCount() > 0)
@@ -167,7 +169,7 @@ void FrmTipInput4::ToggleSpecies(int k) {
         return;
     Pick(k, !picked_.at(static_cast<size_t>(k)));
     WriteSimplifiedEquation();
-    ok_->setFocus();
+    okButton()->setFocus();
 }
 
 QString FrmTipInput4::SimplifiedEquation() const {
@@ -184,14 +186,6 @@ void FrmTipInput4::FactorChanged() {
         return;
     }
     WriteSimplifiedEquation();
-}
-
-QRect FrmTipInput4::FieldArea(int field) const {
-    if (field == FactorField)
-        return factor_->geometry();
-    if (field < 0 || field >= speciesCount())
-        return {};
-    return boxes_.at(static_cast<size_t>(field))->geometry();
 }
 
 void FrmTipInput4::ApplyCorrection(const JudgedItem& item) {

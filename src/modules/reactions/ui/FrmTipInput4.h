@@ -9,7 +9,6 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class RichTextBox;
 class SpeciesBox;
 
@@ -32,7 +31,6 @@ public:
     QString SimplifiedEquation() const;
 
 protected:
-    QRect FieldArea(int field) const override;
     void ApplyCorrection(const JudgedItem& item) override;
 
 private:
@@ -42,13 +40,12 @@ private:
     const ReactionExercise& exercise_;
     std::vector<Species> species_;
     std::vector<bool> picked_;
-    QFrame* shape1_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QFrame* speciesPanel_ = nullptr;
+    QLabel* heading_ = nullptr;
     std::array<SpeciesBox*, 8> boxes_{};
     std::array<QLabel*, 8> signs_{};
-    QLabel* label3_ = nullptr;
+    QLabel* resultCaption_ = nullptr;
     RichTextBox* result_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLabel* factorCaption_ = nullptr;
     QLineEdit* factor_ = nullptr;
-    QPushButton* ok_ = nullptr;
 };
