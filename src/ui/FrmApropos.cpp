@@ -1,6 +1,7 @@
 #include "ui/FrmApropos.h"
 
 #include "app/TextTable.h"
+#include "ui/NamedWidgets.h"
 #include "ui/WindowPlacement.h"
 
 #include <QHBoxLayout>
@@ -11,9 +12,8 @@
 
 namespace {
 
-QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+QLabel* SelectableLabel(const QString& name, const QString& text, QWidget* parent) {
+    QLabel* label = NamedLabel(name, parent, text);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -33,14 +33,14 @@ FrmApropos::FrmApropos(const AppState& state, int rowOffset, const QString& head
                           .pixmap(QSize(72, 72), devicePixelRatioF()));
     image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* lbl1 = NamedLabel(QStringLiteral("Lbl1"), heading, this);
+    auto* lbl1 = SelectableLabel(QStringLiteral("Lbl1"), heading, this);
     QFont headingFont = lbl1->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.35);
     lbl1->setFont(headingFont);
     lbl1->setWordWrap(true);
 
-    auto* version = NamedLabel(QStringLiteral("Lblversion"), MainText(state, 17), this);
+    auto* version = SelectableLabel(QStringLiteral("Lblversion"), MainText(state, 17), this);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(lbl1);
@@ -49,8 +49,8 @@ FrmApropos::FrmApropos(const AppState& state, int rowOffset, const QString& head
     const int contactRows[] = {21, 22, 23, 24};
     const char* contactNames[] = {"Lbl5", "Lbl6", "Lbl7", "Lbl8"};
     for (int i = 0; i < 4; ++i)
-        texts->addWidget(NamedLabel(QString::fromLatin1(contactNames[i]),
-                                    MainText(state, contactRows[i]), this));
+        texts->addWidget(SelectableLabel(QString::fromLatin1(contactNames[i]),
+                                         MainText(state, contactRows[i]), this));
     texts->addStretch(1);
 
     auto* top = new QHBoxLayout;

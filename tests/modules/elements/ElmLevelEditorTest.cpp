@@ -5,6 +5,7 @@
 #include "app/LineFile.h"
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
+#include "support/LevelLabels.h"
 #include "support/TestServices.h"
 
 #include <QAccessible>
@@ -26,8 +27,8 @@ struct EditorFixture {
     }
     QStringList Counts() const {
         QStringList c;
-        for (QLabel* l : editor.LblAnzahl)
-            c << l->text();
+        for (int k = 0; k < 4; ++k)
+            c << CountLabel(editor, k)->text();
         return c;
     }
     void ClickSymbol(const QString& symbol) {
@@ -35,7 +36,7 @@ struct EditorFixture {
         const QPoint centre((cell % 15) * 30 + 15, (cell / 15) * 30 + 15);
         QTest::mouseClick(editor.PBoxElmts, Qt::LeftButton, {}, centre);
     }
-    void ClickLevel(int k) { QTest::mouseClick(editor.LblLevel[k], Qt::LeftButton); }
+    void ClickLevel(int k) { QTest::mouseClick(LevelLabel(editor, k), Qt::LeftButton); }
 
     QTemporaryDir dir;
     AppState state;
@@ -121,8 +122,8 @@ TEST(ElmLevelEditor, KeyboardWalksAndClicksCellsAndTellsTheCell) {
 
     // The level labels are option buttons: a screen reader hears which level
     // the grid edits, and their action chooses another.
-    QAccessibleInterface* easy = QAccessible::queryAccessibleInterface(f.editor.LblLevel[0]);
-    QAccessibleInterface* hard = QAccessible::queryAccessibleInterface(f.editor.LblLevel[2]);
+    QAccessibleInterface* easy = QAccessible::queryAccessibleInterface(LevelLabel(f.editor, 0));
+    QAccessibleInterface* hard = QAccessible::queryAccessibleInterface(LevelLabel(f.editor, 2));
     EXPECT_EQ(hard->role(), QAccessible::RadioButton);
     EXPECT_TRUE(easy->state().checked);
     EXPECT_FALSE(hard->state().checked);
@@ -225,7 +226,7 @@ TEST(ElmLevelEditor, OkOnlyHides) {
     EditorFixture f;
     f.editor.show();
     f.ClickSymbol("U");
-    QTest::mouseClick(f.editor.Command1, Qt::LeftButton);
+    QTest::mouseClick(f.editor.findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_FALSE(f.editor.isVisible());
     f.editor.show();
     EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
@@ -244,12 +245,12 @@ TEST(ElmLevelEditor, TheGridLeftIsShownAgainByTheNextEditor) {
     auto editor = std::make_unique<ElmLevelEditor>(state, ts.services, lists, nullptr, &memory);
     editor->show();
     editor->ClickCell(ElementLevelGrid::CellOf("Fe"));
-    QTest::mouseClick(editor->Command1, Qt::LeftButton);
+    QTest::mouseClick(editor->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     editor.reset();
 
     editor = std::make_unique<ElmLevelEditor>(state, ts.services, lists, nullptr, &memory);
     EXPECT_EQ(editor->grid().Count(0), 33);
-    EXPECT_EQ(editor->LblAnzahl[0]->text(), "33");
+    EXPECT_EQ(CountLabel(*editor, 0)->text(), "33");
     EXPECT_FALSE(QFile::exists(dir.filePath("DefaultBuildData.elm")));
 
     // Without a memory the editor starts from the built-in set.

@@ -1,9 +1,10 @@
 #include "modules/formulas/ui/ForLevelEditor.h"
-#include "modules/formulas/ui/SymbolGridCanvas.h"
+#include "ui/GridCanvas.h"
 
 #include "FormulaTestSupport.h"
 #include "app/LineFile.h"
 #include "support/AccessibleInputs.h"
+#include "support/LevelLabels.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -55,9 +56,9 @@ TEST(ForLevelEditor, ShowsLevelOneMarkedInBlueWithCountsAndHeadings) {
     EXPECT_EQ(f.editor.windowTitle(), "Aufstellen von chemischen Formeln: Stufen definieren");
     const char* counts[4] = {"135", "143", "56", "22"};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(f.editor.LblAnzahl[k]->text(), counts[k]);
-    EXPECT_TRUE(f.editor.LblLevel[1]->styleSheet().contains("#0000ff"));
-    EXPECT_FALSE(f.editor.LblLevel[0]->styleSheet().contains("#0000ff"));
+        EXPECT_EQ(CountLabel(f.editor, k)->text(), counts[k]);
+    EXPECT_TRUE(LevelLabel(f.editor, 1)->styleSheet().contains("#0000ff"));
+    EXPECT_FALSE(LevelLabel(f.editor, 0)->styleSheet().contains("#0000ff"));
     EXPECT_EQ(f.editor.LblCations->text(),
               QString::number(f.memory.marks.MarkedCount(Grid::Cations)) + " Kationen ausgewählt.");
     EXPECT_TRUE(f.editor.LblAnions->text().endsWith(" Anionen ausgewählt."));
@@ -101,7 +102,7 @@ TEST(ForLevelEditor, MouseAndKeyboardToggleSymbolsAboveTheFloor) {
     QTest::mouseClick(f.editor.PboxCation, Qt::LeftButton, {}, CellCentre(au));
     QTest::keyClick(f.editor.PboxCation, Qt::Key_Right);
     QTest::keyClick(f.editor.PboxCation, Qt::Key_Down);
-    EXPECT_EQ(f.editor.PboxCation->focusIndex(), au + 6);
+    EXPECT_EQ(f.editor.PboxCation->focusCell(), au + 6);
     const bool wasMarked = f.memory.marks.IsMarked(Grid::Cations, au + 6);
     const QString symbol = FormulaLevelMarks::Symbols(Grid::Cations).at(au + 6);
     const QString marked = symbol + ", marked", unmarked = symbol + ", not marked";
@@ -120,7 +121,7 @@ TEST(ForLevelEditor, BuildingLevelMaxWithAndWithoutHydrates) {
     f.memory.marks.setSelectedLevel(3);
     QTest::mouseClick(f.editor.CmdBuild, Qt::LeftButton);
     EXPECT_FALSE(f.editor.LstBuild->findItems(" H2O", Qt::MatchEndsWith).size() > 0);
-    EXPECT_EQ(f.editor.LblAnzahl[3]->text(), QString::number(f.editor.LstBuild->count()));
+    EXPECT_EQ(CountLabel(f.editor, 3)->text(), QString::number(f.editor.LstBuild->count()));
     EXPECT_EQ(f.memory.lists.count(3), f.editor.LstBuild->count());
     EXPECT_TRUE(f.memory.unapplied);
 
@@ -133,19 +134,19 @@ TEST(ForLevelEditor, BuildingLevelMaxWithAndWithoutHydrates) {
 
 TEST(ForLevelEditor, ALevelLabelSelectsAndMarksItsLevel) {
     EditorFixture f;
-    QTest::mouseClick(f.editor.LblLevel[2], Qt::LeftButton);
+    QTest::mouseClick(LevelLabel(f.editor, 2), Qt::LeftButton);
     EXPECT_EQ(f.memory.marks.selectedLevel(), 2);
-    EXPECT_TRUE(f.editor.LblLevel[2]->styleSheet().contains("#0000ff"));
+    EXPECT_TRUE(LevelLabel(f.editor, 2)->styleSheet().contains("#0000ff"));
     EXPECT_TRUE(f.memory.marks.IsMarked(Grid::Anions, IndexOf(Grid::Anions, "MnO4")));
     EXPECT_FALSE(f.memory.marks.IsMarked(Grid::Anions, IndexOf(Grid::Anions, "SO4")));
-    QTest::keyClick(f.editor.LblLevel[0], Qt::Key_Space);
+    QTest::keyClick(LevelLabel(f.editor, 0), Qt::Key_Space);
     EXPECT_EQ(f.memory.marks.selectedLevel(), 0);
 }
 
 TEST(ForLevelEditor, SaveLoadApplyAndDefault) {
     EditorFixture f;
     // Build a small level 0: Zn with O.
-    QTest::mouseClick(f.editor.LblLevel[0], Qt::LeftButton);
+    QTest::mouseClick(LevelLabel(f.editor, 0), Qt::LeftButton);
     FormulaLevelMarks marks;
     marks.Toggle(Grid::Cations, IndexOf(Grid::Cations, "Zn"));
     marks.Toggle(Grid::Anions, IndexOf(Grid::Anions, "O"));
@@ -179,11 +180,11 @@ TEST(ForLevelEditor, SaveLoadApplyAndDefault) {
     // Default: back to the built-in tables; then a saved set loads.
     QTest::mouseClick(f.editor.CmdResetDefault, Qt::LeftButton);
     EXPECT_EQ(f.memory.lists, FormulaLevelSet());
-    EXPECT_EQ(f.editor.LblAnzahl[0]->text(), "135");
+    EXPECT_EQ(CountLabel(f.editor, 0)->text(), "135");
     EXPECT_EQ(f.memory.marks.selectedLevel(), 1);
     f.ts.host.fileNames.push_back(f.dir.filePath("set1.for"));
     QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
-    EXPECT_EQ(f.editor.LblAnzahl[0]->text(), "1");
+    EXPECT_EQ(CountLabel(f.editor, 0)->text(), "1");
     EXPECT_EQ(f.memory.lists.list(0), QStringList{FormulaData::BuiltInTable(0).at(1)}); // ZnO
 
     // Apply writes the default set the exercise reads.
@@ -208,7 +209,7 @@ TEST(ForLevelEditor, OkWarnsOnceAboutUnappliedChanges) {
         if (applied)
             QTest::mouseClick(f.editor.CmdApply, Qt::LeftButton);
         f.editor.show();
-        QTest::mouseClick(f.editor.CmdOk, Qt::LeftButton);
+        QTest::mouseClick(f.editor.findChild<QPushButton*>("CmdOk"), Qt::LeftButton);
         EXPECT_FALSE(f.editor.isVisible());
         EXPECT_EQ(f.ts.host.messages.size(), applied ? 0u : 1u);
         if (!applied) {

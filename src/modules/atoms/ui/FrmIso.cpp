@@ -9,6 +9,7 @@
 #include "modules/atoms/ui/FrmIsoInput3.h"
 #include "modules/atoms/ui/NuclideView.h"
 #include "modules/atoms/ui/RaisedSignCount.h"
+#include "ui/NamedWidgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,32 +22,14 @@ namespace {
 // Row of the element module's table that captions the problem frame.
 constexpr int ProblemCaptionRow = 65;
 
-QLabel* NamedLabel(const char* name, QWidget* parent, const QString& text = QString()) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QLabel* ValueLabel(const char* name, QWidget* parent) {
-    QLabel* label = NamedLabel(name, parent);
+    QLabel* label = PlainLabel(name, parent);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
     // Wide enough for "0 u (0.045)", so the frames keep their width.
     label->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("0 u (0.000)")) + 4);
     return label;
-}
-
-QGroupBox* NamedFrame(const char* name, QWidget* parent, const QString& title) {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    // Hidden frames keep their place, so the window does not jump between
-    // the problem and the solution.
-    QSizePolicy policy = frame->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    frame->setSizePolicy(policy);
-    return frame;
 }
 
 // A label that wraps within a fixed number of lines, so a long text does
@@ -77,7 +60,10 @@ QGridLayout* CaptionRows(QGroupBox* frame,
 
 FrmIso::FrmIso(AppState& state, Services& services, QWidget* parent)
     : ModuleWindow(state, services,
-                   {QStringLiteral("FrmIso"), 43, 119, ModuleHelpTopic(ModuleEntry::Atoms)},
+                   {.objectName = QStringLiteral("FrmIso"),
+                    .titleRow = 43,
+                    .aboutHeadingRow = 119,
+                    .helpTopic = ModuleHelpTopic(ModuleEntry::Atoms)},
                    parent),
       exercise_(state, services) {
     QWidget* area = contentArea();
@@ -85,14 +71,14 @@ FrmIso::FrmIso(AppState& state, Services& services, QWidget* parent)
 
     questionFrame_ = NamedFrame(
         "Frame1", area, TextTable(QStringLiteral("FrmElmData")).text(state, ProblemCaptionRow));
-    lblFro_ = NamedLabel("LblFro", questionFrame_);
+    lblFro_ = PlainLabel("LblFro", questionFrame_);
     FixLines(lblFro_, 3);
     lblFro_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     (new QVBoxLayout(questionFrame_))->addWidget(lblFro_);
 
     fraSy_ = NamedFrame("FraSy", area, main(58));
     nuclide_ = new NuclideView(fraSy_);
-    lblnomA_ = NamedLabel("LblnomA", fraSy_);
+    lblnomA_ = PlainLabel("LblnomA", fraSy_);
     QFont nameFont = lblnomA_->font();
     nameFont.setBold(true);
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.15);
@@ -100,7 +86,7 @@ FrmIso::FrmIso(AppState& state, Services& services, QWidget* parent)
     FixLines(lblnomA_, 2);
     lblnomA_->setFixedWidth(
         QFontMetrics(nameFont).horizontalAdvance(QStringLiteral("Magnesium-Ion")) + 8);
-    kindLabel_ = NamedLabel("Label3", fraSy_);
+    kindLabel_ = PlainLabel("Label3", fraSy_);
     auto* syLayout = new QGridLayout(fraSy_);
     syLayout->addWidget(nuclide_, 0, 0, 2, 1, Qt::AlignCenter);
     syLayout->addWidget(lblnomA_, 0, 1);
@@ -111,41 +97,41 @@ FrmIso::FrmIso(AppState& state, Services& services, QWidget* parent)
     lblP_ = ValueLabel("LblP", fraEl_);
     lblE_ = ValueLabel("LblE", fraEl_);
     lblN_ = ValueLabel("LbLN", fraEl_);
-    CaptionRows(fraEl_, {{NamedLabel("Label12", fraEl_, main(53)), lblP_},
-                         {NamedLabel("Label13", fraEl_, main(54)), lblE_},
-                         {NamedLabel("Label14", fraEl_, main(55)), lblN_}});
+    CaptionRows(fraEl_, {{PlainLabel("Label12", fraEl_, main(53)), lblP_},
+                         {PlainLabel("Label13", fraEl_, main(54)), lblE_},
+                         {PlainLabel("Label14", fraEl_, main(55)), lblN_}});
 
     fraMa_ = NamedFrame("FraMa", area, main(45));
     lblMK_ = ValueLabel("LblMK", fraMa_);
     lblMH_ = ValueLabel("LbLMH", fraMa_);
     lblMA_ = ValueLabel("LblMA", fraMa_);
-    QGridLayout* maGrid = CaptionRows(fraMa_, {{NamedLabel("Label2", fraMa_, main(52)), lblMK_},
-                                               {NamedLabel("Label4", fraMa_, main(56)), lblMH_},
-                                               {NamedLabel("Label5", fraMa_, main(57)), lblMA_}});
+    QGridLayout* maGrid = CaptionRows(fraMa_, {{PlainLabel("Label2", fraMa_, main(52)), lblMK_},
+                                               {PlainLabel("Label4", fraMa_, main(56)), lblMH_},
+                                               {PlainLabel("Label5", fraMa_, main(57)), lblMA_}});
     maGrid->setRowMinimumHeight(3, 6);
-    maGrid->addWidget(NamedLabel("Label1", fraMa_, main(50)), 4, 0, 1, 2);
-    maGrid->addWidget(NamedLabel("Label11", fraMa_, main(51)), 5, 0, 1, 2);
+    maGrid->addWidget(PlainLabel("Label1", fraMa_, main(50)), 4, 0, 1, 2);
+    maGrid->addWidget(PlainLabel("Label11", fraMa_, main(51)), 5, 0, 1, 2);
 
     frala_ = NamedFrame("Frala", area, main(44));
     lblLK_ = ValueLabel("LblLK", frala_);
     lblLH_ = ValueLabel("LblLH", frala_);
     lblLA_ = ValueLabel("LblLA", frala_);
-    QGridLayout* laGrid = CaptionRows(frala_, {{NamedLabel("Label6", frala_, main(52)), lblLK_},
-                                               {NamedLabel("Label7", frala_, main(56)), lblLH_},
-                                               {NamedLabel("Label8", frala_, main(57)), lblLA_}});
+    QGridLayout* laGrid = CaptionRows(frala_, {{PlainLabel("Label6", frala_, main(52)), lblLK_},
+                                               {PlainLabel("Label7", frala_, main(56)), lblLH_},
+                                               {PlainLabel("Label8", frala_, main(57)), lblLA_}});
     laGrid->setRowMinimumHeight(3, 6);
-    laGrid->addWidget(NamedLabel("Label15", frala_, main(48)), 4, 0, 1, 2);
-    laGrid->addWidget(NamedLabel("Label16", frala_, main(49)), 5, 0, 1, 2);
+    laGrid->addWidget(PlainLabel("Label15", frala_, main(48)), 4, 0, 1, 2);
+    laGrid->addWidget(PlainLabel("Label16", frala_, main(49)), 5, 0, 1, 2);
 
     frapict_ = NamedFrame("Frapict", area, main(47));
     atomPicture_ = new AtomPicture(frapict_);
     atomPicture_->setAccessibleName(main(47));
-    QLabel* shellCaption = NamedLabel("Label9", frapict_, main(56));
-    QLabel* nucleusCaption = NamedLabel("Label10", frapict_, main(52));
+    QLabel* shellCaption = PlainLabel("Label9", frapict_, main(56));
+    QLabel* nucleusCaption = PlainLabel("Label10", frapict_, main(52));
     electrons_ = new RaisedSignCount(QStringLiteral("Lblele"), QStringLiteral("Lblelee"), frapict_);
     protons_ = new RaisedSignCount(QStringLiteral("Lblpro"), QStringLiteral("Lblproe"), frapict_);
     neutrons_ = new RaisedSignCount(QStringLiteral("Lblneu"), QStringLiteral("Lblneue"), frapict_);
-    lblcomm1_ = NamedLabel("Lblcomm1", frapict_);
+    lblcomm1_ = PlainLabel("Lblcomm1", frapict_);
     FixLines(lblcomm1_, 2);
     atomPicture_->SetPointerTargets(shellCaption, nucleusCaption);
     auto* pictGrid = new QGridLayout(frapict_);

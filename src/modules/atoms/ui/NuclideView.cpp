@@ -1,25 +1,17 @@
 #include "modules/atoms/ui/NuclideView.h"
+#include "ui/NamedWidgets.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 
-namespace {
-
-QLabel* NamedLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
+namespace {} // namespace
 
 NuclideView::NuclideView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("NuclideView"));
-    lblA_ = NamedLabel("LBLA", this);
-    lblZ_ = NamedLabel("LblZ", this);
-    lblS_ = NamedLabel("LblS", this);
-    lblC_ = NamedLabel("LblC", this);
+    lblA_ = PlainLabel("LBLA", this);
+    lblZ_ = PlainLabel("LblZ", this);
+    lblS_ = PlainLabel("LblS", this);
+    lblC_ = PlainLabel("LblC", this);
 
     QFont numbers = font();
     numbers.setPointSizeF(numbers.pointSizeF() * 1.1);

@@ -2,8 +2,7 @@
 
 #include "app/FileMessages.h"
 #include "app/TextTable.h"
-#include "modules/elements/ui/ElementGridCanvas.h"
-#include "ui/LabelActivation.h"
+#include "ui/GridCanvas.h"
 #include "ui/WindowPlacement.h"
 
 #include <QDir>
@@ -11,7 +10,6 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -40,10 +38,15 @@ ElmLevelEditor::ElmLevelEditor(AppState& state, Services& services, ElementLevel
     setObjectName(QStringLiteral("ElmLevelEditor"));
     setModal(true);
 
-    auto* canvas = new ElementGridCanvas(
-        GridWidth, GridHeight, [this](qreal scale) { return GridImage(scale); }, this);
+    auto* canvas = new GridCanvas(
+        QSize(GridWidth, GridHeight),
+        {.columns = ElementLevelGrid::Columns,
+         .width = ElementLevelGrid::CellSize,
+         .height = ElementLevelGrid::CellSize,
+         .count = ElementLevelGrid::ElementCells},
+        [this](qreal scale) { return GridImage(scale); }, &ElementLevelGrid::CellAt, this);
     canvas->setObjectName(QStringLiteral("PBoxElmts"));
-    connect(canvas, &ElementGridCanvas::cellClicked, this, &ElmLevelEditor::ClickCell);
+    connect(canvas, &GridCanvas::cellClicked, this, &ElmLevelEditor::ClickCell);
     // A screen reader walking the grid hears each element with its level.
     canvas->setCellDescriber([this](int cell) {
         return ElementLevelGrid::Symbol(cell) + QStringLiteral(", ") +
@@ -51,37 +54,23 @@ ElmLevelEditor::ElmLevelEditor(AppState& state, Services& services, ElementLevel
     });
     PBoxElmts = canvas;
 
-    FrmLevel = new QGroupBox(this);
-    FrmLevel->setObjectName(QStringLiteral("FrmLevel"));
-    auto* levelLayout = new QGridLayout(FrmLevel);
-    for (int k = 0; k < 4; ++k) {
-        LblLevel[k] = new ChoiceLabel(FrmLevel);
-        LblLevel[k]->setObjectName(QStringLiteral("LblLevel%1").arg(k));
-        LblLevel[k]->setFocusPolicy(Qt::StrongFocus);
-        LblLevel[k]->setCursor(Qt::PointingHandCursor);
-        LblLevel[k]->installEventFilter(this);
-        LblAnzahl[k] = new QLabel(FrmLevel);
-        LblAnzahl[k]->setObjectName(QStringLiteral("LblAnzahl%1").arg(k));
-        LblAnzahl[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        LblAnzahl[k]->setMinimumWidth(30);
-        levelLayout->addWidget(LblLevel[k], k, 0);
-        levelLayout->addWidget(LblAnzahl[k], k, 1);
-    }
+    FrmLevel = new LevelCountFrame(this, /*countsColoured=*/true);
+    connect(FrmLevel, &LevelCountFrame::levelChosen, this, &ElmLevelEditor::SelectLevel);
 
     CmdBuild = NamedButton("CmdBuild", this);
     CmdLoad = NamedButton("CmdLoad", this);
     CmdSave = NamedButton("CmdSave", this);
     CmdResetDefault = NamedButton("CmdResetDefault", this);
     CmdApply = NamedButton("CmdApply", this);
-    Command1 = NamedButton("Command1", this);
-    Command1->setText(QStringLiteral("&Ok"));
-    Command1->setDefault(true);
+    okButton_ = NamedButton("Command1", this);
+    okButton_->setText(QStringLiteral("&Ok"));
+    okButton_->setDefault(true);
     connect(CmdBuild, &QPushButton::clicked, this, &ElmLevelEditor::Build);
     connect(CmdLoad, &QPushButton::clicked, this, &ElmLevelEditor::LoadClicked);
     connect(CmdSave, &QPushButton::clicked, this, &ElmLevelEditor::SaveClicked);
     connect(CmdResetDefault, &QPushButton::clicked, this, &ElmLevelEditor::ResetDefaultClicked);
     connect(CmdApply, &QPushButton::clicked, this, &ElmLevelEditor::ApplyClicked);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* side = new QVBoxLayout;
     side->addWidget(FrmLevel);
@@ -90,7 +79,7 @@ ElmLevelEditor::ElmLevelEditor(AppState& state, Services& services, ElementLevel
     for (QPushButton* b : {CmdBuild, CmdLoad, CmdSave, CmdResetDefault, CmdApply})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
+    buttons->addWidget(okButton_);
 
     auto* top = new QHBoxLayout;
     top->addWidget(PBoxElmts, 0, Qt::AlignTop);
@@ -126,11 +115,7 @@ void ElmLevelEditor::ApplyTexts() {
     CmdSave->setText(MainText(state_, 134));
     CmdResetDefault->setText(MainText(state_, 135));
     CmdApply->setText(MainText(state_, 136));
-    FrmLevel->setTitle(MainText(state_, 13));
-    for (int k = 0; k < 4; ++k) {
-        LblLevel[k]->setText(MainText(state_, k));
-        LblLevel[k]->setAccessibleName(MainText(state_, 13) + u' ' + MainText(state_, k));
-    }
+    FrmLevel->ApplyTexts(state_);
     PBoxElmts->setAccessibleName(MainText(state_, 131));
 }
 
@@ -183,23 +168,18 @@ void ElmLevelEditor::ClickCell(int cell) {
 }
 
 void ElmLevelEditor::ShowCounts(const QStringList& counts) {
-    for (int k = 0; k < 4; ++k)
-        LblAnzahl[k]->setText(k < counts.size() ? counts.at(k) : QString());
+    FrmLevel->ShowCounts(counts);
 }
 
 void ElmLevelEditor::ShowGridCounts() {
+    QStringList counts;
     for (int k = 0; k < 4; ++k)
-        LblAnzahl[k]->setText(QString::number(grid_.Count(k)));
+        counts.append(QString::number(grid_.Count(k)));
+    FrmLevel->ShowCounts(counts);
 }
 
 void ElmLevelEditor::ColourLevels() {
-    for (int k = 0; k < 4; ++k) {
-        const QString colour = k == grid_.currentLevel() ? QStringLiteral("color: #0000ff;")
-                                                         : QStringLiteral("color: #000000;");
-        LblLevel[k]->setStyleSheet(colour);
-        LblLevel[k]->setChosen(k == grid_.currentLevel());
-        LblAnzahl[k]->setStyleSheet(colour);
-    }
+    FrmLevel->ShowChosen(grid_.currentLevel());
 }
 
 QImage ElmLevelEditor::GridImage(qreal scale) const {
@@ -243,18 +223,6 @@ void ElmLevelEditor::showEvent(QShowEvent* event) {
     }
     PBoxElmts->update();
     ShowGridCounts();
-}
-
-bool ElmLevelEditor::eventFilter(QObject* watched, QEvent* event) {
-    for (int k = 0; k < 4; ++k) {
-        if (watched != LblLevel[k])
-            continue;
-        if (IsLabelActivation(event)) {
-            SelectLevel(k);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ElmLevelEditor::LoadClicked() {

@@ -5,15 +5,13 @@
 #include "modules/elements/ElementEditorMemory.h"
 #include "modules/elements/ElementLevelGrid.h"
 #include "modules/elements/ElementLevelSet.h"
-#include "ui/ChoiceLabel.h"
+#include "ui/LevelCountFrame.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
 
-class QGroupBox;
 class QPushButton;
-class ElementGridCanvas;
 
 // The element level editor: a teacher clicks symbols into the level being
 // edited, builds the level set and saves it, loads one, or makes it the set
@@ -44,15 +42,12 @@ public:
     QImage GridImage(qreal scale = 1) const;
 
     QWidget* PBoxElmts = nullptr;
-    QGroupBox* FrmLevel = nullptr;
-    ChoiceLabel* LblLevel[4] = {};
-    QLabel* LblAnzahl[4] = {};
+    LevelCountFrame* FrmLevel = nullptr;
     QPushButton* CmdBuild = nullptr;
     QPushButton* CmdLoad = nullptr;
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdResetDefault = nullptr;
     QPushButton* CmdApply = nullptr;
-    QPushButton* Command1 = nullptr;
 
     static constexpr int GridWidth = 451;
     static constexpr int GridHeight = 211;
@@ -60,7 +55,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LoadClicked();
@@ -78,4 +72,5 @@ private:
     QString lastChosen_;
     bool placed_ = false;
     ElementEditorMemory* memory_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "modules/elements/ui/FrmElmInput.h"
 #include "modules/elements/ui/LocationPicture.h"
 #include "modules/elements/ui/SamplePictures.h"
+#include "ui/NamedWidgets.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -21,23 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-QLabel* NamedLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QGroupBox* NamedFrame(const char* name, QWidget* parent) {
-    auto* frame = new QGroupBox(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    // Hidden frames keep their place, so the window does not jump between
-    // the task and the solution.
-    QSizePolicy policy = frame->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    frame->setSizePolicy(policy);
-    return frame;
-}
 
 // The box of the solution's name line: two lines high, and wide enough for
 // every name of the table to fit in two lines. A box of fixed size wraps the
@@ -67,8 +51,12 @@ QSize NameArea(const QFont& font, int langIndex) {
 FrmElm::FrmElm(AppState& state, Services& services, QWidget* parent,
                std::shared_ptr<ElementEditorMemory> editorMemory)
     : ModuleWindow(state, services,
-                   {QStringLiteral("FrmElm"), 60, 122, ModuleHelpTopic(ModuleEntry::Elements), true,
-                    QStringLiteral("MnuHelp")},
+                   {.objectName = QStringLiteral("FrmElm"),
+                    .titleRow = 60,
+                    .aboutHeadingRow = 122,
+                    .helpTopic = ModuleHelpTopic(ModuleEntry::Elements),
+                    .hasLevelDef = true,
+                    .helpMenuName = QStringLiteral("MnuHelp")},
                    parent),
       exercise_(state, services, active_),
       editorMemory_(editorMemory ? std::move(editorMemory)

@@ -58,8 +58,11 @@ RichTextBox* ShowBox(QWidget* parent, const QString& name, int characters) {
 FrmEqn::FrmEqn(AppState& state, Services& services, QWidget* parent,
                std::shared_ptr<EquationLevelEditorMemory> editorMemory)
     : ModuleWindow(state, services,
-                   {QStringLiteral("FrmEqn"), 40, 118, ModuleHelpTopic(ModuleEntry::Equations),
-                    /*hasLevelDef=*/true},
+                   {.objectName = QStringLiteral("FrmEqn"),
+                    .titleRow = 40,
+                    .aboutHeadingRow = 118,
+                    .helpTopic = ModuleHelpTopic(ModuleEntry::Equations),
+                    .hasLevelDef = true},
                    parent),
       exercise_(state, services),
       editorMemory_(editorMemory ? std::move(editorMemory)

@@ -22,8 +22,11 @@
 FrmErn::FrmErn(AppState& state, Services& services, QWidget* parent,
                std::shared_ptr<EquationLevelEditorMemory> editorMemory)
     : ModuleWindow(state, services,
-                   {QStringLiteral("FrmErn"), 63, 117, ModuleHelpTopic(ModuleEntry::Balancing),
-                    /*hasLevelDef=*/true},
+                   {.objectName = QStringLiteral("FrmErn"),
+                    .titleRow = 63,
+                    .aboutHeadingRow = 117,
+                    .helpTopic = ModuleHelpTopic(ModuleEntry::Balancing),
+                    .hasLevelDef = true},
                    parent),
       exercise_(state, services),
       editorMemory_(editorMemory ? std::move(editorMemory)

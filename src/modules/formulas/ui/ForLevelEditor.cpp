@@ -3,8 +3,7 @@
 #include "app/FileMessages.h"
 #include "app/LevelFileName.h"
 #include "app/TextTable.h"
-#include "modules/formulas/ui/SymbolGridCanvas.h"
-#include "ui/LabelActivation.h"
+#include "ui/GridCanvas.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -14,7 +13,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,12 +53,19 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
     setModal(true);
 
     auto canvas = [this](Grid grid, const char* name) {
-        auto* c = new SymbolGridCanvas(
-            GridWidth, GridHeight, static_cast<int>(FormulaLevelMarks::Symbols(grid).size()),
+        auto* c = new GridCanvas(
+            QSize(GridWidth, GridHeight),
+            {.columns = FormulaLevelMarks::Columns,
+             .width = FormulaLevelMarks::CellWidth,
+             .height = FormulaLevelMarks::CellHeight,
+             .count = static_cast<int>(FormulaLevelMarks::Symbols(grid).size())},
             [this, grid](qreal scale) { return GridImage(grid, scale); },
-            [grid](int x, int y) { return FormulaLevelMarks::IndexAt(grid, x, y); }, this);
+            [grid](double x, double y) {
+                return FormulaLevelMarks::IndexAt(grid, static_cast<int>(x), static_cast<int>(y));
+            },
+            this);
         c->setObjectName(QString::fromLatin1(name));
-        connect(c, &SymbolGridCanvas::symbolClicked, this,
+        connect(c, &GridCanvas::cellClicked, this,
                 [this, grid](int index) { ToggleSymbol(grid, index); });
         // A screen reader walking the grid hears each symbol and whether it
         // is marked.
@@ -84,22 +89,9 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
     LblCations->setBuddy(PboxCation);
     LblAnions->setBuddy(PboxAnion);
 
-    FrmLevel = new QGroupBox(this);
-    FrmLevel->setObjectName(QStringLiteral("FrmLevel"));
-    auto* levels = new QGridLayout(FrmLevel);
-    for (int k = 0; k < 4; ++k) {
-        LblLevel[k] = new ChoiceLabel(FrmLevel);
-        LblLevel[k]->setObjectName(QStringLiteral("LblLevel%1").arg(k));
-        LblLevel[k]->setFocusPolicy(Qt::StrongFocus);
-        LblLevel[k]->setCursor(Qt::PointingHandCursor);
-        LblLevel[k]->installEventFilter(this);
-        LblAnzahl[k] = new QLabel(FrmLevel);
-        LblAnzahl[k]->setObjectName(QStringLiteral("LblAnzahl%1").arg(k));
-        LblAnzahl[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        LblAnzahl[k]->setMinimumWidth(30);
-        levels->addWidget(LblLevel[k], k, 0);
-        levels->addWidget(LblAnzahl[k], k, 1);
-    }
+    FrmLevel = new LevelCountFrame(this, /*countsColoured=*/false);
+    connect(FrmLevel, &LevelCountFrame::levelChosen, this, &ForLevelEditor::SelectLevel);
+    QGridLayout* levels = FrmLevel->grid();
     ChkWater = new QCheckBox(FrmLevel);
     ChkWater->setObjectName(QStringLiteral("ChkWater"));
     ChkWater->setAccessibleName(QStringLiteral("+ (x H2O)"));
@@ -125,15 +117,15 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
     CmdSave = NamedButton("CmdSave", this);
     CmdResetDefault = NamedButton("CmdResetDefault", this);
     CmdApply = NamedButton("CmdApply", this);
-    CmdOk = NamedButton("CmdOk", this);
-    CmdOk->setText(QStringLiteral("&Ok"));
-    CmdOk->setDefault(true);
+    okButton_ = NamedButton("CmdOk", this);
+    okButton_->setText(QStringLiteral("&Ok"));
+    okButton_->setDefault(true);
     connect(CmdBuild, &QPushButton::clicked, this, &ForLevelEditor::BuildLevel);
     connect(CmdLoad, &QPushButton::clicked, this, &ForLevelEditor::LoadClicked);
     connect(CmdSave, &QPushButton::clicked, this, &ForLevelEditor::SaveClicked);
     connect(CmdResetDefault, &QPushButton::clicked, this, &ForLevelEditor::ResetDefaultClicked);
     connect(CmdApply, &QPushButton::clicked, this, &ForLevelEditor::ApplyClicked);
-    connect(CmdOk, &QPushButton::clicked, this, &ForLevelEditor::OkClicked);
+    connect(okButton_, &QPushButton::clicked, this, &ForLevelEditor::OkClicked);
 
     auto column = [](QWidget* heading, QWidget* body) {
         auto* c = new QVBoxLayout;
@@ -154,17 +146,17 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
     for (QPushButton* b : {CmdLoad, CmdSave, CmdResetDefault, CmdApply})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    buttons->addWidget(CmdOk);
+    buttons->addWidget(okButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(PboxCation, PboxAnion);
-    setTabOrder(PboxAnion, LblLevel[0]);
+    setTabOrder(PboxAnion, FrmLevel->levelLabel(0));
     for (int k = 0; k < 3; ++k)
-        setTabOrder(LblLevel[k], LblLevel[k + 1]);
-    setTabOrder(LblLevel[3], ChkWater);
+        setTabOrder(FrmLevel->levelLabel(k), FrmLevel->levelLabel(k + 1));
+    setTabOrder(FrmLevel->levelLabel(3), ChkWater);
     setTabOrder(ChkWater, CmdBuild);
     setTabOrder(CmdBuild, LstBuild);
 
@@ -177,11 +169,7 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
 void ForLevelEditor::ApplyTexts() {
     setWindowTitle(MainText(state_, 64) + QStringLiteral(": ") + MainText(state_, 131));
     CmdBuild->setText(MainText(state_, 132));
-    FrmLevel->setTitle(MainText(state_, 13));
-    for (int k = 0; k < 4; ++k) {
-        LblLevel[k]->setText(MainText(state_, k));
-        LblLevel[k]->setAccessibleName(MainText(state_, 13) + u' ' + MainText(state_, k));
-    }
+    FrmLevel->ApplyTexts(state_);
     CmdLoad->setText(MainText(state_, 133));
     CmdSave->setText(MainText(state_, 134));
     CmdResetDefault->setText(MainText(state_, 135));
@@ -241,18 +229,14 @@ void ForLevelEditor::DrawSymbolGrids() {
 }
 
 void ForLevelEditor::ShowCounts() {
+    QStringList counts;
     for (int k = 0; k < 4; ++k)
-        LblAnzahl[k]->setText(QString::number(memory_.lists.count(k)));
+        counts.append(QString::number(memory_.lists.count(k)));
+    FrmLevel->ShowCounts(counts);
 }
 
 void ForLevelEditor::ColourLevels() {
-    for (int k = 0; k < 4; ++k) {
-        const QString colour = k == memory_.marks.selectedLevel()
-                                   ? QStringLiteral("color: #0000ff;")
-                                   : QStringLiteral("color: #000000;");
-        LblLevel[k]->setStyleSheet(colour);
-        LblLevel[k]->setChosen(k == memory_.marks.selectedLevel());
-    }
+    FrmLevel->ShowChosen(memory_.marks.selectedLevel());
     // The built list holds the compounds of the level being edited.
     LstBuild->setAccessibleName(MainText(state_, 13) + u' ' +
                                 MainText(state_, memory_.marks.selectedLevel()));
@@ -385,14 +369,6 @@ bool ForLevelEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LblWater && event->type() == QEvent::MouseButtonPress) {
         ChkWater->toggle();
         return true;
-    }
-    for (int k = 0; k < 4; ++k) {
-        if (watched != LblLevel[k])
-            continue;
-        if (IsLabelActivation(event)) {
-            SelectLevel(k);
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

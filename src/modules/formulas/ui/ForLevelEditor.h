@@ -3,17 +3,16 @@
 #include "app/AppState.h"
 #include "app/Services.h"
 #include "modules/formulas/FormulaEditorMemory.h"
-#include "ui/ChoiceLabel.h"
+#include "ui/LevelCountFrame.h"
 
 #include <QDialog>
 #include <QImage>
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class SymbolGridCanvas;
+class GridCanvas;
 
 // The formula level editor: a teacher marks cations and anions, builds the
 // selected level from every built-in compound of marked components, saves
@@ -44,13 +43,11 @@ public:
     static constexpr int GridWidth = 251;
     static constexpr int GridHeight = 271;
 
-    SymbolGridCanvas* PboxCation = nullptr;
-    SymbolGridCanvas* PboxAnion = nullptr;
+    GridCanvas* PboxCation = nullptr;
+    GridCanvas* PboxAnion = nullptr;
     QLabel* LblCations = nullptr;
     QLabel* LblAnions = nullptr;
-    QGroupBox* FrmLevel = nullptr;
-    ChoiceLabel* LblLevel[4] = {};
-    QLabel* LblAnzahl[4] = {};
+    LevelCountFrame* FrmLevel = nullptr;
     QCheckBox* ChkWater = nullptr;
     QLabel* LblWater = nullptr;
     QPushButton* CmdBuild = nullptr;
@@ -59,7 +56,6 @@ public:
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdResetDefault = nullptr;
     QPushButton* CmdApply = nullptr;
-    QPushButton* CmdOk = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,4 +72,5 @@ private:
     Services& services_;
     FormulaEditorMemory& memory_;
     bool placed_ = false;
+    QPushButton* okButton_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "modules/formulas/FormulaData.h"
 #include "modules/formulas/ui/ForLevelEditor.h"
 #include "modules/formulas/ui/FrmForInput1.h"
+#include "ui/NamedWidgets.h"
 #include "ui/RichTextBox.h"
 
 #include <QFontMetrics>
@@ -28,23 +29,6 @@ constexpr int SecondColumn = 56;
 constexpr int ValueWidth = 50;
 constexpr int RuleIndent = 22;
 constexpr int RulePitch = 18;
-
-QGroupBox* NamedFrame(const char* name, QWidget* parent) {
-    auto* frame = new QGroupBox(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    // A hidden frame keeps its place, so the window does not jump between
-    // the question and the solution.
-    QSizePolicy policy = frame->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    frame->setSizePolicy(policy);
-    return frame;
-}
-
-QLabel* NamedLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
 
 // Gives the whole text of a box one colour, whenever its text changes.
 void KeepColoured(RichTextBox* box, const QColor& colour) {
@@ -80,7 +64,12 @@ RichTextBox* ShownFormula(const char* name, const QColor& colour, QWidget* paren
 FrmFor::FrmFor(AppState& state, Services& services, QWidget* parent,
                std::shared_ptr<FormulaEditorMemory> memory)
     : ModuleWindow(state, services,
-                   {QStringLiteral("FrmFor"), 64, 116, QStringLiteral("formulas"), true}, parent),
+                   {.objectName = QStringLiteral("FrmFor"),
+                    .titleRow = 64,
+                    .aboutHeadingRow = 116,
+                    .helpTopic = QStringLiteral("formulas"),
+                    .hasLevelDef = true},
+                   parent),
       memory_(memory ? std::move(memory) : std::make_shared<FormulaEditorMemory>()),
       exercise_(state, services, memory_->lists) {
     QWidget* area = contentArea();

@@ -6,6 +6,7 @@
 #include "modules/ions/ui/FrmSelInput2.h"
 #include "modules/ions/ui/FrmSelInput3.h"
 #include "modules/ions/ui/IonDrawings.h"
+#include "ui/NamedWidgets.h"
 #include "ui/RichTextBox.h"
 
 #include <QGridLayout>
@@ -17,26 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* NamedLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLabel* NamedLabel(const char* name, QWidget* parent) {
-    return NamedLabel(QString::fromLatin1(name), parent);
-}
-
-QGroupBox* NamedFrame(const char* name, QWidget* parent) {
-    auto* frame = new QGroupBox(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    // A hidden frame keeps its place, so nothing moves when it appears.
-    QSizePolicy policy = frame->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    frame->setSizePolicy(policy);
-    return frame;
-}
 
 RichTextBox* DisplayBox(const char* name, QWidget* parent) {
     auto* box = new RichTextBox(parent);
@@ -65,8 +46,11 @@ void LegendStyle(QLabel* label, const QColor& colour) {
 
 FrmSel::FrmSel(AppState& state, Services& services, QWidget* parent)
     : ModuleWindow(state, services,
-                   {QStringLiteral("FrmSel"), 59, 120, QStringLiteral("ions"), false,
-                    QStringLiteral("MnuHelp")},
+                   {.objectName = QStringLiteral("FrmSel"),
+                    .titleRow = 59,
+                    .aboutHeadingRow = 120,
+                    .helpTopic = QStringLiteral("ions"),
+                    .helpMenuName = QStringLiteral("MnuHelp")},
                    parent),
       exercise_(state, services) {
     QWidget* area = contentArea();

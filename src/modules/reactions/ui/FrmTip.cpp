@@ -9,6 +9,7 @@
 #include "modules/reactions/ui/FrmTipInput3.h"
 #include "modules/reactions/ui/FrmTipInput4.h"
 #include "ui/FormUnits.h"
+#include "ui/NamedWidgets.h"
 #include "ui/RichTextBox.h"
 
 #include <QGroupBox>
@@ -22,12 +23,6 @@
 namespace {
 
 constexpr int ContentWidth = 640;
-
-QGroupBox* NamedFrame(const char* name, QWidget* parent) {
-    auto* frame = new QGroupBox(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    return frame;
-}
 
 RichTextBox* ResultBox(const char* name, QWidget* parent) {
     auto* box = new RichTextBox(parent);
@@ -52,12 +47,16 @@ void ShowEquation(RichTextBox* box, const QString& text) {
 
 FrmTip::FrmTip(AppState& state, Services& services, QWidget* parent)
     : ModuleWindow(state, services,
-                   {QStringLiteral("FrmTip"), 123, 123, QStringLiteral("reactions")}, parent),
+                   {.objectName = QStringLiteral("FrmTip"),
+                    .titleRow = 123,
+                    .aboutHeadingRow = 123,
+                    .helpTopic = QStringLiteral("reactions")},
+                   parent),
       exercise_(state, services) {
     auto* layout = new QVBoxLayout(contentArea());
     layout->setContentsMargins(0, 0, 0, 0);
 
-    frame4_ = NamedFrame("Frame4", contentArea());
+    frame4_ = Named<QGroupBox>("Frame4", contentArea());
     lblFro_ = new QLabel(frame4_);
     lblFro_->setObjectName(QStringLiteral("LblFro"));
     lblFro_->setWordWrap(true);
@@ -76,18 +75,18 @@ FrmTip::FrmTip(AppState& state, Services& services, QWidget* parent)
     nextRow->addWidget(next);
     layout->addLayout(nextRow);
 
-    frame1_ = NamedFrame("Frame1", contentArea());
+    frame1_ = Named<QGroupBox>("Frame1", contentArea());
     lblart_ = new QLabel(frame1_);
     lblart_->setObjectName(QStringLiteral("Lblart"));
     (new QVBoxLayout(frame1_))->addWidget(lblart_);
     layout->addWidget(frame1_);
 
-    frame2_ = NamedFrame("Frame2", contentArea());
+    frame2_ = Named<QGroupBox>("Frame2", contentArea());
     rtfEquation_ = ResultBox("RtfEquation", frame2_);
     (new QVBoxLayout(frame2_))->addWidget(rtfEquation_);
     layout->addWidget(frame2_);
 
-    frame3_ = NamedFrame("Frame3", contentArea());
+    frame3_ = Named<QGroupBox>("Frame3", contentArea());
     auto* frame3Layout = new QVBoxLayout(frame3_);
     lblLvl3Tip_ = new QLabel(frame3_);
     lblLvl3Tip_->setObjectName(QStringLiteral("LblLvl3Tip"));
