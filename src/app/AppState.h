@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "app/UnsavedChanges.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +30,12 @@ struct AppState {
     QStringList LstOptions;   // Options without the current module's record
     QStringList LstScores;    // Scores without the current module's block
     QStringList LstScoresNew; // the current block, newest first
+    // The current block as the file held it when it was loaded: a save writes
+    // what changed since then into what the file holds now.
+    QStringList ScoresAtLoad;
 
-    // Data-folder files whose last save failed, by file name, with the lines
-    // that were to be written: later loads read them instead of the disk and
-    // the next save of the file writes them, so nothing is lost while the
-    // folder cannot be written.
-    QHash<QString, QStringList> UnsavedFiles;
+    // Changes whose save failed; later loads show them and the next save of
+    // the file writes them, so nothing is lost while the folder cannot be
+    // written.
+    UnsavedChanges Unsaved;
 };

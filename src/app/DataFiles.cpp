@@ -3,9 +3,11 @@
 
 #include "app/LineFile.h"
 #include "app/NumberText.h"
+#include "app/TestCycle.h"
+
+#include <QLockFile>
 
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -13,87 +15,37 @@ QString PathIn(const AppState& state, const QString& fileName) {
     return state.DataFolder + QLatin1Char('/') + fileName;
 }
 
-// The lines of a data-folder file: those of its failed save, else the file's,
-// else its default copy's when the file cannot be read.
-std::optional<QStringList> CurrentLines(const AppState& state, const QString& fileName) {
-    if (const auto unsaved = state.UnsavedFiles.constFind(fileName);
-        unsaved != state.UnsavedFiles.cend())
-        return *unsaved;
-    return LineFile::ReadLines(PathIn(state, fileName));
-}
-
-QStringList LinesOrDefault(const AppState& state, const QString& fileName) {
-    if (auto lines = CurrentLines(state, fileName))
+QStringList FileOrDefault(const AppState& state, const QString& fileName) {
+    if (auto lines = LineFile::ReadLines(PathIn(state, fileName)))
         return *lines;
     return LineFile::ReadLines(DefaultFilePath(fileName)).value_or(QStringList());
 }
 
-bool WriteDataFile(AppState& state, const QString& fileName, const QStringList& lines) {
-    if (LineFile::WriteLines(PathIn(state, fileName), lines)) {
-        state.UnsavedFiles.remove(fileName);
-        return true;
+// A save of Scores or Options reads the file, changes it and writes it back;
+// the lock keeps a second Zolvek on the same folder from doing the same at the
+// same moment. A lock left by a process that died is taken over after a while.
+constexpr int LockWaitMs = 15000;
+constexpr int StaleLockMs = 10000;
+
+class FileLock {
+public:
+    FileLock(const AppState& state, const QString& fileName)
+        : lock_(PathIn(state, fileName) + QStringLiteral(".lock")) {
+        lock_.setStaleLockTime(StaleLockMs);
+        locked_ = lock_.tryLock(LockWaitMs);
     }
-    state.UnsavedFiles.insert(fileName, lines);
-    return false;
-}
+    bool locked() const { return locked_; }
 
-bool IsTag(const QString& line, const QString& tag) {
-    return LineFile::Item(line) == tag;
-}
-
-struct OptionRecord {
-    QString playerName;
-    int levelIndex = 0;
-    int exerciseTotal = 10;
+private:
+    QLockFile lock_;
+    bool locked_ = false;
 };
 
-bool IsKnownTag(const QString& line, QLatin1StringView prefix, bool withEnd);
-
-// Number of value lines (at most three) that follow a record's tag: a
-// truncated record ends where the next record begins.
-qsizetype RecordValueLines(const QStringList& lines, qsizetype first) {
-    qsizetype n = 0;
-    while (n < 3 && first + n < lines.size() &&
-           !IsKnownTag(lines.at(first + n), QLatin1StringView("Opt"), false))
-        ++n;
-    return n;
-}
-
-// Reads the value lines after a tag; a line that is missing or out of range
-// takes the value of the fallback record.
-OptionRecord ReadRecord(QStringList lines, qsizetype first, const OptionRecord& fallback) {
-    lines = lines.mid(0, first + RecordValueLines(lines, first));
-    OptionRecord record = fallback;
-    if (first < lines.size())
-        record.playerName = LineFile::Item(lines.at(first)).left(PlayerNameMaxLength);
-    if (first + 1 < lines.size() && LineFile::IsIntegerItem(lines.at(first + 1))) {
-        const int level = LineFile::IntegerItem(lines.at(first + 1));
-        if (level >= 0 && level <= 3)
-            record.levelIndex = level;
-    }
-    if (first + 2 < lines.size() && LineFile::IsIntegerItem(lines.at(first + 2))) {
-        const int total = LineFile::IntegerItem(lines.at(first + 2));
-        if (total >= 1 && total <= 99)
-            record.exerciseTotal = total;
-    }
-    return record;
-}
-
-OptionRecord DefaultRecord(const QString& tag) {
-    const QStringList lines =
-        LineFile::ReadLines(DefaultFilePath(OptionsFileName())).value_or(QStringList());
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (IsTag(lines.at(i), tag))
-            return ReadRecord(lines, i + 1, OptionRecord{});
-    return OptionRecord{};
-}
-
-// True when the line is the tag of one of the 21 option records (prefix
-// "Opt") or one of the 21 score blocks' start or end tags (prefix "Score").
-bool IsKnownTag(const QString& line, QLatin1StringView prefix, bool withEnd) {
+// True when an item is one of the 21 option tags (prefix "Opt") or one of the
+// 21 score start tags (prefix "Score"), or with withEnd also an end tag.
+bool IsKnownTag(const QString& item, QLatin1StringView prefix, bool withEnd) {
     static const std::array<QLatin1StringView, 3> codes = {
         QLatin1StringView("Ge"), QLatin1StringView("Fr"), QLatin1StringView("Br")};
-    const QString item = LineFile::Item(line);
     if (!item.startsWith(prefix))
         return false;
     for (const ModuleEntry module : ExerciseModules)
@@ -103,6 +55,186 @@ bool IsKnownTag(const QString& line, QLatin1StringView prefix, bool withEnd) {
                 return true;
         }
     return false;
+}
+
+bool IsOptionTag(const QString& line) {
+    return IsKnownTag(LineFile::Item(line), QLatin1StringView("Opt"), false);
+}
+
+// Options read by place: a record is its tag line, the name line whatever it
+// holds (a name may look like a tag), then up to two value lines; a record cut
+// short ends where the next record's tag stands.
+qsizetype RecordLength(const QStringList& lines, qsizetype tagAt) {
+    qsizetype n = 1;
+    if (tagAt + n < lines.size())
+        ++n;
+    while (n < 4 && tagAt + n < lines.size() && !IsOptionTag(lines.at(tagAt + n)))
+        ++n;
+    return n;
+}
+
+// A record cut short, written as it is read: the missing lines take the
+// values of the default record. Written back cut short, its tag could be
+// followed by the next record's tag, which would then be read as its name.
+QStringList Completed(QStringList record);
+
+struct OptionsSplit {
+    QStringList others;                 // every line outside the records taken
+    QHash<QString, QStringList> values; // by tag: the value lines of its first copy
+};
+
+// Takes out the records whose tag take() accepts; a second copy of a record (a
+// hand-edited file) is dropped, so the next session reads what this one saves.
+template <typename Take> OptionsSplit SplitOptions(const QStringList& lines, Take take) {
+    OptionsSplit split;
+    for (qsizetype i = 0; i < lines.size();) {
+        if (!IsOptionTag(lines.at(i))) {
+            split.others << lines.at(i++);
+            continue;
+        }
+        const qsizetype n = RecordLength(lines, i);
+        const QString tag = LineFile::Item(lines.at(i));
+        if (!take(tag))
+            split.others += Completed(lines.mid(i, n));
+        else if (!split.values.contains(tag))
+            split.values.insert(tag, lines.mid(i + 1, n - 1));
+        i += n;
+    }
+    return split;
+}
+
+struct OptionRecord {
+    QString playerName;
+    int levelIndex = 0;
+    int exerciseTotal = 10;
+};
+
+// A name as the name box would have taken it: what it refuses (a control
+// character, a comma inside quotes) can only come from a hand-edited file or
+// an older version, and is taken out; cut to the box's length.
+QString CleanName(const QString& name) {
+    QString clean;
+    for (const QChar c : name)
+        if (TestCycle::IsPlayerNameCharacter(c))
+            clean.append(c);
+    return clean.left(PlayerNameMaxLength);
+}
+
+// The values of a record; a line that is missing or out of range takes the
+// value of the fallback record.
+OptionRecord ReadRecord(const QStringList& values, const OptionRecord& fallback) {
+    OptionRecord record = fallback;
+    if (!values.isEmpty())
+        record.playerName = CleanName(LineFile::Item(values.at(0)));
+    if (values.size() > 1 && LineFile::IsIntegerItem(values.at(1))) {
+        const int level = LineFile::IntegerItem(values.at(1));
+        if (level >= 0 && level <= 3)
+            record.levelIndex = level;
+    }
+    if (values.size() > 2 && LineFile::IsIntegerItem(values.at(2))) {
+        const int total = LineFile::IntegerItem(values.at(2));
+        if (total >= 1 && total <= 99)
+            record.exerciseTotal = total;
+    }
+    return record;
+}
+
+OptionRecord DefaultRecord(const QString& tag) {
+    const QStringList lines =
+        LineFile::ReadLines(DefaultFilePath(OptionsFileName())).value_or(QStringList());
+    const OptionsSplit split = SplitOptions(lines, [&](const QString& t) { return t == tag; });
+    return ReadRecord(split.values.value(tag), OptionRecord{});
+}
+
+QStringList Completed(QStringList record) {
+    if (record.size() >= 4)
+        return record;
+    const OptionRecord fallback = DefaultRecord(LineFile::Item(record.first()));
+    if (record.size() < 2)
+        record << fallback.playerName;
+    if (record.size() < 3)
+        record << LinePrintInteger(fallback.levelIndex);
+    record << LinePrintInteger(fallback.exerciseTotal);
+    return record;
+}
+
+bool IsScoreTag(const QString& item, bool withEnd) {
+    return IsKnownTag(item, QLatin1StringView("Score"), withEnd);
+}
+
+struct ScoresSplit {
+    QStringList others;                 // every line outside the blocks taken
+    QHash<QString, QStringList> blocks; // by start tag: the lines of every copy
+};
+
+// Scores read by place: a block is its start tag, its lines and its end tag; a
+// block without its end tag ends where the next block's tag stands, so a
+// damaged block never swallows another. A start tag that stands twice keeps
+// the lines of every copy, in file order; a stray end tag of a block taken is
+// dropped.
+template <typename Take> ScoresSplit SplitScores(const QStringList& lines, Take take) {
+    ScoresSplit split;
+    for (qsizetype i = 0; i < lines.size();) {
+        const QString item = LineFile::Item(lines.at(i));
+        if (!IsScoreTag(item, false)) {
+            if (!(item.endsWith(QLatin1StringView("End")) && IsScoreTag(item, true) &&
+                  take(item.chopped(3))))
+                split.others << lines.at(i);
+            ++i;
+            continue;
+        }
+        const QString endTag = item + QStringLiteral("End");
+        qsizetype j = i + 1;
+        QStringList body;
+        while (j < lines.size()) {
+            const QString inner = LineFile::Item(lines.at(j));
+            if (inner == endTag) {
+                ++j;
+                break;
+            }
+            if (IsScoreTag(inner, true))
+                break;
+            body << lines.at(j++);
+        }
+        if (take(item))
+            split.blocks[item] += body;
+        else
+            split.others += lines.mid(i, j - i);
+        i = j;
+    }
+    return split;
+}
+
+// Lines of from that are not in lines: each line of lines cancels one equal
+// line of from, the first one or, with fromTheEnd, the last one.
+QStringList Without(const QStringList& from, const QStringList& lines, bool fromTheEnd = false) {
+    QHash<QString, int> left;
+    for (const QString& line : lines)
+        ++left[line];
+    QList<bool> keep(from.size(), true);
+    for (qsizetype k = 0; k < from.size(); ++k) {
+        const qsizetype i = fromTheEnd ? from.size() - 1 - k : k;
+        auto it = left.find(from.at(i));
+        if (it != left.end() && *it > 0) {
+            --*it;
+            keep[i] = false;
+        }
+    }
+    QStringList result;
+    for (qsizetype i = 0; i < from.size(); ++i)
+        if (keep.at(i))
+            result << from.at(i);
+    return result;
+}
+
+// A block with this process's changes: its new lines on top, the lines it
+// deleted taken out (of two equal lines the older, lower one, as the cut to
+// the newest 100 does), the newest 100 kept.
+QStringList Applied(const UnsavedChanges::ScoreBlock& changes, const QStringList& block) {
+    QStringList result = changes.added + Without(block, changes.removed, true);
+    if (result.size() > ScoreLinesMax)
+        result.resize(ScoreLinesMax);
+    return result;
 }
 
 } // namespace
@@ -134,10 +266,13 @@ void SetModuleTags(AppState& state, const QString& moduleKey) {
 }
 
 bool LoadLanguage(AppState& state) {
-    const auto lines = CurrentLines(state, SproochFileName());
-    if (!lines || lines->isEmpty())
-        return false;
-    const QString code = LineFile::Item(lines->first()).trimmed();
+    QString code = state.Unsaved.language;
+    if (code.isEmpty()) {
+        const auto lines = LineFile::ReadLines(PathIn(state, SproochFileName()));
+        if (!lines || lines->isEmpty())
+            return false;
+        code = LineFile::Item(lines->first()).trimmed();
+    }
     if (code.isEmpty())
         return false;
     SetLanguage(state, code);
@@ -155,105 +290,108 @@ void SetLanguage(AppState& state, const QString& langCode) {
 }
 
 bool SaveLanguage(AppState& state) {
-    return WriteDataFile(state, SproochFileName(), {state.LangCode});
+    if (LineFile::WriteLines(PathIn(state, SproochFileName()), {state.LangCode})) {
+        state.Unsaved.language.clear();
+        return true;
+    }
+    state.Unsaved.language = state.LangCode;
+    return false;
 }
 
 void LoadOptions(AppState& state) {
-    const QStringList lines = LinesOrDefault(state, OptionsFileName());
-    state.LstOptions.clear();
-    qsizetype tagAt = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (IsTag(lines.at(i), state.OptionsTag)) {
-            tagAt = i;
-            break;
-        }
-    const OptionRecord fallback = DefaultRecord(state.OptionsTag);
+    const QString& tag = state.OptionsTag;
+    const OptionsSplit split = SplitOptions(FileOrDefault(state, OptionsFileName()),
+                                            [&](const QString& t) { return t == tag; });
+    state.LstOptions = split.others;
+    const OptionRecord fallback = DefaultRecord(tag);
     OptionRecord record = fallback;
-    if (tagAt < 0) {
-        state.LstOptions = lines;
-    } else {
-        record = ReadRecord(lines, tagAt + 1, fallback);
-        state.LstOptions = lines.mid(0, tagAt);
-        // A second copy of the record (a hand-edited file) would be read by
-        // the next session instead of the one saved now: the first copy wins
-        // and the others are dropped.
-        for (qsizetype i = tagAt + 1 + RecordValueLines(lines, tagAt + 1); i < lines.size();) {
-            if (IsTag(lines.at(i), state.OptionsTag)) {
-                i += 1 + RecordValueLines(lines, i + 1);
-                continue;
-            }
-            state.LstOptions << lines.at(i);
-            ++i;
-        }
-    }
+    if (const auto unsaved = state.Unsaved.options.constFind(tag);
+        unsaved != state.Unsaved.options.cend())
+        record = ReadRecord(*unsaved, fallback);
+    else if (const auto stored = split.values.constFind(tag); stored != split.values.cend())
+        record = ReadRecord(*stored, fallback);
     state.PlayerName = record.playerName;
     state.LevelIndex = record.levelIndex;
     state.ExerciseTotal = record.exerciseTotal;
 }
 
 bool SaveOptions(AppState& state) {
-    QStringList lines = state.LstOptions;
-    lines << state.OptionsTag << state.PlayerName << LinePrintInteger(state.LevelIndex)
-          << LinePrintInteger(state.ExerciseTotal);
-    return WriteDataFile(state, OptionsFileName(), lines);
+    auto& unsaved = state.Unsaved.options;
+    unsaved.insert(state.OptionsTag, {state.PlayerName, LinePrintInteger(state.LevelIndex),
+                                      LinePrintInteger(state.ExerciseTotal)});
+    const FileLock lock(state, OptionsFileName());
+    if (!lock.locked())
+        return false;
+    // Every other record as the file holds it now: another Zolvek may have
+    // saved since this module was opened.
+    const QStringList now =
+        LineFile::ReadLines(PathIn(state, OptionsFileName())).value_or(state.LstOptions);
+    const OptionsSplit split =
+        SplitOptions(now, [&](const QString& t) { return unsaved.contains(t); });
+    QStringList tags = unsaved.keys();
+    tags.sort();
+    tags.removeOne(state.OptionsTag);
+    QStringList others = split.others;
+    for (const QString& tag : tags)
+        others << tag << unsaved.value(tag);
+    const QStringList lines =
+        others + QStringList{state.OptionsTag} + unsaved.value(state.OptionsTag);
+    if (!LineFile::WriteLines(PathIn(state, OptionsFileName()), lines))
+        return false;
+    unsaved.clear();
+    state.LstOptions = others;
+    return true;
 }
-
-// The block whose start tag is at start: end is set to the line after its last
-// score line; returns the first line after the block. A block without its end
-// tag ends where the next block begins, so a damaged block never swallows the
-// blocks of other modules.
-namespace {
-
-qsizetype BlockEnd(const AppState& state, const QStringList& lines, qsizetype start,
-                   qsizetype& end) {
-    for (end = start + 1; end < lines.size(); ++end) {
-        if (IsTag(lines.at(end), state.ScoreEndTag))
-            return end + 1;
-        if (IsKnownTag(lines.at(end), QLatin1StringView("Score"), true))
-            return end;
-    }
-    return lines.size();
-}
-
-} // namespace
 
 void LoadScores(AppState& state) {
-    const QStringList lines = LinesOrDefault(state, ScoresFileName());
-    state.LstScores.clear();
-    state.LstScoresNew.clear();
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (IsTag(lines.at(i), state.ScoreTag)) {
-            start = i;
-            break;
-        }
-    if (start < 0) {
-        state.LstScores = lines;
-        return;
-    }
-    qsizetype end = 0;
-    qsizetype resume = BlockEnd(state, lines, start, end);
-    state.LstScores = lines.mid(0, start);
-    state.LstScoresNew = lines.mid(start + 1, end - start - 1);
-    // A second block with the same start tag is dropped: the first one wins,
-    // so a save is never followed by a reading of a stale copy.
-    while (resume < lines.size()) {
-        if (IsTag(lines.at(resume), state.ScoreTag)) {
-            qsizetype ignored = 0;
-            resume = BlockEnd(state, lines, resume, ignored);
-            continue;
-        }
-        state.LstScores << lines.at(resume);
-        ++resume;
-    }
+    const QString& tag = state.ScoreTag;
+    ScoresSplit split = SplitScores(FileOrDefault(state, ScoresFileName()),
+                                    [&](const QString& t) { return t == tag; });
+    state.LstScores = split.others;
+    state.ScoresAtLoad = split.blocks.value(tag);
+    state.LstScoresNew = state.ScoresAtLoad;
+    if (const auto unsaved = state.Unsaved.scores.constFind(tag);
+        unsaved != state.Unsaved.scores.cend())
+        state.LstScoresNew = Applied(*unsaved, state.ScoresAtLoad);
 }
 
 bool SaveScores(AppState& state) {
     while (state.LstScoresNew.size() > ScoreLinesMax)
         state.LstScoresNew.removeLast();
-    QStringList lines = state.LstScores;
-    lines << state.ScoreTag;
-    lines += state.LstScoresNew;
-    lines << state.ScoreEndTag;
-    return WriteDataFile(state, ScoresFileName(), lines);
+    auto& unsaved = state.Unsaved.scores;
+    // What this session changed in the block as it was read; an earlier
+    // failed save's changes are part of it, as the load showed them.
+    unsaved.insert(state.ScoreTag, {Without(state.LstScoresNew, state.ScoresAtLoad),
+                                    Without(state.ScoresAtLoad, state.LstScoresNew)});
+    const FileLock lock(state, ScoresFileName());
+    if (!lock.locked())
+        return false;
+    // The blocks as the file holds them now, so that the lines another Zolvek
+    // saved in the meantime stay.
+    QStringList now;
+    if (auto lines = LineFile::ReadLines(PathIn(state, ScoresFileName())))
+        now = *lines;
+    else
+        now = state.LstScores + QStringList{state.ScoreTag} + state.ScoresAtLoad +
+              QStringList{state.ScoreEndTag};
+    const ScoresSplit split =
+        SplitScores(now, [&](const QString& t) { return unsaved.contains(t); });
+    QStringList tags = unsaved.keys();
+    tags.sort();
+    tags.removeOne(state.ScoreTag);
+    QStringList others = split.others;
+    for (const QString& tag : tags)
+        others << tag << Applied(unsaved.value(tag), split.blocks.value(tag))
+               << tag + QStringLiteral("End");
+    const QStringList block =
+        Applied(unsaved.value(state.ScoreTag), split.blocks.value(state.ScoreTag));
+    const QStringList lines =
+        others + QStringList{state.ScoreTag} + block + QStringList{state.ScoreEndTag};
+    if (!LineFile::WriteLines(PathIn(state, ScoresFileName()), lines))
+        return false;
+    unsaved.clear();
+    state.LstScores = others;
+    state.ScoresAtLoad = block;
+    state.LstScoresNew = block;
+    return true;
 }

@@ -44,3 +44,19 @@ QString SaveFailedMessage(int langIndex, const QString& path) {
 void ShowSaveFailed(Host& host, int langIndex, const QString& path) {
     host.showMessage(SaveFailedMessage(langIndex, path), FileMessageTitle(), MessageIcon::Warning);
 }
+
+QString ReplacedRowsMessage(int langIndex, const QString& path, int rows) {
+    return InLanguage(langIndex, "Unbrauchbare Zeilen der Stufendatei: ",
+                      "Lignes inutilisables du fichier de niveaux : ",
+                      "Rows of the level file that cannot be used: ") +
+           QString::number(rows) +
+           InLanguage(langIndex, "\nSie werden durch eingebaute Gleichungen ersetzt:\n",
+                      "\nElles sont remplacées par des équations intégrées :\n",
+                      "\nThey are replaced by built-in equations:\n") +
+           QDir::toNativeSeparators(path);
+}
+
+void ShowReplacedRows(Host& host, int langIndex, const QString& path, int rows) {
+    host.showMessage(ReplacedRowsMessage(langIndex, path, rows), FileMessageTitle(),
+                     MessageIcon::Information);
+}

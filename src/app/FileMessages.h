@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The two messages about files that every reader and writer of the system
-// shows: one text, one title and one icon each, wherever they appear.
+// The messages about files that every reader and writer of the system shows:
+// one text, one title and one icon each, wherever they appear.
 
 // The first line of a file that breaks its rules, numbered from 1, with its
 // text; number 0 when no single line is to blame (a wrong header, a file that
@@ -30,5 +30,12 @@ QString SaveFailedMessage(int langIndex, const QString& path);
 // Shows it in a warning box with the application's title.
 void ShowSaveFailed(Host& host, int langIndex, const QString& path);
 
-// The title of both boxes.
+// That an exercise draws built-in equations in place of rows of the active
+// level file at path that it cannot use, with their number, in the language
+// langIndex.
+QString ReplacedRowsMessage(int langIndex, const QString& path, int rows);
+// Shows it in an information box with the application's title.
+void ShowReplacedRows(Host& host, int langIndex, const QString& path, int rows);
+
+// The title of the boxes.
 QString FileMessageTitle();

@@ -2,10 +2,25 @@
 
 #include "app/NumberText.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSysInfo>
 
 #include <array>
+#include <cerrno>
+#include <filesystem>
+#include <limits>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+#endif
 
 namespace LineFile {
 
@@ -67,6 +82,74 @@ std::optional<QStringList> ReadLines(const QString& path) {
     return lines;
 }
 
+namespace {
+
+constexpr QLatin1StringView SaveSuffix(".zolvek-save");
+// A leftover of another machine (a shared folder) cannot be asked whether its
+// process still runs; one this old is no save under way.
+constexpr qint64 LeftoverAgeSeconds = 3600;
+
+// This machine's name as it may stand in a file name.
+QString MachineTag() {
+    QString tag;
+    for (const QChar c : QSysInfo::machineHostName())
+        if (c.isLetterOrNumber() || c == u'-')
+            tag.append(c);
+    return tag.isEmpty() ? QStringLiteral("host") : tag.left(40);
+}
+
+// ".<name>~<machine>~<process>~<random>.zolvek-save" beside the target: hidden,
+// and telling who wrote it so that only leftovers are ever removed.
+QString TemporaryPath(const QFileInfo& target) {
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + u'~' + MachineTag() +
+           u'~' + QString::number(QCoreApplication::applicationPid()) + u'~' +
+           QString::number(QRandomGenerator::global()->generate(), 36) + SaveSuffix;
+}
+
+std::filesystem::path NativePath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// Whether a process of this machine still runs; true when that cannot be told.
+bool ProcessRuns(qint64 pid) {
+#ifdef Q_OS_UNIX
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+#else
+    Q_UNUSED(pid);
+    return true;
+#endif
+}
+
+// Writes bytes to a new file at tmpPath and brings it to the disk; every step
+// checked. The file is removed again on failure.
+bool WriteNewFile(const QString& tmpPath, const QByteArray& bytes,
+                  std::optional<QFileDevice::Permissions> permissions) {
+    QFile file(tmpPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return false;
+    bool ok = file.write(bytes) == bytes.size() && file.flush();
+#ifdef Q_OS_UNIX
+    // Without the sync a full disk or a network share may report its failure
+    // only after the old file is gone.
+    ok = ok && ::fsync(file.handle()) == 0;
+#endif
+    if (ok && permissions)
+        file.setPermissions(*permissions); // a failure only changes who may read it
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError;
+    if (!ok)
+        file.remove();
+    return ok;
+}
+
+} // namespace
+
 bool WriteLines(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     qsizetype size = 0;
@@ -78,14 +161,65 @@ bool WriteLines(const QString& path, const QStringList& lines) {
             bytes.append(EncodeChar(c));
         bytes.append("\r\n", 2);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QFileInfo target(path);
+    // A link stays a link: the file it points to is the one replaced.
+    if (target.isSymLink())
+        target = QFileInfo(target.symLinkTarget());
+    if (target.isDir())
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    std::optional<QFileDevice::Permissions> permissions;
+    if (target.exists())
+        permissions = target.permissions();
+    const QString tmpPath = TemporaryPath(target);
+    if (!WriteNewFile(tmpPath, bytes, permissions))
+        return false;
+    std::error_code error;
+    std::filesystem::rename(NativePath(tmpPath), NativePath(target.absoluteFilePath()), error);
+    if (error) {
+        QFile::remove(tmpPath);
         return false;
     }
-    return file.commit();
+#ifdef Q_OS_UNIX
+    // The new name reaches the disk with the folder; a failure here leaves the
+    // new file in place, so it is no failure of the save.
+    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+#endif
+    return true;
+}
+
+QString SaveTemporaryPath(const QString& path) {
+    return TemporaryPath(QFileInfo(path));
+}
+
+bool IsSaveInProgressName(const QString& fileName) {
+    return fileName.startsWith(u'.') && fileName.endsWith(SaveSuffix) && fileName.count(u'~') >= 3;
+}
+
+int RemoveLeftoverSaves(const QString& folder) {
+    const QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList({QStringLiteral(".*") + SaveSuffix}, QDir::Files | QDir::Hidden);
+    const QString machine = MachineTag();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    int removed = 0;
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (!IsSaveInProgressName(name))
+            continue;
+        const QStringList parts = name.chopped(SaveSuffix.size()).split(u'~');
+        const QString writer = parts.at(parts.size() - 3);
+        bool pidOk = false;
+        const qint64 pid = parts.at(parts.size() - 2).toLongLong(&pidOk);
+        const bool old = entry.lastModified().toUTC().secsTo(now) > LeftoverAgeSeconds;
+        const bool orphan = writer == machine && (!pidOk || !ProcessRuns(pid));
+        if ((orphan || old) && QFile::remove(entry.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 QString Item(const QString& line) {

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/DataFiles.h"
+#include "app/LineFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +14,8 @@ namespace {
 // Copies a default file into the data folder, replacing a file of that name.
 // False when it could not be written.
 bool CopyDefault(const QString& dataFolder, const QString& fileName) {
-    const QString target = dataFolder + QLatin1Char('/') + fileName;
-    QFile source(DefaultFilePath(fileName));
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(source.readAll());
-    return file.commit();
+    const auto lines = LineFile::ReadLines(DefaultFilePath(fileName));
+    return lines && LineFile::WriteLines(dataFolder + QLatin1Char('/') + fileName, *lines);
 }
 
 } // namespace
@@ -93,6 +87,8 @@ QStringList RunStartSequence(AppState& state, const QString& documentsFolder,
     if (firstStart) {
         QDir().mkpath(state.DataFolder);
         copy(SproochFileName());
+    } else {
+        LineFile::RemoveLeftoverSaves(state.DataFolder);
     }
     for (const QString& name : {OptionsFileName(), ScoresFileName()})
         if (firstStart || !QFileInfo::exists(dataDir.filePath(name)))

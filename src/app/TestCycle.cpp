@@ -62,7 +62,8 @@ int ExerciseTotalFromText(const QString& text) {
 }
 
 bool IsPlayerNameCharacter(QChar c) {
-    return c != QLatin1Char(',') && c != QLatin1Char('"') && LineFile::IsEncodable(c);
+    return c != QLatin1Char(',') && c != QLatin1Char('"') && c.category() != QChar::Other_Control &&
+           LineFile::IsEncodable(c);
 }
 
 QString PlayerNameFromText(const QString& text) {

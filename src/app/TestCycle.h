@@ -51,7 +51,9 @@ int ExerciseTotalFromText(const QString& text);
 
 // Characters a player name may hold: not the comma (the Options file reads
 // an item up to the first comma), not the double quote (it encloses a value),
-// and nothing Windows-1252 cannot store, so the name comes back as typed.
+// no control character (a line break or a tab would split the Options and
+// Scores lines it is written into), and nothing Windows-1252 cannot store, so
+// the name comes back as typed.
 bool IsPlayerNameCharacter(QChar c);
 
 // The name the level dialog stores: "Nobody" for an empty entry.

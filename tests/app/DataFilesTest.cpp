@@ -230,6 +230,11 @@ TEST_F(DataFolderTest, DamagedOptionsFallBackToTheDefaults) {
         {"record cut short", Lines({"OptElmBr", "Anna", "OptForBr", "Ben", " 1", " 5"}), "Anna", 0,
          10, Lines({"OptForBr", "Ben", " 1", " 5"})},
         {"file ends in the record", Lines({"OptElmBr", "Anna", " 3"}), "Anna", 3, 10, ""},
+        // Another module's record cut short is written whole, with the values
+        // it is read with: cut short before the record saved after it, its
+        // name would be that record's tag.
+        {"other record cut short", Lines({"OptForBr"}), "Nobody", 0, 10,
+         Lines({"OptForBr", "Nobody", " 0", " 10"})},
         {"values out of range", Lines({"OptElmBr", "Anna", " 7", " 0"}), "Anna", 0, 10, ""},
         {"long name", Lines({"OptElmBr", "Maximilian Alexander", " 1", " 5"}), "Maximilian Ale", 1,
          5, ""},
@@ -272,15 +277,23 @@ TEST_F(DataFolderTest, DamagedScoresKeepTheOtherBlocks) {
          {"a"},
          Lines({"ScoreForBr", "b", "ScoreForBrEnd"})},
         {"file ends in the block", Lines({"x", "ScoreElmBr", "a"}), {"a"}, Lines({"x"})},
-        // The block twice, or its start tag twice: the first copy wins, the
-        // second is dropped with its lines, every other line stays.
+        // The block twice, or its start tag twice: the lines of every copy
+        // are read in file order and saved as one block; nothing is dropped.
         {"block twice",
          Lines({"ScoreElmBr", "a", "ScoreElmBrEnd", "ScoreForBr", "b", "ScoreForBrEnd",
                 "ScoreElmBr", "old", "ScoreElmBrEnd", "y"}),
-         {"a"},
+         {"a", "old"},
          Lines({"ScoreForBr", "b", "ScoreForBrEnd", "y"})},
         {"start tag twice",
          Lines({"ScoreElmBr", "a", "ScoreElmBr", "old", "ScoreElmBrEnd", "y"}),
+         {"a", "old"},
+         Lines({"y"})},
+        {"empty first copy",
+         Lines({"ScoreElmBr", "ScoreElmBr", "Ann", "Ben", "ScoreElmBrEnd"}),
+         {"Ann", "Ben"},
+         ""},
+        {"stray end tag",
+         Lines({"ScoreElmBrEnd", "y", "ScoreElmBr", "a", "ScoreElmBrEnd"}),
          {"a"},
          Lines({"y"})},
     };
@@ -305,7 +318,7 @@ TEST_F(DataFolderTest, DamagedScoresKeepTheOtherBlocks) {
 }
 
 // What a later session reads is what this one saved: a second copy of the
-// record or block never comes back.
+// record never comes back, the lines of a second block stay in the one block.
 TEST_F(DataFolderTest, DuplicatesNoLongerMakeSavedChangesAlternate) {
     Start();
     WriteBytes(File("Options"),
@@ -315,12 +328,101 @@ TEST_F(DataFolderTest, DuplicatesNoLongerMakeSavedChangesAlternate) {
     for (int session = 0; session < 3; ++session) {
         Open(QStringLiteral("Elm"));
         EXPECT_EQ(state.ExerciseTotal, session == 0 ? 5 : 10 + session) << session;
-        EXPECT_EQ(state.LstScoresNew.size(), session + 1) << session;
+        EXPECT_EQ(state.LstScoresNew.size(), session + 2) << session;
         state.ExerciseTotal = 11 + session;
         state.LstScoresNew.prepend(QStringLiteral("new %1").arg(session));
         ASSERT_TRUE(SaveScores(state));
         ASSERT_TRUE(SaveOptions(state));
     }
+}
+
+// Records are read by their place: a name that looks like a tag (it could be
+// typed before names were checked) is a name, in its own record and in
+// another's. Control characters a stored name holds are taken out.
+TEST_F(DataFolderTest, NamesAreReadByTheirPlace) {
+    const struct {
+        const char* what;
+        QByteArray file;
+        const char* key;
+        const char* name;
+        int level;
+        int total;
+    } cases[] = {
+        {"own tag as name", Lines({"OptElmBr", "OptElmBr", " 2", " 7"}), "Elm", "OptElmBr", 2, 7},
+        {"another record's tag as name",
+         Lines({"OptForBr", "OptElmBr", " 1", " 5", "OptElmBr", "Anna", " 2", " 7"}), "Elm", "Anna",
+         2, 7},
+        {"the same, read for the other record",
+         Lines({"OptForBr", " OptElmBr", " 1", " 5", "OptElmBr", "Anna", " 2", " 7"}), "For",
+         "OptElmBr", 1, 5},
+        {"score tag as name", Lines({"OptIsoBr", "ScoreIsoBr", " 3", " 4"}), "Iso", "ScoreIsoBr", 3,
+         4},
+        {"control characters",
+         Lines({"OptElmBr",
+                "An\tn\x01\x7f\x81"
+                "a",
+                " 2", " 7"}),
+         "Elm", "Anna", 2, 7},
+    };
+    Start();
+    for (const auto& c : cases) {
+        WriteBytes(File("Options"), c.file);
+        Open(QLatin1String(c.key));
+        EXPECT_EQ(state.PlayerName, QLatin1String(c.name)) << c.what;
+        EXPECT_EQ(state.LevelIndex, c.level) << c.what;
+        EXPECT_EQ(state.ExerciseTotal, c.total) << c.what;
+    }
+
+    // Saved and read again, a name like a tag keeps its record, and so does
+    // the record around it.
+    WriteBytes(File("Options"), Lines({"OptForBr", "Ben", " 1", " 5"}));
+    Open(QStringLiteral("Elm"));
+    state.PlayerName = QStringLiteral("OptForBr");
+    state.LevelIndex = 3;
+    ASSERT_TRUE(SaveOptions(state));
+    for (const char* key : {"For", "Elm"}) {
+        Open(QLatin1String(key));
+        EXPECT_EQ(state.PlayerName,
+                  QLatin1String(key) == QLatin1String("For") ? "Ben" : "OptForBr");
+    }
+    EXPECT_EQ(state.LevelIndex, 3);
+}
+
+// Each save merges into what the file holds at that moment: lines another
+// session saved meanwhile stay, a line this session deleted stays deleted,
+// and a record another session saved keeps its values.
+TEST_F(DataFolderTest, ASaveKeepsWhatAnotherSessionSavedMeanwhile) {
+    Start();
+    WriteBytes(File("Scores"), Lines({"ScoreElmBr", "old 1", "old 2", "ScoreElmBrEnd"}));
+    Open(QStringLiteral("Elm"));
+    AppState other = state;
+
+    SetModuleTags(other, QStringLiteral("For"));
+    LoadOptions(other);
+    LoadScores(other);
+    other.LstScoresNew.prepend(QStringLiteral("other For"));
+    other.PlayerName = QStringLiteral("Ben");
+    ASSERT_TRUE(SaveScores(other));
+    ASSERT_TRUE(SaveOptions(other));
+    SetModuleTags(other, QStringLiteral("Elm"));
+    LoadScores(other);
+    other.LstScoresNew.prepend(QStringLiteral("other Elm"));
+    ASSERT_TRUE(SaveScores(other));
+
+    // This session, opened before all that, deletes "old 1" and adds a line.
+    state.LstScoresNew.removeOne(QStringLiteral("old 1"));
+    state.LstScoresNew.prepend(QStringLiteral("mine"));
+    state.PlayerName = QStringLiteral("Me");
+    ASSERT_TRUE(SaveScores(state));
+    ASSERT_TRUE(SaveOptions(state));
+    EXPECT_EQ(state.LstScoresNew, QStringList({"mine", "other Elm", "old 2"}));
+
+    Open(QStringLiteral("For"));
+    EXPECT_EQ(state.LstScoresNew, QStringList{"other For"});
+    EXPECT_EQ(state.PlayerName, "Ben");
+    Open(QStringLiteral("Elm"));
+    EXPECT_EQ(state.LstScoresNew, QStringList({"mine", "other Elm", "old 2"}));
+    EXPECT_EQ(state.PlayerName, "Me");
 }
 
 // Each writer of the data folder when its file cannot be written (a folder
@@ -358,7 +460,7 @@ TEST_F(DataFolderTest, AFailedSaveLosesNothing) {
 
         ASSERT_TRUE(QDir().rmdir(File(w.file)));
         EXPECT_TRUE(w.save(state)) << w.file;
-        EXPECT_TRUE(state.UnsavedFiles.isEmpty()) << w.file;
+        EXPECT_TRUE(state.Unsaved.isEmpty()) << w.file;
         AppState reread;
         reread.DataFolder = state.DataFolder;
         reread.LangCode = QStringLiteral("Br");

@@ -101,6 +101,11 @@ const DamagedFile Files[] = {
      },
      108},
     {"elm_file_ends_early", Kind::Elements, [](QStringList lines) { return lines.mid(0, 60); }, 61},
+    // A record that contradicts the built-in element of its symbol in a
+    // field the exercise judges.
+    {"elm_number_of_another_element", Kind::Elements, Edit(6, "H,1,", "H,2,"), 6},
+    {"elm_name_of_another_element", Kind::Elements, Edit(6, "Wasserstoff", "Helium"), 6},
+    {"elm_period_of_another_row", Kind::Elements, Edit(6, ",1,2,1,I,", ",1,2,2,I,"), 6},
     // Formulas: "ForData", then per level a count and its records (level 0
     // holds 135 records: lines 3-137).
     {"for_header_in_other_case", Kind::Formulas, Line(1, "FORDATA"), 0},
@@ -111,6 +116,16 @@ const DamagedFile Files[] = {
     {"for_valence_far_out", Kind::Formulas, Edit(4, ",Zn,O,2,", ",Zn,O,2147483647,"), 4},
     {"for_order_flag_unknown", Kind::Formulas, Edit(5, ",2,2,1,", ",2,2,7,"), 5},
     {"for_empty_record", Kind::Formulas, Line(6, ""), 6},
+    // A formula the solution's steps do not build from the record's own
+    // components and valences (line 3: "ZnCl2,...,Zn,Cl,2,1,1,").
+    {"for_formula_against_the_valences", Kind::Formulas, Edit(3, "ZnCl2,", "ZnCl3,"), 3},
+    {"for_formula_of_another_compound", Kind::Formulas, Edit(3, "ZnCl2,", "NaCl,"), 3},
+    {"for_formula_with_a_blank", Kind::Formulas, Edit(3, "ZnCl2,", "Zn Cl2,"), 3},
+    {"for_formula_with_markup", Kind::Formulas, Edit(3, "ZnCl2,", "<b>ZnCl2</b>,"), 3},
+    {"for_valence_against_the_formula", Kind::Formulas, Edit(3, ",Zn,Cl,2,1,", ",Zn,Cl,3,1,"), 3},
+    {"for_tab_in_a_name", Kind::Formulas, Edit(3, "Zinkchlorid", "Zink\tchlorid"), 3},
+    {"for_undefined_byte_in_a_name", Kind::Formulas,
+     Edit(3, "Zinkchlorid", QStringLiteral("Zink") + QChar(0x81) + QStringLiteral("chlorid")), 3},
     // Balancing: "ErnData", 113 easy equations (lines 3-115), ...
     {"ern_other_modules_header", Kind::Balancing, Line(1, "EqnData"), 0},
     {"ern_does_not_balance", Kind::Balancing, Line(3, "H2 + O2 -> H2O"), 3, true},
@@ -119,11 +134,16 @@ const DamagedFile Files[] = {
      Line(3, "1000 H2 + 500 O2 -> 1000 H2O"), 3, true},
     {"ern_count_the_parser_cuts", Kind::Balancing, Line(3, "H999999999999 -> H2"), 3, true},
     {"ern_five_reactants", Kind::Balancing, Line(3, "H2 + O2 + N2 + Cl2 + F2 -> H2O"), 3, true},
+    {"ern_empty_term_at_the_end", Kind::Balancing, Line(3, "2 H2 + O2 -> 2 H2O +"), 3, true},
+    {"ern_empty_term_between_two", Kind::Balancing, Line(3, "2 H2 + + O2 -> 2 H2O"), 3, true},
+    {"ern_empty_term_at_the_start", Kind::Balancing, Line(3, "+ 2 H2 + O2 -> 2 H2O"), 3, true},
     {"ern_count_announces_more_than_follow", Kind::Balancing, Line(2, "9999"), 2},
     // Setting up: "EqnData", 78 easy equations (lines 3-80), ...
     {"eqn_does_not_balance", Kind::SettingUp, Line(3, "2 Na + Cl2 -> NaCl"), 3, true},
     {"eqn_formula_without_name", Kind::SettingUp, Line(3, "2 Na + Cl2 -> 2 NaCI"), 3, true},
     {"eqn_blank_equation", Kind::SettingUp, Line(3, "   "), 3},
+    {"eqn_empty_term_before_the_arrow", Kind::SettingUp, Line(3, "2 Na + Cl2 + -> 2 NaCl"), 3,
+     true},
 };
 
 class DamagedLevelFile : public ::testing::TestWithParam<DamagedFile> {
@@ -185,12 +205,14 @@ protected:
                 PrepareLevelEquation(EquationLevelFileKind::Balancing().BuiltInList(0).first(), 2);
             const BalancingDrawn drawn = exercise.Draw();
             refused = {drawn.levelFileRefused, drawn.fault};
+            replacedRows = drawn.replacedRowsToTell;
             return drawn.equation.Formulas == builtIn->Formulas;
         }
         case Kind::SettingUp: {
             SetupExercise exercise(state, ts.services);
             exercise.Draw();
             refused = {exercise.levelFileRefused(), exercise.levelFileFault()};
+            replacedRows = exercise.replacedRowsToTell();
             return exercise.equationText() ==
                    EquationLevelFileKind::SettingUp().BuiltInList(0).first();
         }
@@ -215,6 +237,8 @@ protected:
     // The equation exercises leave the message to their window: whether they
     // refused the file, and the line their window names.
     std::pair<bool, FaultyLine> refused;
+    // The number of replaced rows they give their window to tell.
+    int replacedRows = 0;
 };
 
 TEST_P(DamagedLevelFile, TheEditorRefusesItNamingTheLine) {
@@ -241,9 +265,11 @@ TEST_P(DamagedLevelFile, TheExerciseNeverAsksWhatTheDamageWouldAsk) {
     ASSERT_TRUE(LineFile::WriteLines(dir.filePath(ActiveFileName()), lines));
     EXPECT_TRUE(DrawsFromTheBuiltInSet());
     if (GetParam().oneEntry) {
-        // The rest of the file is read; the one equation is replaced quietly.
+        // The rest of the file is read; the one equation is replaced, and the
+        // window is given the one row to tell.
         EXPECT_TRUE(ts.host.messages.empty());
         EXPECT_FALSE(refused.first);
+        EXPECT_EQ(replacedRows, 1);
         return;
     }
     if (GetParam().kind == Kind::Balancing || GetParam().kind == Kind::SettingUp) {

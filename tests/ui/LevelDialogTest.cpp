@@ -4,6 +4,8 @@
 #include "app/AppState.h"
 #include "ui/FrmNiveau.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,6 +78,9 @@ TEST(LevelDialog, OkStoresTheEntriesWithMends) {
         {"Jo,\"e", "5", "OptFacile", "Joe", 5, 0}, // comma and quote cannot be typed
         // Letters the Options file cannot store cannot be typed either.
         {"Łucja Zoë", "5", "OptFacile", QString::fromUtf8("ucja Zoë"), 5, 0},
+        // Nor control characters: a tab or a line break would split the
+        // Options and Scores lines the name is written into.
+        {"An\tn\x01\x1f\x7f\u0085a", "5", "OptFacile", "Anna", 5, 0},
     };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.name);
@@ -86,6 +91,25 @@ TEST(LevelDialog, OkStoresTheEntriesWithMends) {
         EXPECT_EQ(state.ExerciseTotal, e.expectedTotal);
         EXPECT_EQ(state.LevelIndex, e.expectedLevel);
     }
+}
+
+// A pasted name holding a line break ("a", "OptElmBr" on the next line) is
+// refused as a whole, like one holding a comma.
+TEST(LevelDialog, PastedControlCharactersAreRefused) {
+    AppState state = EnglishState();
+    FrmNiveau dialog(state);
+    auto* name = Child<QLineEdit>(&dialog, QStringLiteral("TxtNomJoueur"));
+    for (const char* pasted : {"a\nOptElmBr", "x\rScoreIsoBr", "Tab\there", "\x01"}) {
+        name->setText(QStringLiteral("Ann"));
+        name->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        name->paste();
+        EXPECT_EQ(name->text(), "Ann") << pasted;
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("Bea"));
+    name->selectAll();
+    name->paste();
+    EXPECT_EQ(name->text(), "Bea");
 }
 
 TEST(LevelDialog, CancelKeepsTheGlobals) {

@@ -281,7 +281,7 @@ TEST_F(ModuleWindowTest, AFailedSaveOnClosingIsToldAndNothingIsLost) {
     }
     EXPECT_EQ(ts.host.messages.size(), 2u);
     SetModuleTags(state, QStringLiteral("Ern"));
-    state.UnsavedFiles.clear(); // read the disk
+    state.Unsaved = {}; // read the disk
     LoadOptions(state);
     LoadScores(state);
     EXPECT_EQ(state.LstScoresNew, QStringList{scoreLine});

@@ -36,6 +36,9 @@ namespace ElementLevelFile {
 namespace {
 
 constexpr int CountLines = 4;
+// Fields 2 to 11 of a record (0-based 1 to 10) are judged by the exercise;
+// the last one only chooses the sample picture.
+constexpr qsizetype JudgedFieldLast = 10;
 
 // What the built-in table allows in each field of a record.
 struct FieldRules {
@@ -89,8 +92,16 @@ const FieldRules& Rules() {
 bool IsValidRecord(const QString& record) {
     const FieldRules& rules = Rules();
     const QStringList fields = record.split(u',');
-    if (fields.size() != rules.fields || !rules.symbols.contains(fields.first()))
+    const qsizetype row = rules.symbols.indexOf(fields.first());
+    if (fields.size() != rules.fields || row < 0)
         return false;
+    // Every field the exercise judges (number, mass number, names, kind,
+    // state, period, group, radioactivity) is the built-in element's: a pupil
+    // is never judged against a contradicting record.
+    const QStringList builtIn = ElementData::AllData().at(row).split(u',');
+    for (qsizetype f = 1; f <= JudgedFieldLast && f < fields.size(); ++f)
+        if (fields.at(f) != builtIn.value(f))
+            return false;
     for (qsizetype f = 1; f < fields.size(); ++f) {
         const QString& value = fields.at(f);
         if (rules.numeric.at(f)) {

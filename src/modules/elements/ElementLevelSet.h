@@ -53,8 +53,9 @@ struct ReadResult {
 };
 
 // Whether a record can stand in a level set: the built-in records' number of
-// fields, a known symbol, every number within the range the built-in table
-// uses and every coded field one of its values.
+// fields, a known symbol, every field the exercise judges equal to the
+// built-in record of that symbol, and the picture index within the range the
+// built-in table uses.
 bool IsValidRecord(const QString& record);
 
 // The one reading of an element level file, for the editor and the exercise:

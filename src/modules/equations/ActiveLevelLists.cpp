@@ -2,15 +2,19 @@
 
 #include "app/LineFile.h"
 #include "modules/equations/EquationLevelSet.h"
+#include "modules/equations/LevelEquation.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 ActiveLevelLists::Source ActiveLevelLists::Reload(const QString& dataFolder) {
     const QString path = QDir(dataFolder).filePath(kind_.activeFileName);
+    path_ = path;
     if (!QFileInfo::exists(path)) {
         for (int level = 0; level < 4; ++level)
             lists_.at(static_cast<size_t>(level)) = kind_.BuiltInList(level);
+        unusable_ = 0;
+        countedLines_.clear();
         return Source::BuiltIn;
     }
     fault_ = {};
@@ -24,7 +28,24 @@ ActiveLevelLists::Source ActiveLevelLists::Reload(const QString& dataFolder) {
         list.clear();
     for (int row = 0; row < set->size(); ++row)
         lists_.at(static_cast<size_t>(set->level(row))).append(set->equation(row));
+    // Counted once per content of the file, not before every exercise.
+    if (*lines != countedLines_) {
+        countedLines_ = *lines;
+        unusable_ = 0;
+        for (const QStringList& list : lists_)
+            for (const QString& equation : list)
+                unusable_ += PrepareLevelEquation(equation, 0) ? 0 : 1;
+    }
     return Source::File;
+}
+
+bool ActiveLevelLists::TellReplaced(bool replaced, int exerciseNo) {
+    if (exerciseNo <= 1)
+        told_ = false;
+    if (!replaced || told_)
+        return false;
+    told_ = true;
+    return true;
 }
 
 const QStringList& ActiveLevelLists::list(int level) const {

@@ -29,6 +29,18 @@ public:
 
     const QStringList& list(int level) const;
 
+    // Rows of the levels read from the active file that no exercise can use
+    // (PrepareLevelEquation refuses them): a draw replaces them by built-in
+    // equations. 0 when the lists are the built-in ones.
+    int unusableRows() const { return unusable_; }
+    // The path of the active file read by the last Reload.
+    const QString& filePath() const { return path_; }
+
+    // Whether a draw should tell that rows of the active file are replaced:
+    // true for the first replaced draw of a test (exercise 1 begins a new one),
+    // so the pupil or teacher hears it once per test.
+    bool TellReplaced(bool replaced, int exerciseNo);
+
     // Row int(random * rows) of the list of the given level, the generator
     // seeded from the clock first. An empty list (a refused file on the first
     // exercise, an empty group) falls back to the built-in list of the level.
@@ -40,4 +52,8 @@ private:
     const EquationLevelFileKind& kind_;
     std::array<QStringList, 4> lists_;
     FaultyLine fault_;
+    QString path_;
+    QStringList countedLines_; // the file the unusable rows were counted for
+    int unusable_ = 0;
+    bool told_ = false;
 };

@@ -13,8 +13,12 @@ BalancingDrawn BalancingExercise::Draw() {
     drawn.levelFileRefused = lists_.Reload(state_.DataFolder) == ActiveLevelLists::Source::Refused;
     if (drawn.levelFileRefused)
         drawn.fault = lists_.fault();
-    drawn.equation =
-        DrawLevelEquation(lists_, state_.LevelIndex, state_.LangIndex, services_.random).equation;
+    LevelEquation level =
+        DrawLevelEquation(lists_, state_.LevelIndex, state_.LangIndex, services_.random);
+    drawn.equation = std::move(level.equation);
+    if (lists_.TellReplaced(level.replaced, state_.ExerciseNo))
+        drawn.replacedRowsToTell = lists_.unusableRows();
+    drawn.levelFilePath = lists_.filePath();
     drawn.taskSentence = EquationData::Texts().text(state_, 6) +
                          DescribeReaction(drawn.equation, state_, services_.random);
     return drawn;

@@ -14,6 +14,10 @@ struct BalancingDrawn {
     QString taskSentence; // "Equation to be equilibrated : " and the description
     bool levelFileRefused = false;
     FaultyLine fault; // of a refused level file
+    // Rows of the active level file that cannot be used, when this draw is the
+    // first of the test to replace one (tell the user); else 0.
+    int replacedRowsToTell = 0;
+    QString levelFilePath;
 };
 
 // The logic of the balancing exercise without a window: reloads the level

@@ -27,6 +27,19 @@ bool EveryFormulaNamed(const ParsedEquation& eq) {
     return true;
 }
 
+// Every term of both sides holds a formula: " +" at either end of a side or
+// "+ +" leaves an empty one, which the parser would pass over.
+bool EveryTermFilled(const QString& text) {
+    const qsizetype arrow = text.indexOf(QLatin1StringView("->"));
+    if (arrow < 0)
+        return true; // the parser refuses it
+    for (const QString& side : {text.left(arrow), text.mid(arrow + 2)})
+        for (const QString& term : side.split(u'+'))
+            if (term.trimmed().isEmpty())
+                return false;
+    return true;
+}
+
 // The stored coefficients give both sides the same atoms.
 bool Balances(ParsedEquation eq) {
     if (CollectProductElements(eq) != ParseError::None)
@@ -61,7 +74,7 @@ bool FitsTheCoefficientDialog(const ParsedEquation& eq) {
 }
 
 std::optional<ParsedEquation> PrepareLevelEquation(const QString& text, int langIndex) {
-    if (text.trimmed().isEmpty())
+    if (text.trimmed().isEmpty() || !EveryTermFilled(text))
         return std::nullopt;
     ParsedEquation eq;
     if (ParseEquation(text, eq, langIndex) != ParseError::None)

@@ -19,7 +19,8 @@
 // at most seven element lines.
 bool FitsTheCoefficientDialog(const ParsedEquation& equation);
 
-// The parsed equation when the text can serve an exercise: it parses, every
+// The parsed equation when the text can serve an exercise: no term is empty
+// (" +" at either end of a side, "+ +"), it parses, every
 // formula has a name in the compound table (whose formulas the parser reads
 // whole), every element exists, each side has one to four
 // formulas, the reactants hold at most seven elements (the atom lines of the

@@ -3,8 +3,8 @@
 #include "app/TestCycle.h"
 #include "chem/EquationData.h"
 #include "chem/LanguageHelpers.h"
-#include "modules/equations/LevelEquation.h"
 #include "modules/equations/EquationLevelFileKind.h"
+#include "modules/equations/LevelEquation.h"
 
 #include <algorithm>
 
@@ -63,6 +63,8 @@ bool SetupExercise::Draw() {
         DrawLevelEquation(lists_, state_.LevelIndex, state_.LangIndex, services_.random);
     equation_ = drawn.equation;
     text_ = drawn.text;
+    replacedRowsToTell_ =
+        lists_.TellReplaced(drawn.replaced, state_.ExerciseNo) ? lists_.unusableRows() : 0;
     task_ = DescribeReaction(equation_, state_, services_.random);
     step_ = Step::Sorting;
     return !refused_;

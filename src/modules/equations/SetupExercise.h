@@ -74,13 +74,17 @@ public:
 
     // One exercise (DrawSetupExercise; SkipErrors was cleared by StartTest
     // or Next): reloads the level lists ("Ldata.eqn" or the built-in
-    // lists), draws and parses an equation. Returns false when the level file was refused (the caller
-    // shows the message); an exercise is drawn either way.
+    // lists), draws and parses an equation. Returns false when the level file was refused (the
+    // caller shows the message); an exercise is drawn either way.
     bool Draw();
     // The level file was refused at the last draw.
     bool levelFileRefused() const { return refused_; }
     // The line that refused it.
     const FaultyLine& levelFileFault() const { return lists_.fault(); }
+    // Rows of the active level file that cannot be used, when the last draw
+    // was the first of the test to replace one (tell the user); else 0.
+    int replacedRowsToTell() const { return replacedRowsToTell_; }
+    const QString& levelFilePath() const { return lists_.filePath(); }
 
     // Next: clears SkipErrors and moves SetupStep on. For DrawNext the new
     // exercise is already counted and drawn (see levelFileRefused()).
@@ -144,4 +148,5 @@ private:
     QString task_;
     Step step_ = Step::Sorting;
     bool refused_ = false;
+    int replacedRowsToTell_ = 0;
 };

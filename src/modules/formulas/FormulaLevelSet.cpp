@@ -2,8 +2,10 @@
 
 #include "app/LineFile.h"
 #include "modules/formulas/CompoundRecord.h"
+#include "modules/formulas/FormulaExercise.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 FormulaLevelSet::FormulaLevelSet() {
     ResetWorkingLists();
@@ -58,13 +60,66 @@ bool IsValence(const QString& text) {
     return !text.isEmpty() && !text.at(0).isDigit() && FormulaData::ValenceNumber(text) > 0;
 }
 
+// A component written with a count: an atom group (more than one capital or a
+// digit, "OH", "NH4", "SO4") goes in brackets, an element does not.
+QString WithCount(const QString& symbol, int count) {
+    if (count == 1)
+        return symbol;
+    qsizetype capitals = 0;
+    bool digit = false;
+    for (const QChar c : symbol) {
+        capitals += c.isUpper() ? 1 : 0;
+        digit = digit || c.isDigit();
+    }
+    const QString n = QString::number(count);
+    return capitals > 1 || digit ? u'(' + symbol + u')' + n : symbol + n;
+}
+
+// What may follow the formula of a hydrate: ".H2O" or ".n H2O" with n from 2.
+bool IsHydratePart(const QString& part) {
+    if (part.isEmpty() || part == QLatin1StringView(".H2O"))
+        return true;
+    static const QRegularExpression water(QStringLiteral("^\\.[1-9][0-9]? H2O$"));
+    return water.match(part).hasMatch() && part != QLatin1StringView(".1 H2O");
+}
+
+// No control character and no byte Windows-1252 leaves undefined (read as
+// the C1 control of the same value) in the line.
+bool HasOnlyText(const QString& line) {
+    for (const QChar c : line)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 } // namespace
+
+bool FormulaFollowsFromValences(const CompoundRecord& r) {
+    const int v1 = FormulaData::ValenceNumber(r.Valence1);
+    const int v2 = FormulaData::ValenceNumber(r.Valence2);
+    if (v1 <= 0 || v2 <= 0)
+        return false;
+    // Exchanged, then simplified: the first component takes the second's valence.
+    const auto [k, m] = SimplifyValences(v2, v1);
+    const QString first = WithCount(r.Symbol1, k);
+    const QString second = WithCount(r.Symbol2, m);
+    const qsizetype dot = r.Formula.indexOf(u'.');
+    const QString formula = dot < 0 ? r.Formula : r.Formula.left(dot);
+    if (!IsHydratePart(dot < 0 ? QString() : r.Formula.mid(dot)))
+        return false;
+    // An exception to the ordering rules may write the second component first
+    // (H2Se).
+    return formula == first + second ||
+           (r.RegularOrder == QLatin1StringView("0") && formula == second + first);
+}
 
 QString DefaultPath(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("DefaultBuildData.for"));
 }
 
 bool IsCompoundRecord(const QString& line) {
+    if (!HasOnlyText(line))
+        return false;
     // Fields after the ninth would be ignored silently; a line with more
     // commas than a record holds is not one.
     const qsizetype commas = line.count(QLatin1Char(','));
@@ -81,7 +136,11 @@ bool IsCompoundRecord(const QString& line) {
         return false;
     if (!IsValence(r.Valence1) || !IsValence(r.Valence2))
         return false;
-    return r.RegularOrder == QLatin1String("0") || r.RegularOrder == QLatin1String("1");
+    if (r.RegularOrder != QLatin1String("0") && r.RegularOrder != QLatin1String("1"))
+        return false;
+    // The exercise judges the pupil's formula against this one and shows how
+    // the valences give it: the two must agree.
+    return FormulaFollowsFromValences(r);
 }
 
 ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set, FaultyLine* fault) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FileMessages.h"
+#include "modules/formulas/CompoundRecord.h"
 #include "modules/formulas/FormulaData.h"
 
 #include <QString>
@@ -66,7 +67,17 @@ bool WriteLevelSetFile(const QString& path, FormulaLevelSet& set);
 // Whether a line is a compound record the exercise can ask: the built-in
 // tables' shape of nine fields (a missing trailing comma is forgiven), a
 // formula, three names, two symbols of the component name table, two valences
-// (a digit 1 to 8 or a Roman numeral I to VI) and an order flag "0" or "1".
+// (a digit 1 to 8 or a Roman numeral I to VI) and an order flag "0" or "1";
+// the formula is the one the solution builds from the symbols and valences
+// (FormulaFollowsFromValences), and no field holds a control character or a
+// byte Windows-1252 does not define.
 bool IsCompoundRecord(const QString& line);
+
+// Whether the record's formula is the one the solution's steps build: each
+// component takes the other's valence, both numbers are simplified, a count of
+// 1 is left out and an atom group with a count goes in brackets ("Al2(SO4)3");
+// a hydrate may follow (".5 H2O", ".H2O"), and an exception to the ordering
+// rules may write the second component first ("H2Se").
+bool FormulaFollowsFromValences(const CompoundRecord& record);
 
 } // namespace FormulaLevelFile

@@ -7,6 +7,8 @@
 #include "support/ModalHelper.h"
 #include "support/TestServices.h"
 
+#include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +113,31 @@ TEST_F(FrmErnTest, AppliedLevelFileIsUsedAndARefusedOneStillGivesAnExercise) {
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text, "Sorry, can't load, not a correct data file!");
     EXPECT_EQ(window->equation().Formulas[2], "NaCl");
+}
+
+// Rows of the teacher's active file that no exercise can use are replaced by
+// built-in equations, and the window says so once per test, naming the file
+// and how many rows.
+TEST_F(FrmErnTest, ReplacedRowsOfTheActiveFileAreToldOncePerTest) {
+    ASSERT_TRUE(LineFile::WriteLines(dir.filePath("Ldata.ern"),
+                                     {"ErnData", "3", "H2 + O2 -> H2O", "2 Na + Cl2 -> 2 NaCl",
+                                      "2 H2 + O2 -> 2 H2O +", "0", "0", "0", "0"}));
+    Open(0, 3); // every draw takes row 0, which cannot be used
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_EQ(t.host.messages[0].text, "Unbrauchbare Zeilen der Stufendatei: 2\n"
+                                       "Sie werden durch eingebaute Gleichungen ersetzt:\n" +
+                                           QDir::toNativeSeparators(dir.filePath("Ldata.ern")));
+    EXPECT_EQ(t.host.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(window->equation().Formulas[0], "H2O2"); // built-in row 0
+    Next();
+    Next();
+    EXPECT_EQ(t.host.messages.size(), 1u);
+
+    auto answered = AnswerLevelDialog(1);
+    AnswerRightly();
+    window->findChild<QAction*>("mnuExercice")->trigger();
+    ASSERT_TRUE(WaitUntilAnswered({answered, lastAnswer}));
+    EXPECT_EQ(t.host.messages.size(), 2u);
 }
 
 TEST_F(FrmErnTest, RefusedFileOnTheFirstExerciseFallsBackToTheBuiltInList) {

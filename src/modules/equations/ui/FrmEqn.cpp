@@ -177,6 +177,9 @@ void FrmEqn::PresentExercise() {
     rtfEquation_->clear();
     if (exercise_.levelFileRefused())
         ShowRefusedFile(services().host, state().LangIndex, exercise_.levelFileFault());
+    if (exercise_.replacedRowsToTell() > 0)
+        ShowReplacedRows(services().host, state().LangIndex, exercise_.levelFilePath(),
+                         exercise_.replacedRowsToTell());
     lblFro_->setText(exercise_.taskSentence());
     frame1_->show();
     ShowSessionStatus();

@@ -94,6 +94,9 @@ void FrmErn::DrawBalancingExercise() {
     const BalancingDrawn drawn = exercise_.Draw();
     if (drawn.levelFileRefused)
         ShowRefusedFile(services().host, state().LangIndex, drawn.fault);
+    if (drawn.replacedRowsToTell > 0)
+        ShowReplacedRows(services().host, state().LangIndex, drawn.levelFilePath,
+                         drawn.replacedRowsToTell);
     equation_ = drawn.equation;
     lblFro_->setText(drawn.taskSentence);
     frame1_->setTitle(EquationData::Texts().text(s, 7));
