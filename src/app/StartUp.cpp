@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,40 @@ namespace {
 bool CopyDefault(const QString& dataFolder, const QString& fileName) {
     const auto lines = LineFile::ReadLines(DefaultFilePath(fileName));
     return lines && LineFile::WriteLines(dataFolder + QLatin1Char('/') + fileName, *lines);
+}
+
+// The lock files a save of Options or Scores holds while it rewrites the file,
+// and the ".rmlock" files QLockFile holds while it clears a stale one.
+bool IsDataLockName(const QString& name) {
+    for (const QString& file : {OptionsFileName(), ScoresFileName()}) {
+        const QString lock = file + QStringLiteral(".lock");
+        if (!name.startsWith(lock))
+            continue;
+        QString rest = name.mid(lock.size());
+        while (rest.startsWith(QLatin1StringView(".rmlock")))
+            rest.remove(0, 7);
+        if (rest.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Locks of processes that are gone (killed during a save, or while clearing
+// such a lock) are taken over and let go, which removes them; a lock that a
+// running Zolvek holds stays. The deepest ".rmlock" goes first, so that each
+// lock above it can be cleared in turn.
+void RemoveStaleLocks(const QString& folder) {
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        if (IsDataLockName(name))
+            names << name;
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& name : names) {
+        QLockFile lock(folder + QLatin1Char('/') + name);
+        if (lock.tryLock(0))
+            lock.unlock();
+    }
 }
 
 } // namespace
@@ -89,6 +126,7 @@ QStringList RunStartSequence(AppState& state, const QString& documentsFolder,
         copy(SproochFileName());
     } else {
         LineFile::RemoveLeftoverSaves(state.DataFolder);
+        RemoveStaleLocks(state.DataFolder);
     }
     for (const QString& name : {OptionsFileName(), ScoresFileName()})
         if (firstStart || !QFileInfo::exists(dataDir.filePath(name)))

@@ -24,7 +24,8 @@ bool MarkDataFolderHidden(const QString& documentsFolder);
 // The start sequence: sets DataFolder, creates and fills it with the default
 // files on the first start (Sprooch then holds the locale's language), puts
 // back any of the three files that has gone missing, removes the temporary
-// files of saves that a killed process left behind, hides the folder, clears
+// files and locks that a process killed during a save left behind, hides the
+// folder, clears
 // CheckerActive, reads the language and names the help pages ("Zolvek" +
 // LangCode). Returns the paths of the data-folder files that could not be
 // written (the defaults are read in their place); a ".hidden" that cannot be

@@ -89,10 +89,11 @@ TEST_F(DataFolderProcesses, AFullDiskLeavesTheOldFile) {
         EXPECT_EQ(limited.exitCode(), 1);
         EXPECT_EQ(ReadBytes(path), before);
         EXPECT_EQ(Leftovers(), QStringList());
-        if (c.waiting)
+        if (c.waiting) {
             EXPECT_TRUE(QString::fromUtf8(limited.readAllStandardOutput())
                             .split(u'\n')
                             .contains(QString::fromLatin1(c.waiting)));
+        }
 
         QProcess free;
         Start(free, {}, args);
@@ -132,14 +133,14 @@ TEST_F(DataFolderProcesses, TwoProcessesSavingAtOnceLoseNothing) {
     for (const char* key : {"Elm", "For", "Ern", "Eqn", "Iso", "Sel", "Tip"})
         for (const char* lang : {"Ge", "Fr", "Br"}) {
             const QString tag = QLatin1String(key) + QLatin1String(lang);
-            EXPECT_EQ(lines.count(QStringLiteral("Score") + tag), 1) << tag;
-            EXPECT_EQ(options.count(QStringLiteral("Opt") + tag), 1) << tag;
+            EXPECT_EQ(lines.count(QStringLiteral("Score") + tag), 1) << tag.toStdString();
+            EXPECT_EQ(options.count(QStringLiteral("Opt") + tag), 1) << tag.toStdString();
         }
     EXPECT_EQ(Leftovers(), QStringList());
 }
 
 // Saves killed at random moments never leave a torn file, and the next start
-// removes the temporary files they left.
+// removes the temporary files and the locks they left.
 TEST_F(DataFolderProcesses, KilledSavesLeaveNothingBehindAfterTheNextStart) {
     for (int kill = 0; kill < 25; ++kill) {
         QProcess writer;
@@ -152,7 +153,8 @@ TEST_F(DataFolderProcesses, KilledSavesLeaveNothingBehindAfterTheNextStart) {
     const QStringList lines = *LineFile::ReadLines(File(QStringLiteral("Scores")));
     EXPECT_TRUE(lines.contains(QStringLiteral("ScoreTipGeEnd")));
     RunStartSequence(state, documents.path(), QLocale(QLocale::English));
-    EXPECT_EQ(Leftovers(), QStringList());
+    EXPECT_EQ(QDir(state.DataFolder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Options", "Scores", "Sprooch"}));
 }
 
 // Which temporary files a start removes: those whose process is gone and old
