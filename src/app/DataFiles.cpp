@@ -237,6 +237,15 @@ QStringList Applied(const UnsavedChanges::ScoreBlock& changes, const QStringList
     return result;
 }
 
+// The tags of the unsaved records or blocks of other modules, in a fixed order:
+// a save writes them before the current one.
+template <typename Changes> QStringList OtherTags(const Changes& unsaved, const QString& current) {
+    QStringList tags = unsaved.keys();
+    tags.sort();
+    tags.removeOne(current);
+    return tags;
+}
+
 } // namespace
 
 QString SproochFileName() {
@@ -328,11 +337,8 @@ bool SaveOptions(AppState& state) {
         LineFile::ReadLines(PathIn(state, OptionsFileName())).value_or(state.LstOptions);
     const OptionsSplit split =
         SplitOptions(now, [&](const QString& t) { return unsaved.contains(t); });
-    QStringList tags = unsaved.keys();
-    tags.sort();
-    tags.removeOne(state.OptionsTag);
     QStringList others = split.others;
-    for (const QString& tag : tags)
+    for (const QString& tag : OtherTags(unsaved, state.OptionsTag))
         others << tag << unsaved.value(tag);
     const QStringList lines =
         others + QStringList{state.OptionsTag} + unsaved.value(state.OptionsTag);
@@ -376,11 +382,8 @@ bool SaveScores(AppState& state) {
               QStringList{state.ScoreEndTag};
     const ScoresSplit split =
         SplitScores(now, [&](const QString& t) { return unsaved.contains(t); });
-    QStringList tags = unsaved.keys();
-    tags.sort();
-    tags.removeOne(state.ScoreTag);
     QStringList others = split.others;
-    for (const QString& tag : tags)
+    for (const QString& tag : OtherTags(unsaved, state.ScoreTag))
         others << tag << Applied(unsaved.value(tag), split.blocks.value(tag))
                << tag + QStringLiteral("End");
     const QStringList block =

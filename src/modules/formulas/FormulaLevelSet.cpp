@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 
 FormulaLevelSet::FormulaLevelSet() {
     ResetWorkingLists();
@@ -92,6 +93,19 @@ bool HasOnlyText(const QString& line) {
     return true;
 }
 
+// Whether the line is a record of the built-in tables (with or without its
+// trailing comma).
+bool IsBuiltInRecord(const QString& line) {
+    static const QSet<QString> records = [] {
+        QSet<QString> all;
+        for (int level = 0; level < FormulaData::LevelCount; ++level)
+            for (const QString& record : FormulaData::BuiltInTable(level))
+                all.insert(record.endsWith(u',') ? record : record + u',');
+        return all;
+    }();
+    return records.contains(line.endsWith(u',') ? line : line + u',');
+}
+
 } // namespace
 
 bool FormulaFollowsFromValences(const CompoundRecord& r) {
@@ -139,8 +153,10 @@ bool IsCompoundRecord(const QString& line) {
     if (r.RegularOrder != QLatin1String("0") && r.RegularOrder != QLatin1String("1"))
         return false;
     // The exercise judges the pupil's formula against this one and shows how
-    // the valences give it: the two must agree.
-    return FormulaFollowsFromValences(r);
+    // the valences give it: the two must agree. A record of the built-in
+    // tables is taken as it stands (the editor saves them), even the few whose
+    // valences do not give their formula.
+    return FormulaFollowsFromValences(r) || IsBuiltInRecord(line);
 }
 
 ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set, FaultyLine* fault) {

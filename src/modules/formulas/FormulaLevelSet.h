@@ -69,8 +69,8 @@ bool WriteLevelSetFile(const QString& path, FormulaLevelSet& set);
 // formula, three names, two symbols of the component name table, two valences
 // (a digit 1 to 8 or a Roman numeral I to VI) and an order flag "0" or "1";
 // the formula is the one the solution builds from the symbols and valences
-// (FormulaFollowsFromValences), and no field holds a control character or a
-// byte Windows-1252 does not define.
+// (FormulaFollowsFromValences) unless the line is a built-in record, and no
+// field holds a control character or a byte Windows-1252 does not define.
 bool IsCompoundRecord(const QString& line);
 
 // Whether the record's formula is the one the solution's steps build: each

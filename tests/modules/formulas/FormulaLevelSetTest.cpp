@@ -145,3 +145,42 @@ TEST(FormulaLevelFile, AMissingFileOrFolderIsReportedNotCreated) {
     EXPECT_FALSE(FormulaLevelFile::WriteLevelSetFile(dir.filePath("no/such/folder/x.for"), set));
     EXPECT_EQ(FormulaLevelFile::DefaultPath(dir.path()), dir.filePath("DefaultBuildData.for"));
 }
+
+// The solution's steps build the formula of every built-in record from its
+// components and valences, but for four records whose valences the tables
+// give wrong (PO4 and NO3 with valence 2, CO3 with 1, OH with 2).
+TEST(FormulaLevelFile, BuiltInFormulasFollowFromTheirValences) {
+    QStringList failing;
+    for (int level = 0; level < FormulaData::LevelCount; ++level)
+        for (const CompoundRecord& record : FormulaData::BuiltInCompounds(level))
+            if (!FormulaLevelFile::FormulaFollowsFromValences(record))
+                failing << record.Formula;
+    EXPECT_EQ(failing, QStringList({"K3PO4", "LiNO3", "CaCO3", "Pb(OH)2"}));
+}
+
+// A teacher's own records: taken when the formula follows from the record's
+// own components and valences, whatever the tables hold.
+TEST(FormulaLevelFile, ATeachersRecordNeedsTheFormulaOfItsValences) {
+    const struct {
+        const char* record;
+        bool taken;
+    } rows[] = {
+        {"ZnBr2,Zinkbromid,bromure de zinc,zinc bromide,Zn,Br,2,1,1,", true},
+        {"Mg(NO3)2,Magnesiumnitrat,nitrate de magnesium,magnesium nitrate,Mg,NO3,2,1,1", true},
+        {"(NH4)3PO4,Ammoniumphosphat,phosphate d'ammonium,ammonium phosphate,NH4,PO4,1,3,1,", true},
+        {"SnO2,Zinn(IV)-oxid,oxyde d'etain(IV),tin(IV) oxide,Sn,O,IV,2,1,", true},
+        {"ZnSO4.6 H2O,Zinksulfat-Hexahydrat,x,y,Zn,SO4,II,2,1,", true},
+        {"H2S,Schwefelwasserstoff,x,y,S,H,2,1,0,", true},  // an exception written backwards
+        {"H2S,Schwefelwasserstoff,x,y,S,H,2,1,1,", false}, // not marked as one
+        {"K3PO4,Kaliumphosphat,x,y,K,PO4,1,2,1,", false},  // the tables' wrong valence, renamed
+        {"Mg(NO3)2,Magnesiumnitrat,x,y,Mg,NO3,2,1,1,x", false},
+        {"MgNO32,Magnesiumnitrat,x,y,Mg,NO3,2,1,1,", false}, // a group's count needs brackets
+        {"(Mg)(NO3)2,Magnesiumnitrat,x,y,Mg,NO3,2,1,1,", false},
+        {"ZnSO4.1 H2O,x,y,z,Zn,SO4,II,2,1,", false},
+        {"ZnSO4.7 H2O.H2O,x,y,z,Zn,SO4,II,2,1,", false},
+        {"ZnSO4,Zink\x7Fsulfat,x,y,Zn,SO4,II,2,1,", false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(FormulaLevelFile::IsCompoundRecord(QString::fromUtf8(row.record)), row.taken)
+            << row.record;
+}
