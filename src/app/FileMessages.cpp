@@ -22,7 +22,10 @@ QString FileMessageTitle() {
 }
 
 QString RefusedFileMessage(int langIndex, const FaultyLine& faulty) {
-    QString message = QStringLiteral("Sorry, can't load, not a correct data file!");
+    QString message =
+        InLanguage(langIndex, "Laden nicht möglich, dies ist keine gültige Datendatei!",
+                   "Désolé, chargement impossible : ce n'est pas un fichier de données valide!",
+                   "Sorry, can't load, not a correct data file!");
     if (faulty.number > 0)
         message += u'\n' + InLanguage(langIndex, "Zeile ", "Ligne ", "Line ") +
                    QString::number(faulty.number) + InLanguage(langIndex, ": ", " : ", ": ") +
@@ -39,6 +42,13 @@ QString SaveFailedMessage(int langIndex, const QString& path) {
                       "Le fichier n'a pas pu être enregistré :\n",
                       "The file could not be saved:\n") +
            QDir::toNativeSeparators(path);
+}
+
+QString LevelFileFilter(int langIndex, const QString& extension) {
+    const QString pattern = QStringLiteral("*.") + extension;
+    return InLanguage(langIndex, "Zolvek-Datendatei", "Fichier de données Zolvek",
+                      "Zolvek data file") +
+           QStringLiteral(" (") + pattern + QStringLiteral(")|") + pattern;
 }
 
 void ShowSaveFailed(Host& host, int langIndex, const QString& path) {

@@ -17,8 +17,8 @@ struct FaultyLine {
     bool operator==(const FaultyLine&) const = default;
 };
 
-// "Sorry, can't load, not a correct data file!"; when a line is named, a
-// second line gives its number and text in the language langIndex
+// "Sorry, can't load, not a correct data file!" in the language langIndex;
+// when a line is named, a second line gives its number and text
 // ("Line 12: 2 Xx + O2 -> 2 XxO").
 QString RefusedFileMessage(int langIndex, const FaultyLine& faulty = {});
 // Shows it in a plain message box with the application's title.
@@ -36,6 +36,10 @@ void ShowSaveFailed(Host& host, int langIndex, const QString& path);
 QString ReplacedRowsMessage(int langIndex, const QString& path, int rows);
 // Shows it in an information box with the application's title.
 void ShowReplacedRows(Host& host, int langIndex, const QString& path, int rows);
+
+// The one file type the level editors' file dialogs offer, in the language
+// langIndex: "Zolvek data file (*.elm)|*.elm" for extension "elm".
+QString LevelFileFilter(int langIndex, const QString& extension);
 
 // The title of the boxes.
 QString FileMessageTitle();

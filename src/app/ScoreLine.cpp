@@ -11,11 +11,15 @@ QString Column(const QString& text, int width) {
 }
 } // namespace
 
-QString DateText(const QDate& date, const QLocale& locale) {
-    const QString text = locale.toString(date, QLocale::ShortFormat);
-    if (text.size() > DateWidth)
-        return date.toString(Qt::ISODate);
-    return text;
+QString DateText(const QDate& date, int langIndex) {
+    switch (langIndex) {
+    case 1:
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    case 2:
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    default:
+        return date.toString(QStringLiteral("dd.MM.yyyy"));
+    }
 }
 
 QString Build(const QString& playerName, int correctCount, int errorCount, int exerciseTotal,
@@ -27,9 +31,9 @@ QString Build(const QString& playerName, int correctCount, int errorCount, int e
            Column(dateText, DateWidth);
 }
 
-QString FromState(const AppState& state, const QDate& today, const QLocale& locale) {
+QString FromState(const AppState& state, const QDate& today) {
     return Build(state.PlayerName, state.CorrectCount, state.ErrorCount, state.ExerciseTotal,
-                 TestCycle::LevelName(state), DateText(today, locale));
+                 TestCycle::LevelName(state), DateText(today, state.LangIndex));
 }
 
 QList<double> PlayerProgress(const QStringList& lines, const QString& playerName) {

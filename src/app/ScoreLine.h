@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QList>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -23,16 +22,19 @@ inline constexpr int LevelWidth = 8;
 inline constexpr int DateWidth = 10;
 inline constexpr int LineWidth = NameWidth + ScoreWidth + ExercisesWidth + LevelWidth + DateWidth;
 
-// The locale's short date, or yyyy-MM-dd where the short date would not fit
-// the column (a cut date would be unreadable).
-QString DateText(const QDate& date, const QLocale& locale = QLocale::system());
+// The date as the language of langIndex writes it, with all four digits of
+// the year so that no reader has to guess the century: 13.12.2026 (German),
+// 13/12/2026 (French), 2026-12-13 (English; day and month in this order
+// cannot be mistaken for the American month/day). Each fills the column.
+// Lines written before kept the short date of the system ("13.12.26"); the
+// readers of the table take the columns by position, so both kinds read.
+QString DateText(const QDate& date, int langIndex);
 
 QString Build(const QString& playerName, int correctCount, int errorCount, int exerciseTotal,
               const QString& levelName, const QString& dateText);
 
 // The score line of the current test.
-QString FromState(const AppState& state, const QDate& today,
-                  const QLocale& locale = QLocale::system());
+QString FromState(const AppState& state, const QDate& today);
 
 // The scores of one player, in percent of the items checked, oldest first
 // (the table holds the newest line first). Lines of other players, and lines

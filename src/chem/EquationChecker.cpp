@@ -106,7 +106,7 @@ QString PlausibilityMessage(const AppState& state, const PlausibilityInput& in) 
             return formula + ByLanguage(state,
                                         QStringLiteral(" kommt als Edukt und als Produkt vor!"),
                                         QStringLiteral(" présent comme réactif et comme produit!"),
-                                        QStringLiteral(" appears as educt and as product!"));
+                                        QStringLiteral(" appears as reactant and as product!"));
         }
     }
     auto twice = [](const QStringList& formulas) -> QString {
@@ -119,7 +119,7 @@ QString PlausibilityMessage(const AppState& state, const PlausibilityInput& in) 
     if (const QString f = twice(in.reactants); !f.isEmpty()) {
         return f + ByLanguage(state, QStringLiteral(" kommt mehrmals als Edukt vor!"),
                               QStringLiteral(" est présent plusieurs fois comme réactif!"),
-                              QStringLiteral(" appears several times as educt!"));
+                              QStringLiteral(" appears several times as reactant!"));
     }
     if (const QString f = twice(in.products); !f.isEmpty()) {
         return f + ByLanguage(state, QStringLiteral(" kommt mehrmals als Produkt vor!"),
@@ -129,7 +129,7 @@ QString PlausibilityMessage(const AppState& state, const PlausibilityInput& in) 
     auto unknown = [&](const QString& symbol) {
         return ByLanguage(
             state, QStringLiteral("Das Element ") + symbol + QStringLiteral(" gibt es nicht!"),
-            QStringLiteral("L'élement ") + symbol + QStringLiteral(" n'existe pas!"),
+            QStringLiteral("L'élément ") + symbol + QStringLiteral(" n'existe pas!"),
             QStringLiteral("Element ") + symbol + QStringLiteral(" does not exist!"));
     };
     for (const QString& symbol : in.reactantElements + in.productElements) {
@@ -141,8 +141,8 @@ QString PlausibilityMessage(const AppState& state, const PlausibilityInput& in) 
             return ByLanguage(state,
                               QStringLiteral("Das Element ") + symbol +
                                   QStringLiteral(" fehlt bei den Produkten!"),
-                              QStringLiteral("L'élement ") + symbol +
-                                  QStringLiteral(" ne se trouve pas parmis les produits!"),
+                              QStringLiteral("L'élément ") + symbol +
+                                  QStringLiteral(" ne se trouve pas parmi les produits!"),
                               QStringLiteral("Element ") + symbol +
                                   QStringLiteral(" not present in products!"));
         }
@@ -152,9 +152,9 @@ QString PlausibilityMessage(const AppState& state, const PlausibilityInput& in) 
             return ByLanguage(
                 state,
                 QStringLiteral("Das Element ") + symbol + QStringLiteral(" fehlt bei den Edukten!"),
-                QStringLiteral("L'élement ") + symbol +
-                    QStringLiteral(" ne se trouve pas parmis les réactifs!"),
-                QStringLiteral("Element ") + symbol + QStringLiteral(" not present in educts!"));
+                QStringLiteral("L'élément ") + symbol +
+                    QStringLiteral(" ne se trouve pas parmi les réactifs!"),
+                QStringLiteral("Element ") + symbol + QStringLiteral(" not present in reactants!"));
         }
     }
     return {};

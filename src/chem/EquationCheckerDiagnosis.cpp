@@ -60,7 +60,7 @@ CheckerDiagnosis NotUniqueWarning(const AppState& state) {
         QStringLiteral("Comme plusieurs solutions sont possibles, \nles coefficients peuvent être "
                        "faux, \nmême si les atomes sont correctement équilibrés!"),
         QStringLiteral("As several solutions are possible, \nthe coefficients may be wrong, \n"
-                       "even if the atoms are correctly equilibrated!"));
+                       "even if the atoms are correctly balanced!"));
     const QString title =
         ByLanguage(state, QStringLiteral("Zolvek: System nicht eindeutig lösbar!"),
                    QStringLiteral("Zolvek: Système indéterminé!"),

@@ -46,8 +46,8 @@ QString ArrowMessage(const AppState& state) {
                                      "Edukte -> Produkte"),
                       QStringLiteral("Séparer les réactifs et les produits par une flèche:\n"
                                      "Réactifs -> Produits"),
-                      QStringLiteral("Please separate educts and products by an arrow:\n"
-                                     "Educts -> Products"));
+                      QStringLiteral("Please separate reactants and products by an arrow:\n"
+                                     "Reactants -> Products"));
 }
 
 QString SelectCharacters(const QString& text, bool keepDots) {
@@ -89,11 +89,11 @@ QString BracketMessage(const AppState& state, const QString& text) {
     const QString notCorrect =
         ByLanguage(state, QStringLiteral("Klammer nicht richtig geöffnet oder geschlossen!"),
                    QStringLiteral("Une parenthèse n'est pas correctement ouverte ou fermée!"),
-                   QStringLiteral("Braquet not opened or closed correctly!"));
+                   QStringLiteral("Bracket not opened or closed correctly!"));
     const QString closedNotOpened =
         ByLanguage(state, QStringLiteral("Klammer geschlossen aber nicht geöffnet!"),
                    QStringLiteral("Parenthèse fermée mais pas ouverte!"),
-                   QStringLiteral("Braquet closed but not opened!"));
+                   QStringLiteral("Bracket closed but not opened!"));
     int open = 0;
     int close = 0;
     for (const QChar c : text) {
@@ -109,13 +109,13 @@ QString BracketMessage(const AppState& state, const QString& text) {
             return ByLanguage(
                 state, QStringLiteral("Verschachtelung von Klammern ist nicht erlaubt!"),
                 QStringLiteral("Des parenthèses dans des parenthèses sont prohibées!"),
-                QStringLiteral("Nested braquets are not allowed!"));
+                QStringLiteral("Nested brackets are not allowed!"));
         }
     }
     if (open > close) {
         return ByLanguage(state, QStringLiteral("Klammer geöffnet aber nicht geschlossen!"),
                           QStringLiteral("Parenthèse ouverte mais pas fermée!"),
-                          QStringLiteral("Braquet opened but not closed!"));
+                          QStringLiteral("Bracket opened but not closed!"));
     }
     return {};
 }

@@ -27,6 +27,11 @@ void ShowPlain(Host& host, const QString& text) {
     host.showMessage(text, QString(), MessageIcon::None);
 }
 
+QString InLanguage(int langIndex, const QString& german, const QString& french,
+                   const QString& english) {
+    return langIndex == 0 ? german : langIndex == 1 ? french : english;
+}
+
 } // namespace
 
 void SolverHooks::WhileSearching() {
@@ -179,7 +184,10 @@ void Solver::SearchFreeValue(Host& host) {
             return;
         }
     }
-    ShowPlain(host, QStringLiteral("Error in equation or can not resolve!"));
+    ShowPlain(host, InLanguage(MessageLanguage,
+                               QStringLiteral("Fehler in der Gleichung oder nicht lösbar!"),
+                               QStringLiteral("Erreur dans l'équation ou résolution impossible!"),
+                               QStringLiteral("Error in equation or cannot solve!")));
     SolveVisible = false;
 }
 
@@ -252,7 +260,9 @@ SolveStep Solver::Eliminate(const ParsedEquation& eq, Host& host) {
 
     SolveVisible = false;
     if (n < 5 || n > 7) {
-        ShowPlain(host, QStringLiteral("Can't resolve yet"));
+        ShowPlain(host, InLanguage(MessageLanguage, QStringLiteral("Noch nicht lösbar"),
+                                   QStringLiteral("Pas encore résoluble"),
+                                   QStringLiteral("Cannot solve yet")));
         return SolveStep::Done;
     }
     SolutionNotUnique = true;
@@ -303,6 +313,7 @@ SolverResult Solver::Verify(const AppState& state, Host& host) {
 
 SolverResult Solver::Solve(const ParsedEquation& eq, const AppState& state, Host& host,
                            SolverHooks& hooks) {
+    MessageLanguage = state.LangIndex;
     if (Eliminate(eq, host) == SolveStep::NeedsSearch) {
         const SearchProblem problem = MakeSearchProblem(hooks.AskMaxCoefficient());
         BruteForceStop.store(false);

@@ -25,8 +25,10 @@
 //     // r.found: show "Solve"; r.Coefficient(k) for formula k;
 //     // r.solutionNotUnique: warn that other balancings exist.
 //
-// Messages ("Error in equation or can not resolve!", "Can't resolve yet", the
-// verification failure) go through host.showMessage on the calling thread.
+// Messages ("Error in equation or cannot solve!", "Cannot solve yet", the
+// verification failure) go through host.showMessage on the calling thread, in
+// the language of the state Solve was given (MessageLanguage when the steps
+// are called one by one).
 //
 // When elimination leaves an undetermined system of 5 to 7 formulas, Solve asks
 // hooks.AskMaxCoefficient() (the maximum-coefficient dialog), calls
@@ -116,6 +118,8 @@ public:
     std::array<float, Columns> DependencyConstants{};
     bool SolutionNotUnique = false;
     std::atomic<bool> BruteForceStop{false};
+    // LangIndex of the solver's own messages.
+    int MessageLanguage = 2;
 
     // Whether the "Solve" button would be shown.
     bool SolveVisible = false;

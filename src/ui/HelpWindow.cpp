@@ -1,12 +1,20 @@
 #include "ui/HelpWindow.h"
 
 #include "app/TextTable.h"
+#include "ui/HelpBrowser.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QTextBrowser>
+#include <QImageReader>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +38,17 @@ QToolButton* NavigationButton(const QString& name, const QString& text, QWidget*
     button->setAutoRaise(false);
     return button;
 }
+
+// The width of the widest picture of a language's pages.
+int WidestPicture(const QString& folder) {
+    int widest = 0;
+    const QDir shots(QStringLiteral(":/help/") + folder + QStringLiteral("/shots"));
+    for (const QString& file : shots.entryList({QStringLiteral("*.png")}, QDir::Files))
+        widest = std::max(widest, QImageReader(shots.filePath(file)).size().width());
+    return widest;
+}
+
+constexpr int Margin = 6;
 
 } // namespace
 
@@ -55,7 +74,7 @@ HelpWindow::HelpWindow(const AppState& state, QWidget* parent)
                                     QStringLiteral("Contents")),
                          this);
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
     browser_->setSearchPaths({QStringLiteral(":/help/") + HelpFolder(state)});
@@ -76,10 +95,32 @@ HelpWindow::HelpWindow(const AppState& state, QWidget* parent)
     bar->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
     layout->addLayout(bar);
     layout->addWidget(browser_, 1);
-    resize(640, 560);
+
+    // Wide enough that the widest picture fits beside the vertical scroll
+    // bar, but never wider or taller than the screen's available area.
+    const int wanted = WidestPicture(HelpFolder(state)) + (640 - PictureRoom(640));
+    QScreen* screen = parent != nullptr ? parent->screen() : this->screen();
+    const QRect available = screen->availableGeometry();
+    resize(std::min(std::max(wanted, 640), available.width() - 2 * Margin),
+           std::min(560, available.height() - 2 * Margin));
+    browser_->setPictureWidthLimit(PictureRoom(width()));
+}
+
+int HelpWindow::PictureRoom(int w) const {
+    const int frame = 2 * browser_->frameWidth();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, browser_);
+    const int page = 2 * static_cast<int>(browser_->document()->documentMargin());
+    // A few pixels to spare for the rounding of the text layout.
+    return w - 2 * Margin - frame - bar - page - 8;
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // Pages opened from now on fit the new width.
+    browser_->setPictureWidthLimit(PictureRoom(event->size().width()));
 }
 
 QUrl HelpWindow::TopicUrl(const AppState& state, const QString& topic) {

@@ -6,11 +6,14 @@
 #include <QString>
 #include <QUrl>
 
-class QTextBrowser;
-class QToolButton;
+class HelpBrowser;
+class QResizeEvent;
 
 // The help pages of one language: a browser with back, forward and a link to
-// the contents. Pages are compiled in under ":/help/Zolvek<LangCode>/".
+// the contents. Pages are compiled in under ":/help/Zolvek<LangCode>/". The
+// window opens wide enough for the widest module picture of its pages, as far
+// as the screen's available area allows; pictures wider than the browser are
+// scaled down to its width.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
@@ -23,9 +26,15 @@ public:
     // The page of a topic in the language the state names.
     static QUrl TopicUrl(const AppState& state, const QString& topic);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void updateTitle();
+    // The width of the browser's text area left for a picture at the
+    // window's width w.
+    int PictureRoom(int w) const;
 
     const AppState& state_;
-    QTextBrowser* browser_ = nullptr;
+    HelpBrowser* browser_ = nullptr;
 };

@@ -18,8 +18,7 @@ TEST(ScoreLine, ColumnsOfTheExample) {
                     "middle  "
                     "12.05.2004");
     EXPECT_EQ(line.size(), 53);
-    EXPECT_EQ(ScoreLine::FromState(s, QDate(2004, 5, 12), QLocale(QLocale::German)).left(43),
-              line.left(43));
+    EXPECT_EQ(ScoreLine::FromState(s, QDate(2004, 5, 12)), line.left(43) + "2004-05-12");
 }
 
 TEST(ScoreLine, LevelNamesNameCutAndWidths) {
@@ -71,23 +70,26 @@ TEST(ScoreLine, LevelNamesNameCutAndWidths) {
         s.CorrectCount = r.correct;
         s.ErrorCount = r.errors;
         s.ExerciseTotal = r.total;
-        const QString line = ScoreLine::FromState(s, QDate(2026, 12, 12), QLocale(QLocale::German));
+        const QString line = ScoreLine::FromState(s, QDate(2026, 12, 12));
         EXPECT_EQ(line.size(), ScoreLine::LineWidth);
         EXPECT_EQ(line.left(43), r.expected);
     }
 }
 
-TEST(ScoreLine, DateColumnNeverCutsADate) {
-    const QDate date(2004, 5, 12);
-    // A short date that fits is kept as the locale writes it.
-    const QString german =
-        QLocale(QLocale::German, QLocale::Germany).toString(date, QLocale::ShortFormat);
-    ASSERT_LE(german.size(), 10);
-    EXPECT_EQ(ScoreLine::DateText(date, QLocale(QLocale::German, QLocale::Germany)), german);
-    // Longer ones ("12 May 2004", "2004. 05. 12.") become the ISO date.
-    EXPECT_EQ(ScoreLine::DateText(date, QLocale::c()), "2004-05-12");
-    EXPECT_EQ(ScoreLine::DateText(date, QLocale(QLocale::Hungarian)), "2004-05-12");
-    EXPECT_EQ(ScoreLine::Build("A", 0, 0, 1, "easy", "2004-05-12").right(10), "2004-05-12");
+TEST(ScoreLine, DateHasFourYearDigitsAndFillsItsColumnInEveryLanguage) {
+    // Day and month below ten show their leading zero, so every date has
+    // exactly the column's ten characters.
+    const QDate date(2004, 5, 2);
+    const char* expected[3] = {"02.05.2004", "02/05/2004", "2004-05-02"};
+    for (int lang = 0; lang < 3; ++lang) {
+        SCOPED_TRACE(lang);
+        const QString text = ScoreLine::DateText(date, lang);
+        EXPECT_EQ(text, expected[lang]);
+        EXPECT_EQ(text.size(), ScoreLine::DateWidth);
+        AppState s = StateIn(lang);
+        s.PlayerName = "A";
+        EXPECT_EQ(ScoreLine::FromState(s, date).right(10), expected[lang]);
+    }
     EXPECT_EQ(ScoreLine::Build("A", 0, 0, 1, "easy", "5/12/04").right(10), "5/12/04   ");
 }
 
@@ -100,17 +102,18 @@ TEST(ScoreLine, AddScoreLinePutsTheNewestFirst) {
     AddScoreLine(s, date);
     ASSERT_EQ(s.LstScoresNew.size(), 2);
     EXPECT_TRUE(s.LstScoresNew.first().startsWith("Ann "));
-    EXPECT_EQ(s.LstScoresNew.first().right(10).trimmed(), ScoreLine::DateText(QDate(2026, 1, 2)));
+    EXPECT_EQ(s.LstScoresNew.first().right(10), "2026-01-02");
     EXPECT_EQ(s.LstScoresNew.at(1), "old line");
 }
 
 TEST(ScoreLine, PlayerProgressOldestFirstForThatPlayerOnly) {
     const QStringList lines = {
         ScoreLine::Build("Anna", 9, 1, 10, "easy", "13.12.2026"),
-        ScoreLine::Build("Ben", 1, 9, 10, "easy", "12.12.2026"),
+        // Lines of earlier versions carry the system's short date.
+        ScoreLine::Build("Ben", 1, 9, 10, "easy", "12.12.26"),
         ScoreLine::Build("Anna", 0, 0, 1, "easy", "11.12.2026"), // nothing checked
         "a line someone typed by hand",
-        ScoreLine::Build("Anna", 5, 15, 10, "easy", "10.12.2026"),
+        ScoreLine::Build("Anna", 5, 15, 10, "easy", "12/10/26"),
         // A name longer than its column is stored cut, and still found.
         ScoreLine::Build("Maximilian-Alexander", 3, 1, 4, "hard", "09.12.2026"),
     };

@@ -114,7 +114,7 @@ TEST(NotUniqueWarning, HasThreeLinesWithTheirBlanks) {
     EXPECT_EQ(w.text.split(u'\n'),
               QStringList({QStringLiteral("As several solutions are possible, "),
                            QStringLiteral("the coefficients may be wrong, "),
-                           QStringLiteral("even if the atoms are correctly equilibrated!")}));
+                           QStringLiteral("even if the atoms are correctly balanced!")}));
     SetLanguage(state, 1);
     EXPECT_EQ(NotUniqueWarning(state).title, QStringLiteral("Zolvek: Système indéterminé!"));
 }

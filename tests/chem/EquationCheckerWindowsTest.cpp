@@ -177,8 +177,8 @@ TEST_F(CheckerFixture, RejectionsShowTheirMessageAndKeepTheText) {
     EXPECT_EQ(Child<RichTextBox>(window, "Text1")->plainText(),
               QStringLiteral("C3H8 -> C + H2 + CH4 + C2H6 + C2H4"));
     EXPECT_EQ(PlainMessages(),
-              QStringList({QStringLiteral("Braquet not opened or closed correctly!"),
-                           QStringLiteral("Element O not present in educts!"),
+              QStringList({QStringLiteral("Bracket not opened or closed correctly!"),
+                           QStringLiteral("Element O not present in reactants!"),
                            QStringLiteral("Too many products!")}));
     EXPECT_TRUE(services.host.messages[0].title.isEmpty());
     EXPECT_TRUE(script.seen.isEmpty());
@@ -209,21 +209,20 @@ TEST_F(CheckerFixture, SearchAsksTheMaximumAndSolveWarnsWhenNotUnique) {
     SetLanguage(state, 0);
     auto window = Open();
     Type(*window, QStringLiteral("C + O2 + H2 -> CO + H2O + CO2"));
-    ModalScript script({{QStringLiteral("FrmIterate"),
-                         [](QWidget* d) {
-                             EXPECT_EQ(d->windowTitle(),
-                                       QStringLiteral("System nicht eindeutig lösbar"));
-                             Child<QLineEdit>(d, "TextMaxCoeff")->setText(QStringLiteral("5"));
-                             Click(d, "OKButton");
-                         }},
-                        {QStringLiteral("FrmErnInput"), [](QWidget* d) {
-                             auto* input = static_cast<FrmErnInput*>(d);
-                             ASSERT_TRUE(Child<QPushButton>(input, "CmdSolve")->isVisible());
-                             Click(d, "CmdSolve");
-                             EXPECT_EQ(Child<QLineEdit>(input, "TxtK0")->text(),
-                                       QStringLiteral("2"));
-                             Click(d, "CmdOk");
-                         }}});
+    ModalScript script(
+        {{QStringLiteral("FrmIterate"),
+          [](QWidget* d) {
+              EXPECT_EQ(d->windowTitle(), QStringLiteral("System nicht eindeutig lösbar"));
+              Child<QLineEdit>(d, "TextMaxCoeff")->setText(QStringLiteral("5"));
+              Click(d, "OKButton");
+          }},
+         {QStringLiteral("FrmErnInput"), [](QWidget* d) {
+              auto* input = static_cast<FrmErnInput*>(d);
+              ASSERT_TRUE(Child<QPushButton>(input, "CmdSolve")->isVisible());
+              Click(d, "CmdSolve");
+              EXPECT_EQ(Child<QLineEdit>(input, "TxtK0")->text(), QStringLiteral("2"));
+              Click(d, "CmdOk");
+          }}});
     Click(window.get(), "CmdOk");
     EXPECT_EQ(script.seen,
               QStringList({QStringLiteral("FrmIterate"), QStringLiteral("FrmErnInput")}));
@@ -327,7 +326,7 @@ TEST_F(CheckerFixture, SkipErrorsIsClearedAndTheGrownWindowStaysCentred) {
     EXPECT_FALSE(skippingInDialog);
     Type(*window, QStringLiteral("H2+Cl2->HCl+O2"));
     Click(window.get(), "CmdOk");
-    EXPECT_EQ(PlainMessages(), QStringList{QStringLiteral("Element O not present in educts!")});
+    EXPECT_EQ(PlainMessages(), QStringList{QStringLiteral("Element O not present in reactants!")});
 
     const QRect area = window->screen()->availableGeometry();
     EXPECT_GT(window->frameGeometry().width(), widthBefore);

@@ -63,10 +63,10 @@ TEST(EquationDataTest, TellingNameRows) {
         {0, "Ag", "Silber", "argent", "silver"},
         {13, "AsH3", "Arsen(III)-hydrid", "hydrure d'arsenic(III)", "arsenic(III) hydride"},
         {32, "C2H6O", "Ethanol", "éthanol", "ethanol"},
-        {60, "Ce(SO4)2", "Cerium(II)-sulfat", "sulfate de cérium(II)", "cerium(II) sulfate"},
+        {60, "Ce(SO4)2", "Cer(IV)-sulfat", "sulfate de cérium(IV)", "cerium(IV) sulfate"},
         {112, "HF", "Fluorwasserstoff", "fluorure d'hydrogène", "hydrogen fluoride"},
         {119, "HNO2", "Salpetrige Säure", "acide nitreux", "nitrous acid"},
-        {209, "Na2S2O3", "Natriumthiosulfat", "thiosulfate de sodium", "sodsium thiosulfate"},
+        {209, "Na2S2O3", "Natriumthiosulfat", "thiosulfate de sodium", "sodium thiosulfate"},
         {337, "ZnSO4", "Zinksulfat", "sulfate de zinc", "zinc sulfate"},
     };
     for (const Row& r : rows) {

@@ -193,24 +193,33 @@ TEST(Solver, UndeterminedOutsideFiveToSevenFormulasCannotResolveYet) {
     EXPECT_EQ(hooks.asked, 0);
     EXPECT_FALSE(r.found);
     ASSERT_GE(services.host.messages.size(), 1u);
-    EXPECT_EQ(services.host.messages[0].text, QStringLiteral("Can't resolve yet"));
+    EXPECT_EQ(services.host.messages[0].text, QStringLiteral("Cannot solve yet"));
 }
 
 TEST(Solver, ImpossibleEquationFromFreeValueSearch) {
     // Oxygen forces a negative value: the free-value search finds nothing, and
-    // the verification then reports the unknown errors too.
-    TestServices services;
-    ScriptedHooks hooks;
-    Solver solver;
-    const SolverResult r =
-        solver.Solve(Prepared("H2O + O2 -> H2"), StateIn(2), services.host, hooks);
-    EXPECT_FALSE(r.found);
-    EXPECT_EQ(hooks.asked, 0);
-    ASSERT_EQ(services.host.messages.size(), 2u);
-    EXPECT_EQ(services.host.messages[0].text,
-              QStringLiteral("Error in equation or can not resolve!"));
-    EXPECT_EQ(services.host.messages[1].text,
-              QStringLiteral("The equation still contains unknown errors!"));
+    // the verification then reports the unknown errors too, in the language of
+    // the state.
+    const QString expected[3][2] = {
+        {QStringLiteral("Fehler in der Gleichung oder nicht lösbar!"),
+         QStringLiteral("Die Gleichung enthält noch unbekannte Fehler!")},
+        {QStringLiteral("Erreur dans l'équation ou résolution impossible!"),
+         QStringLiteral("L'équation contient encore des erreurs inconnues!")},
+        {QStringLiteral("Error in equation or cannot solve!"),
+         QStringLiteral("The equation still contains unknown errors!")}};
+    for (int lang = 0; lang < 3; ++lang) {
+        SCOPED_TRACE(lang);
+        TestServices services;
+        ScriptedHooks hooks;
+        Solver solver;
+        const SolverResult r =
+            solver.Solve(Prepared("H2O + O2 -> H2"), StateIn(lang), services.host, hooks);
+        EXPECT_FALSE(r.found);
+        EXPECT_EQ(hooks.asked, 0);
+        ASSERT_EQ(services.host.messages.size(), 2u);
+        EXPECT_EQ(services.host.messages[0].text, expected[lang][0]);
+        EXPECT_EQ(services.host.messages[1].text, expected[lang][1]);
+    }
 }
 
 TEST(Solver, WholeNumberTest) {

@@ -48,7 +48,7 @@ TEST(ZolvekBalance, BalancedRejectedAndNotUnique) {
         {"N2 + H2 -> NH3", 0, "N2 + 3 H2 -> 2 NH3\n", ""},
         {"H2O -> H2O", 1, "-\n", "1: H2O appears as educt and as product!\n"},
         {"H2 + O2 = H2O", 1, "-\n",
-         "1: Please separate educts and products by an arrow: Educts -> Products\n"},
+         "1: Please separate reactants and products by an arrow: Reactants -> Products\n"},
         // Undetermined: found by the search, with the warning on one line.
         {"C + O2 + H2 -> CO + H2O + CO2", 0, "2 C + 2 O2 + H2 -> CO + H2O + CO2\n",
          "1: As several solutions are possible, the coefficients may be wrong, even if the "

@@ -84,9 +84,9 @@ TEST_F(FrmZolvekTest, EntriesStandInTheirScreenOrderWithTheirTexts) {
     const int order[] = {0, 1, 7, 2, 3, 6, 4, 5};
     for (int k = 1; k < 8; ++k)
         EXPECT_LT(Entry(order[k - 1])->y(), Entry(order[k])->y());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zolvek - Chemistry exercices"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zolvek - Chemistry exercises"));
     EXPECT_EQ(Entry(6)->text(), QStringLiteral("Reaction types"));
-    EXPECT_EQ(Entry(7)->text(), QStringLiteral("Checking equation"));
+    EXPECT_EQ(Entry(7)->text(), QStringLiteral("Check an equation"));
     EXPECT_EQ(Menu("mnuAbout")->text(), QStringLiteral("&About this program"));
     // Entries without a window are greyed out.
     EXPECT_TRUE(Entry(0)->isEnabled());
@@ -330,7 +330,7 @@ TEST_F(FrmZolvekTest, ChoosingTheActiveLanguageStillSavesAndReLocalises) {
     FrmLanguage* dialog = window->ShowLanguageDialog();
     QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("CmdBr")), Qt::LeftButton);
     EXPECT_EQ(ReadBytes(state.DataFolder + QStringLiteral("/Sprooch")), "Br\r\n");
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zolvek - Chemistry exercices"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zolvek - Chemistry exercises"));
 }
 
 // Sprooch cannot be written (a folder stands in its place): the choice holds

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
@@ -117,4 +119,32 @@ TEST(HelpWindow, HostOpensThePagesOfTheCurrentLanguage) {
     odd.LangCode = QStringLiteral("Xx");
     odd.HelpFile = QStringLiteral("ZolvekXx");
     EXPECT_EQ(HelpWindow::TopicUrl(odd, "atoms").toString(), "qrc:/help/ZolvekGe/atoms.html");
+}
+
+// Every page starts without a horizontal scroll bar: the window opens as
+// wide as its widest picture needs, within the screen, and a picture wider
+// than the browser is scaled to its width (also after the window was made
+// narrow).
+TEST(HelpWindow, NoPageStartsWithAHorizontalScrollBar) {
+    const QStringList topics = {"index", "elements", "formulas",  "balancing", "equations",
+                                "atoms", "ions",     "reactions", "checker",   "levels"};
+    for (int index = 0; index < 3; ++index) {
+        AppState s = StateWithHelp(index);
+        HelpWindow help(s);
+        const QRect available = help.screen()->availableGeometry();
+        EXPECT_LE(help.width(), available.width());
+        EXPECT_LE(help.height(), available.height());
+        help.show();
+        auto* browser = Child<QTextBrowser>(&help, "HelpBrowser");
+        for (const int width : {help.width(), 480}) {
+            help.resize(width, help.height());
+            QCoreApplication::processEvents();
+            for (const QString& t : topics) {
+                help.showTopic(t);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0)
+                    << s.LangCode.toStdString() << " " << t.toStdString() << " at " << width;
+            }
+        }
+    }
 }

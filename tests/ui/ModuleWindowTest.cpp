@@ -99,7 +99,7 @@ TEST_F(ModuleWindowTest, CommonTextsAndStatusBeforeATest) {
     EXPECT_EQ(w.objectName(), "FrmDouble");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Équilibration d'équations chimiques"));
     EXPECT_EQ(Child<QPushButton>(w, "CmdSuite")->text(), "Suite");
-    EXPECT_EQ(Label(w, "LblEssaiTitle"), "Exercice");
+    EXPECT_EQ(Label(w, "LblEssaiTitle"), "Exercise");
     EXPECT_EQ(Label(w, "LblFautesTitle"), "Fautes");
     EXPECT_EQ(Label(w, "LblNiveauTitle"), "Niveau");
     EXPECT_EQ(Label(w, "LblNomTitle"), "Nom");
@@ -112,7 +112,7 @@ TEST_F(ModuleWindowTest, CommonTextsAndStatusBeforeATest) {
     EXPECT_EQ(w.findChild<QAction*>("mnuQuit")->text(), QStringLiteral("&Table des matières"));
     EXPECT_EQ(w.findChild<QMenu*>("mnuHelp")->title(), "&Aide");
     EXPECT_EQ(w.findChild<QAction*>("mnuHelpfiles")->text(), "&Fichiers d'aide");
-    EXPECT_EQ(w.findChild<QAction*>("mnuAbout")->text(), "A &propos de ce module");
+    EXPECT_EQ(w.findChild<QAction*>("mnuAbout")->text(), "À &propos de ce module");
     // The stored player, level and "0/" with the stored number of exercises.
     EXPECT_EQ(Label(w, "LblNom"), "Nobody");
     EXPECT_EQ(Label(w, "LblEssai"), "0/10");
@@ -316,7 +316,7 @@ TEST_F(ModuleWindowTest, MenusReachTheirDialogs) {
     w.findChild<QAction*>("mnuAbout")->trigger();
     ASSERT_TRUE(*answered);
     EXPECT_EQ(aboutTitle, "About this module");
-    EXPECT_EQ(aboutHeading, "Equilibration of chemical equations");
+    EXPECT_EQ(aboutHeading, "Balancing chemical equations");
 
     answered = AnswerModal(QStringLiteral("FrmScores"), [](QWidget* d) {
         QTest::mouseClick(Child<QPushButton>(d, QStringLiteral("CmdQuit")), Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "app/NumberText.h"
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
+#include "chem/NameMatch.h"
 #include "modules/atoms/AtomLookups.h"
 #include "modules/atoms/ParticleTable.h"
 
@@ -231,7 +232,7 @@ JudgedItem AtomExercise::NumberItem(AtomField field, const AtomAnswer& answer, i
 JudgedItem AtomExercise::NameItem(const AtomAnswer& answer, const QString& message) const {
     const QString& typed = answer[AtomField::Name];
     const QString& name = drawn_.particleName;
-    if (typed == name || typed == CapitalizeFirst(name))
+    if (NameMatches(typed, name))
         return RightItem(Field(AtomField::Name));
     return WrongItem(Field(AtomField::Name), message, R(NameTitle), CapitalizeFirst(name));
 }

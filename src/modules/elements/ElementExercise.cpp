@@ -3,6 +3,7 @@
 #include "app/FileMessages.h"
 #include "app/NumberText.h"
 #include "chem/LanguageHelpers.h"
+#include "chem/NameMatch.h"
 #include "modules/elements/ElementData.h"
 
 #include <QFileInfo>
@@ -175,7 +176,7 @@ JudgedItems ElementExercise::Check(const ElementAnswer& answer) const {
     };
 
     if (drawn_.kind == 1) {
-        const bool right = answer.name == CapitalizeFirst(name) || answer.name == name;
+        const bool right = NameMatches(answer.name, name);
         add(ElementItem::Name, right, 1, Text(NameFor) + e.symbol + Text(Is) + name + u'!',
             NameTitle, CapitalizeFirst(name), -1);
     } else {

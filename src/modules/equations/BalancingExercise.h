@@ -11,7 +11,7 @@
 // collected, right coefficients set) and the task sentence.
 struct BalancingDrawn {
     ParsedEquation equation;
-    QString taskSentence; // "Equation to be equilibrated : " and the description
+    QString taskSentence; // "Equation to be balanced: " and the description
     bool levelFileRefused = false;
     FaultyLine fault; // of a refused level file
     // Rows of the active level file that cannot be used, when this draw is the

@@ -17,7 +17,3 @@ const EquationLevelFileKind& EquationLevelFileKind::SettingUp() {
 const QStringList& EquationLevelFileKind::BuiltInList(int level) const {
     return EquationData::BuiltInLevelList(module, level);
 }
-
-QString EquationLevelFileKind::FileFilter() const {
-    return QStringLiteral("Zolvek data file (*%1)").arg(extension);
-}

@@ -23,7 +23,4 @@ struct EquationLevelFileKind {
 
     // The built-in list of level 0..3 (empty for any other level).
     const QStringList& BuiltInList(int level) const;
-
-    // The one file type the file dialogs offer: "Zolvek data file (*.ern)".
-    QString FileFilter() const;
 };

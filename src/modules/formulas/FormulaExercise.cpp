@@ -3,6 +3,7 @@
 #include "app/FileMessages.h"
 #include "app/NumberText.h"
 #include "chem/LanguageHelpers.h"
+#include "chem/NameMatch.h"
 
 #include <QFileInfo>
 
@@ -231,8 +232,7 @@ JudgedItems FormulaExercise::Check(const FormulaAnswer& answer) const {
         bool right = false;
         if (!answer.name.isEmpty()) {
             for (const QString& alternative : NameAlternatives(drawn_.name))
-                right = right || answer.name == alternative ||
-                        answer.name == CapitalizeFirst(alternative);
+                right = right || NameMatches(answer.name, alternative);
         }
         if (right)
             items.push_back(RightItem(field(FormulaField::Name)));

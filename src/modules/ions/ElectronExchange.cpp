@@ -2,6 +2,7 @@
 
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
+#include "chem/NameMatch.h"
 #include "modules/ions/IonData.h"
 #include "modules/ions/IonLookups.h"
 #include "modules/ions/IonicFormula.h"
@@ -18,10 +19,6 @@ QString R(const AppState& state, int row) {
 
 QString Num(int n) {
     return QString::number(n);
-}
-
-bool NameMatches(const QString& typed, const QString& name) {
-    return typed == CapitalizeFirst(name) || typed == name;
 }
 
 bool NobleGasMatches(const QString& typed, const QString& name, const QString& symbol) {

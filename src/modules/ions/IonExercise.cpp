@@ -4,6 +4,7 @@
 #include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
+#include "chem/NameMatch.h"
 #include "modules/ions/IonData.h"
 #include "modules/ions/IonLookups.h"
 
@@ -336,8 +337,7 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
 
     // The noble gas.
     const QString nobleName = r.AtomNobleName;
-    const bool nobleRight = a.nobleGas == CapitalizeFirst(nobleName) || a.nobleGas == nobleName ||
-                            a.nobleGas == r.AtomNobleSymbol;
+    const bool nobleRight = NameMatches(a.nobleGas, nobleName) || a.nobleGas == r.AtomNobleSymbol;
     items.push_back(
         Judged(IonField::TxTEG, nobleRight,
                R(76) + nobleName + QStringLiteral(" (") + r.AtomNobleSymbol + QStringLiteral(")!"),
@@ -364,8 +364,7 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
                            chargeText));
 
     // The ion's name.
-    const bool nameRight =
-        a.ionName == CapitalizeFirst(r.AtomIonName) || a.ionName == r.AtomIonName;
+    const bool nameRight = NameMatches(a.ionName, r.AtomIonName);
     items.push_back(Judged(IonField::TxtNion, nameRight, R(84) + r.AtomIonName + bang, R(85),
                            CapitalizeFirst(r.AtomIonName)));
     return items;

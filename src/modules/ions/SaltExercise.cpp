@@ -2,6 +2,7 @@
 
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
+#include "chem/NameMatch.h"
 #include "modules/ions/IonData.h"
 #include "modules/ions/IonLookups.h"
 #include "modules/ions/IonicFormula.h"
@@ -16,10 +17,6 @@ QString R(const AppState& state, int row) {
 JudgedItem Judge(int field, bool right, const QString& message, const QString& title,
                  const QString& correction, int weight = 1) {
     return right ? RightItem(field, weight) : WrongItem(field, message, title, correction, weight);
-}
-
-bool NameMatches(const QString& typed, const QString& name) {
-    return typed == CapitalizeFirst(name) || typed == name;
 }
 
 const Ion& IonAt(int row) {

@@ -51,11 +51,11 @@ TEST(AtomData, TellingRowsAreKeptAsStored) {
     EXPECT_EQ(table.row(86).roman, "");
     EXPECT_EQ(table.row(85).roman, "(IV)");
     // The cobalt atom and its ions are spelt differently in French.
-    EXPECT_EQ(table.row(41).name(1), QString::fromUtf8("cobalte"));
+    EXPECT_EQ(table.row(41).name(1), QString::fromUtf8("cobalt"));
     EXPECT_EQ(table.row(82).name(1), "cobalt");
     EXPECT_EQ(table.row(83).name(1), "cobalt");
     EXPECT_EQ(table.row(50).name(1), QString::fromUtf8("tungstène"));
-    EXPECT_EQ(table.row(50).name(2), "tungstene");
+    EXPECT_EQ(table.row(50).name(2), "tungsten");
     EXPECT_EQ(table.row(72).symbol, "Cr");
     EXPECT_EQ(table.row(72).charge, "+3");
     EXPECT_EQ(table.row(72).roman, "(III)");

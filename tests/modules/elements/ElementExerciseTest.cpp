@@ -163,6 +163,36 @@ INSTANTIATE_TEST_SUITE_P(
                     NameRow{"TrailingBlank", "iron ", false}, NameRow{"Empty", "", false}),
     RowName());
 
+struct FormerNameRow {
+    const char* name;
+    int lang;
+    const char* symbol;
+    const char* entry;
+    bool right;
+};
+
+class ElementFormerName : public testing::TestWithParam<FormerNameRow> {};
+
+// The names the tables spelt wrongly before are still right when typed.
+TEST_P(ElementFormerName, IsStillAccepted) {
+    const FormerNameRow& r = GetParam();
+    ExerciseFixture f(r.lang, 3);
+    ElementAnswer a = RightAnswer(f.Draw(r.symbol, 1), r.lang);
+    a.name = QString::fromUtf8(r.entry);
+    EXPECT_EQ(f.exercise.Check(a).front().right, r.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ElementFormerName,
+                         testing::Values(FormerNameRow{"SiliconMended", 2, "Si", "Silicon", true},
+                                         FormerNameRow{"SiliciumFormer", 2, "Si", "silicium", true},
+                                         FormerNameRow{"GaliumFormer", 2, "Ga", "Galium", true},
+                                         FormerNameRow{"CesiumFormer", 2, "Cs", "cesium", true},
+                                         FormerNameRow{"BaryumMended", 1, "Ba", "Baryum", true},
+                                         FormerNameRow{"BariumFormer", 1, "Ba", "barium", true},
+                                         FormerNameRow{"FormerOfAnotherElement", 2, "Na",
+                                                       "silicium", false}),
+                         RowName());
+
 struct LevelItemsRow {
     const char* name;
     int level;
@@ -227,7 +257,7 @@ TEST(ElementExercise, MessagesAndCorrectionsOfEveryItem) {
         {"The atomic number for iron is 26!", "Atomic number", "26", -1},
         {"The mass number for iron is 56!", "Mass number", "56", -1},
         {"Iron is a metal!", "Type of material", "", 0},
-        {"Iron is a solid at room temperature!", "Type of matter", "", 0},
+        {"Iron is a solid at room temperature!", "State of matter", "", 0},
         {"Iron belongs to the 4. period!", "Period", "4", -1},
         {"Iron belongs to a transition group!", "Group", "", 1},
         {"Iron is not radioactive!", "Radioactivity", "", 0},

@@ -48,7 +48,7 @@ TEST(BalancingExercise, DrawsFromTheBuiltInListAndDescribesTheReaction) {
     // The right coefficients and the reactant elements are there for the dialog.
     EXPECT_EQ(drawn.equation.Coefficients[0], 2);
     EXPECT_GE(drawn.equation.ReactantElementLast, 0);
-    EXPECT_TRUE(drawn.taskSentence.startsWith("Equation to be equilibrated : "));
+    EXPECT_TRUE(drawn.taskSentence.startsWith("Equation to be balanced: "));
     EXPECT_TRUE(drawn.taskSentence.contains("hydrogen peroxide"))
         << drawn.taskSentence.toStdString();
 }

@@ -48,7 +48,7 @@ struct LevelEditorTest : ::testing::Test {
 TEST_F(LevelEditorTest, ShowsTheBuiltInSetWithCaptionsAndCounts) {
     Open(EquationLevelFileKind::Balancing());
     EXPECT_EQ(editor->objectName(), "ErnLevelEditor");
-    EXPECT_EQ(editor->windowTitle(), "Equilibration of chemical equations: Define levels");
+    EXPECT_EQ(editor->windowTitle(), "Balancing chemical equations: Define levels");
     EXPECT_EQ(List()->count(), 113 + 192 + 102 + 42);
     EXPECT_EQ(List()->selectionMode(), QAbstractItemView::ExtendedSelection);
     const char* counts[] = {"113", "192", "102", "42", "0"};
@@ -112,7 +112,7 @@ TEST_F(LevelEditorTest, SaveNamesGetTheExtensionUnlessTheyHaveIt) {
     }
     ASSERT_EQ(t.host.fileDialogs.size(), 3u);
     EXPECT_EQ(t.host.fileDialogs.at(0),
-              QStringList({"Save", "Zolvek data file (*.eqn)", dir.path()}));
+              QStringList({"Save", "Zolvek data file (*.eqn)|*.eqn", dir.path()}));
     // The last name of this kind is proposed again; ".eqn.eqn" qualifies.
     EXPECT_EQ(t.host.fileDialogs.at(1).at(2), dir.filePath("set1.eqn"));
     EXPECT_EQ(t.host.fileDialogs.at(2).at(2), dir.filePath("set2.eqn"));
@@ -132,7 +132,7 @@ TEST_F(LevelEditorTest, LoadReplacesTheSetOrRefusesTheOtherModulesFile) {
     EXPECT_EQ(t.host.messages.at(0).text, "Sorry, can't load, not a correct data file!");
     EXPECT_EQ(List()->count(), 78 + 211 + 118 + 41);
     EXPECT_EQ(t.host.fileDialogs.at(0),
-              QStringList({"Load", "Zolvek data file (*.eqn)", dir.path()}));
+              QStringList({"Load", "Zolvek data file (*.eqn)|*.eqn", dir.path()}));
 
     const QString eqn = dir.filePath("small.eqn");
     ASSERT_TRUE(LineFile::WriteLines(

@@ -138,7 +138,7 @@ TEST_F(FrmEqnTest, AWholeExerciseWithMistakesInEveryStep) {
     // is ignored; the keyboard button moves the selected entry; OK puts the
     // two entries left where they belong, at one error each.
     Next("FrmEqnDragDrop", [this](QWidget* d) {
-        EXPECT_EQ(d->windowTitle(), "Reagents and products");
+        EXPECT_EQ(d->windowTitle(), "Reactants and products");
         EXPECT_EQ(UnnamedInputs(d), "");
         EXPECT_EQ(SharedNames(d), "");
         EXPECT_EQ(Entries(d, "LstAlles"), QStringList({"Hydrogen", "Oxygen", "Water"}));
@@ -146,7 +146,7 @@ TEST_F(FrmEqnTest, AWholeExerciseWithMistakesInEveryStep) {
         EXPECT_EQ(state.ErrorCount, 1);
         EXPECT_EQ(Entries(d, "LstAlles").size(), 3);
         ASSERT_EQ(t.host.rtfMessages.size(), 1u);
-        EXPECT_EQ(t.host.rtfMessages[0].text, "Water is not a reagent of this reaction!");
+        EXPECT_EQ(t.host.rtfMessages[0].text, "Water is not a reactant of this reaction!");
         EXPECT_EQ(Child<QLabel>(window.get(), "LblFautes")->text(), "1");
 
         Drop(d, 2, "LstProdukte", /*fromLstAlles=*/false);
@@ -170,10 +170,10 @@ TEST_F(FrmEqnTest, AWholeExerciseWithMistakesInEveryStep) {
     EXPECT_EQ(state.ErrorCount, 4);
     EXPECT_EQ(state.CorrectCount, 1);
     ASSERT_EQ(t.host.rtfMessages.size(), 4u);
-    EXPECT_EQ(t.host.rtfMessages[2].text, "Oxygen is a reagent of this reaction!");
-    EXPECT_EQ(t.host.rtfMessages[3].text, "Hydrogen is a reagent of this reaction!");
+    EXPECT_EQ(t.host.rtfMessages[2].text, "Oxygen is a reactant of this reaction!");
+    EXPECT_EQ(t.host.rtfMessages[3].text, "Hydrogen is a reactant of this reaction!");
     EXPECT_TRUE(Shown("Fraedukt") && Shown("Fraprodukt"));
-    EXPECT_EQ(Child<QGroupBox>(window.get(), "Fraedukt")->title(), "Names of the reagents:");
+    EXPECT_EQ(Child<QGroupBox>(window.get(), "Fraedukt")->title(), "Names of the reactants:");
     EXPECT_EQ(Box("RtfEduct0")->plainText(), "Hydrogen");
     EXPECT_EQ(Box("RtfEduct1")->plainText(), "Oxygen");
     EXPECT_EQ(Box("RtfProduct0")->plainText(), "Water");

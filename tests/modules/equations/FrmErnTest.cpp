@@ -67,13 +67,12 @@ TEST_F(FrmErnTest, OneExerciseTestShowsTaskAndBalancedEquationAndAddsTheScoreLin
     t.random.push(0.0); // the first easy equation
     Open(2, 1);
     EXPECT_FALSE(Child<QPushButton>(window, "CmdSuite")->isVisible());
-    EXPECT_TRUE(
-        Child<QLabel>(window, "LblFro")->text().startsWith("Equation to be equilibrated : "));
+    EXPECT_TRUE(Child<QLabel>(window, "LblFro")->text().startsWith("Equation to be balanced: "));
     EXPECT_TRUE(Child<QLabel>(window, "LblFro")->text().contains("hydrogen peroxide"))
         << Child<QLabel>(window, "LblFro")->text().toStdString();
     EXPECT_TRUE(window->findChild<QGroupBox*>("Frame1")->isVisible());
     EXPECT_EQ(window->findChild<QGroupBox*>("Frame1")->title(),
-              "Chemical equation (reagents -> products):");
+              "Chemical equation (reactants -> products):");
     EXPECT_EQ(Child<RichTextBox>(window, "RtfEquation")->plainText(), "2 H2O2 -> 2 H2O + O2");
     EXPECT_EQ(state.CorrectCount, 6);
     EXPECT_EQ(state.ErrorCount, 0);

@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DropRow{"reagent_on_reagents", 2, "Oxygen", SortTarget::Reagents, true, ""},
                     DropRow{"product_on_products", 2, "Water", SortTarget::Products, true, ""},
                     DropRow{"product_on_reagents", 2, "Water", SortTarget::Reagents, false,
-                            "Water is not a reagent of this reaction!"},
+                            "Water is not a reactant of this reaction!"},
                     DropRow{"reagent_on_products", 2, "Oxygen", SortTarget::Products, false,
                             "Oxygen is not a product of this reaction!"},
                     DropRow{"french_elides", 1, "Eau", SortTarget::Reagents, false,
@@ -236,8 +236,8 @@ TEST(SetupExercise, OkWithThreeEntriesLeftCostsThreeErrorsLastToFirst) {
     f.exercise.Draw();
     const JudgedItems items = f.exercise.JudgeLeftovers({"Water", "Hydrogen", "Oxygen"});
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(Messages(items), QStringList({"Oxygen is a reagent of this reaction!",
-                                            "Hydrogen is a reagent of this reaction!",
+    EXPECT_EQ(Messages(items), QStringList({"Oxygen is a reactant of this reaction!",
+                                            "Hydrogen is a reactant of this reaction!",
                                             "Water is a product of this reaction!"}));
     EXPECT_EQ(items[0].correctionOption, 2);
     EXPECT_EQ(items[2].correctionOption, 0);

@@ -270,7 +270,7 @@ TEST(ElectronExchange, AluminiumOxideWithEveryBoxWrong) {
         {ExchangeField::Txtpluse, "The aluminium atom releases 3 electrons!", "- 3"},
         {ExchangeField::VScroll3, "The aluminium ion has no more outer electrons!", "8"},
         {ExchangeField::TxtLadM, "The ion of aluminium has a charge of +3!", "3+"},
-        {ExchangeField::TxtMfact, "The first halfequation has to be multiplied by 2!", "2"},
+        {ExchangeField::TxtMfact, "The first half-equation has to be multiplied by 2!", "2"},
         {ExchangeField::TxtKatnom, "The name of the cation is aluminium ion!", "Aluminium ion"},
         {ExchangeField::TxtEKkat,
          "The cation has the electron configuration of the noble gas neon!", "Neon"},
@@ -278,7 +278,7 @@ TEST(ElectronExchange, AluminiumOxideWithEveryBoxWrong) {
         {ExchangeField::Txtminuse, "The oxygen atom accepts 2 electrons!", "+ 2"},
         {ExchangeField::VScroll4, "The ion of oxygen has 8 outer electrons!", "0"},
         {ExchangeField::TxtLadNM, "The ion of oxygen has a charge of -2!", "2-"},
-        {ExchangeField::TxtNMfact, "The second halfequation has to be multiplied by 3!", "3"},
+        {ExchangeField::TxtNMfact, "The second half-equation has to be multiplied by 3!", "3"},
         {ExchangeField::TxtAninom, "The name of the anion is oxide ion!", "Oxide ion"},
         {ExchangeField::TxtEkani, "The anion has the electron configuration of neon!", "Neon"},
         {ExchangeField::TxtK1, "The coefficient of the metal is 2!", "2"},
@@ -295,9 +295,9 @@ TEST(ElectronExchange, AluminiumOxideWithEveryBoxWrong) {
         EXPECT_FALSE(v.items[i].right);
         EXPECT_EQ(v.items[i].message, QString::fromUtf8(expected[i].message));
         EXPECT_EQ(v.items[i].correctionText, QString::fromUtf8(expected[i].correction));
-        EXPECT_EQ(v.items[i].title, i < 7    ? "Half-equation of the metalatom"
-                                    : i < 14 ? "Half-equation of the non-metalatom"
-                                             : "Global equation");
+        EXPECT_EQ(v.items[i].title, i < 7    ? "Half-equation of the metal atom"
+                                    : i < 14 ? "Half-equation of the non-metal atom"
+                                             : "Overall equation");
     }
     const InterpretationSolution s = ExchangeSolution(state, task, v);
     EXPECT_TRUE(s.metalFactorShown);
@@ -337,7 +337,7 @@ TEST(ElectronExchange, GermanAbAufAndFrenchExterne) {
     EXPECT_EQ(v.items[1].message, "Das Lithiumatom gibt 1 Elektron ab!");
     EXPECT_EQ(v.items[7].message, "Das Sauerstoffatom besitzt 6 Außenelektronen!");
     EXPECT_EQ(v.items[8].message, "Das Sauerstoffatom nimmt 2 Elektronen auf!");
-    EXPECT_EQ(v.items[4].message, "Die erste Teilgleichung muß mit 2 multipliziert werden!");
+    EXPECT_EQ(v.items[4].message, "Die erste Teilgleichung muss mit 2 multipliziert werden!");
     EXPECT_EQ(v.items[3].message, "Das Ion des Lithiumatoms besitzt eine Ladung von +1!");
     InterpretationSolution s = ExchangeSolution(german, task, v);
     EXPECT_EQ(s.nonMetalComments[0], "• Das Sauerstoffatom (Nichtmetall!) nimmt 2 Elektronen auf");

@@ -169,7 +169,7 @@ TEST(FrmSelInt1, SymbolsJudgedAndCorrected) {
     EXPECT_EQ(state.ErrorCount, 1);
     ASSERT_EQ(ts.host.rtfMessages.size(), 1u);
     EXPECT_EQ(ts.host.rtfMessages[0].text,
-              "Das Symbol für das Atom das Elektronen aufnimmt ist Cl!");
+              "Das Symbol für das Atom, das Elektronen aufnimmt, ist Cl!");
     EXPECT_EQ(dialog.findChild<QLineEdit*>("TxtNM")->text(), "Cl");
 }
 

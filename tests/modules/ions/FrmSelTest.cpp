@@ -95,7 +95,7 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
     EXPECT_EQ(Child<QLabel>(w, "LblAelek")->text(),
               "11 electrons are to be distributed on the different shells!");
     EXPECT_EQ(Child<QLabel>(w, "LblFro")->text(),
-              "Which stabilized ion can be formed by an atom of the element sodium?");
+              "Which stable ion can be formed by an atom of the element sodium?");
     // One exercise, but its second step is still due.
     EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isHidden());
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
@@ -104,7 +104,7 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
         EXPECT_EQ(UnnamedInputs(d), "");
         EXPECT_EQ(SharedNames(d), "");
         Key(d, Qt::Key_Space); // Option1, metal, has the focus
-        EXPECT_EQ(Child<QLabel>(d, "LblE")->text(), "Metalatom - n é --> cation");
+        EXPECT_EQ(Child<QLabel>(d, "LblE")->text(), "Metal atom - n é --> cation");
         Key(d, Qt::Key_Return);
     });
     AnswerModal(QStringLiteral("FrmSelInput3"), [](QWidget* d) {
@@ -169,7 +169,7 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
     EXPECT_EQ(Child<QLabel>(w, "LblNion")->text(),
               "Sodium ion (electron configuration of neon, Ne)");
     EXPECT_EQ(Child<QLabel>(w, "Lbleq2")->text(),
-              QString::fromUtf8("Metalatom - n é --> cation (é are released)!"));
+              QString::fromUtf8("Metal atom - n é --> cation (é are released)!"));
     EXPECT_EQ(Child<QLabel>(w, "LblLH_1")->text(), "-10");
     EXPECT_EQ(Child<QLabel>(w, "LblLA_1")->text(), "+1");
     EXPECT_FALSE(Child<QLabel>(w, "LblMfarw")->isHidden());

@@ -195,7 +195,7 @@ TEST(ShellModelCheck, LithiumIonsLShellIsNotJudgedButItsNShellIs) {
     const JudgedItem* n = Find(items, IonField::LblEn1);
     ASSERT_NE(n, nullptr);
     EXPECT_FALSE(n->right);
-    EXPECT_EQ(n->message, "The N-shell for the ion does not contains electrons!");
+    EXPECT_EQ(n->message, "The N shell of the ion does not contain any electrons!");
     EXPECT_EQ(n->correctionText, "0");
 }
 
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, WrongShellItem,
     testing::Values(
         MessageCase{"KShell", "Li", 2, IonField::LblEk0,
-                    "The K-shell for the neutral atom contains 2 electrons!", "2"},
+                    "The K shell of the neutral atom contains 2 electrons!", "2"},
         MessageCase{"LShellGermanSingular", "Li", 0, IonField::LblEl0,
                     "Die L-Schale für das neutrale Atom enthält 1 Elektron!", "1"},
         MessageCase{"Releases", "Li", 2, IonField::TxtElek0,

@@ -150,13 +150,13 @@ TEST(IonData, SaltNames) {
         {59, "AuCl3", {"Gold(III)-chlorid", "chlorure d'or(III)", "gold(III) chloride"}},
         {85, "SnS", {"Zinn(II)-sulfid", "sulfure d'étain(II)", "tin(II) sulfide"}},
         // The three names given whole.
-        {83, "FeO", {"Eisen(II)-oxid", "oxyde der fer(II)", "iron(II) oxide"}},
+        {83, "FeO", {"Eisen(II)-oxid", "oxyde de fer(II)", "iron(II) oxide"}},
         {93, "PbO2", {"Bleioxid", "oxyde de plomb", "lead oxide"}},
         {160,
          "Ca(OH)2",
          {"Calciumhydroxid oder Kalkwasser", "hydroxyde de calcium ou eau de chaux",
           "calcium hydroxide"}},
-        {274, "Fe(IO4)3", {"Eisen(III)-periodat", "periodate de fer(III)", "iron(III) periodate"}},
+        {274, "Fe(IO4)3", {"Eisen(III)-periodat", "périodate de fer(III)", "iron(III) periodate"}},
     };
     const QVector<Salt>& salts = IonData::Get().salts();
     for (const Case& c : cases) {
@@ -223,10 +223,10 @@ TEST(IonData, TextsKeptAsStored) {
     EXPECT_EQ(texts.text(0, 122), " multipliziert werden");
     EXPECT_EQ(texts.text(1, 122), "");
     EXPECT_EQ(texts.text(2, 155),
-              QString::fromUtf8("• An ionic lattice, build up of ionic formula units, is formed"));
+              QString::fromUtf8("• An ionic lattice, built up of ionic formula units, is formed"));
     const QVector<SpeciesName>& names = IonData::Get().speciesNames();
-    EXPECT_EQ(names.at(51).name(2), "magnesiumiodide");
-    EXPECT_EQ(names.at(15).name(1), "oxide de barium");
+    EXPECT_EQ(names.at(51).name(2), "magnesium iodide");
+    EXPECT_EQ(names.at(15).name(1), "oxyde de baryum");
     EXPECT_EQ(names.at(79).name(0), "Strontiumoxid");
 }
 

@@ -75,10 +75,10 @@ TEST(IonExercise, EasyRecordAndQuestionInEachLanguage) {
         const char* ionName;
     };
     const Case cases[] = {
-        {0, "Welches stabile Ion kann ein Atom des Elementen Sauerstoff bilden?", "Neon",
+        {0, "Welches stabile Ion kann ein Atom des Elements Sauerstoff bilden?", "Neon",
          "Oxid-Ion"},
-        {1, "Quel ion stabilisé peut former un atome de l'élément oxygène? ", "néon", "ion oxyde"},
-        {2, "Which stabilized ion can be formed by an atom of the element oxygen?", "neon",
+        {1, "Quel ion stable peut former un atome de l'élément oxygène? ", "néon", "ion oxyde"},
+        {2, "Which stable ion can be formed by an atom of the element oxygen?", "neon",
          "oxide ion"},
     };
     for (const Case& c : cases) {

@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString FileFilter = QStringLiteral("Zolvek data file (*.elm)|*.elm");
 const QColor Available(0, 0, 255);
 
 QPushButton* NamedButton(const char* name, QWidget* parent) {
@@ -226,8 +225,9 @@ void ElmLevelEditor::showEvent(QShowEvent* event) {
 }
 
 void ElmLevelEditor::LoadClicked() {
-    const QString chosen =
-        services_.host.openFileName(MainText(state_, 133), FileFilter, state_.DataFolder);
+    const QString chosen = services_.host.openFileName(
+        MainText(state_, 133), LevelFileFilter(state_.LangIndex, QStringLiteral("elm")),
+        state_.DataFolder);
     if (chosen.isEmpty())
         return;
     lastChosen_ = chosen;
@@ -238,7 +238,8 @@ void ElmLevelEditor::SaveClicked() {
     const QString proposed = ElementLevelFile::ProposedSaveName(lastChosen_);
     const QString start =
         proposed.isEmpty() ? state_.DataFolder : QDir(state_.DataFolder).filePath(proposed);
-    const QString chosen = services_.host.saveFileName(MainText(state_, 134), FileFilter, start);
+    const QString chosen = services_.host.saveFileName(
+        MainText(state_, 134), LevelFileFilter(state_.LangIndex, QStringLiteral("elm")), start);
     if (chosen.isEmpty())
         return;
     lastChosen_ = chosen;

@@ -194,8 +194,9 @@ QString EquationLevelEditor::ActiveFilePath() const {
 }
 
 void EquationLevelEditor::LoadClicked() {
-    const QString chosen =
-        services_.host.openFileName(MainText(state_, 133), kind_.FileFilter(), state_.DataFolder);
+    const QString chosen = services_.host.openFileName(
+        MainText(state_, 133), LevelFileFilter(state_.LangIndex, kind_.extension.mid(1)),
+        state_.DataFolder);
     if (chosen.isEmpty())
         return;
     lastFileName_ = chosen;
@@ -207,7 +208,8 @@ void EquationLevelEditor::SaveClicked() {
     const QString lastName = LevelFileProposedName(lastFileName_, kind_.extension);
     const QString start =
         lastName.isEmpty() ? state_.DataFolder : QDir(state_.DataFolder).filePath(lastName);
-    QString chosen = services_.host.saveFileName(MainText(state_, 134), kind_.FileFilter(), start);
+    QString chosen = services_.host.saveFileName(
+        MainText(state_, 134), LevelFileFilter(state_.LangIndex, kind_.extension.mid(1)), start);
     if (chosen.isEmpty())
         return;
     chosen = LevelFileSaveName(chosen, kind_.extension);

@@ -26,7 +26,6 @@ namespace {
 using Grid = FormulaLevelMarks::Grid;
 
 const QString Extension = QStringLiteral(".for");
-const QString FileFilter = QStringLiteral("Zolvek data file (*.for)|*.for");
 const QColor Marked(0, 0, 255);
 
 QPushButton* NamedButton(const char* name, QWidget* parent) {
@@ -218,11 +217,11 @@ void ForLevelEditor::DrawSymbolGrids() {
     const FormulaLevelMarks& marks = memory_.marks;
     LblCations->setText(QString::number(marks.MarkedCount(Grid::Cations)) +
                         ByLanguage(state_, QStringLiteral(" Kationen ausgewählt."),
-                                   QStringLiteral(" cations selectionnés."),
+                                   QStringLiteral(" cations sélectionnés."),
                                    QStringLiteral(" cations selected.")));
     LblAnions->setText(QString::number(marks.MarkedCount(Grid::Anions)) +
                        ByLanguage(state_, QStringLiteral(" Anionen ausgewählt."),
-                                  QStringLiteral(" anions selectionnés."),
+                                  QStringLiteral(" anions sélectionnés."),
                                   QStringLiteral(" anions selected.")));
     PboxCation->setAccessibleName(LblCations->text());
     PboxAnion->setAccessibleName(LblAnions->text());
@@ -274,8 +273,9 @@ bool ForLevelEditor::Write(const QString& path) {
 }
 
 void ForLevelEditor::LoadClicked() {
-    const QString chosen =
-        services_.host.openFileName(MainText(state_, 133), FileFilter, state_.DataFolder);
+    const QString chosen = services_.host.openFileName(
+        MainText(state_, 133), LevelFileFilter(state_.LangIndex, QStringLiteral("for")),
+        state_.DataFolder);
     if (chosen.isEmpty())
         return;
     memory_.lastChosen = chosen;
@@ -295,7 +295,8 @@ void ForLevelEditor::SaveClicked() {
     const QString proposed = LevelFileProposedName(memory_.lastChosen, Extension);
     const QString start =
         proposed.isEmpty() ? state_.DataFolder : QDir(state_.DataFolder).filePath(proposed);
-    const QString chosen = services_.host.saveFileName(MainText(state_, 134), FileFilter, start);
+    const QString chosen = services_.host.saveFileName(
+        MainText(state_, 134), LevelFileFilter(state_.LangIndex, QStringLiteral("for")), start);
     if (chosen.isEmpty())
         return;
     memory_.lastChosen = chosen;

@@ -1,0 +1,225 @@
+#include "support/LanguageState.h"
+#include "support/Mnemonics.h"
+#include "support/ModalHelper.h"
+#include "support/RowName.h"
+#include "support/TestServices.h"
+
+#include "chem/ui/FrmInputEquation.h"
+#include "modules/atoms/ui/FrmIso.h"
+#include "modules/elements/ui/FrmElm.h"
+#include "modules/equations/ui/FrmEqn.h"
+#include "modules/equations/ui/FrmErn.h"
+#include "modules/formulas/ui/FrmFor.h"
+#include "modules/ions/ui/FrmSel.h"
+#include "modules/reactions/ui/FrmTip.h"
+#include "shell/FrmLanguage.h"
+#include "shell/FrmZolvek.h"
+#include "shell/ModuleCatalog.h"
+#include "ui/FrmApropos.h"
+#include "ui/FrmNiveau.h"
+#include "ui/FrmRtfBox.h"
+#include "ui/FrmScores.h"
+#include "ui/HelpWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Checks every window at the moment it is shown: the dialogs a module opens
+// are met as the pupil meets them, whatever class builds them.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+
+    QSet<QString> names;
+    QStringList clashes;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* w = qobject_cast<QWidget*>(object);
+            if (w != nullptr && w->isWindow() && qobject_cast<QMenu*>(w) == nullptr) {
+                names.insert(w->objectName());
+                clashes << MnemonicClashes(w);
+            }
+        }
+        return false;
+    }
+};
+
+// Answers every modal dialog as a hurried pupil would: OK at once; a dialog
+// that stays open is cancelled, then closed.
+class DialogAnswerer : public QObject {
+public:
+    DialogAnswerer() {
+        timer_.setInterval(2);
+        connect(&timer_, &QTimer::timeout, this, [this] { Answer(); });
+        timer_.start();
+    }
+
+private:
+    void Answer() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName().isEmpty() || dialog->isHidden())
+            return;
+        const int tries = tries_[dialog]++;
+        if (tries == 0) {
+            for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                const QString t = b->text().remove(u'&').toLower();
+                if (t == QStringLiteral("ok") && b->isVisible() && b->isEnabled()) {
+                    b->click();
+                    return;
+                }
+            }
+        }
+        if (tries <= 1)
+            dialog->reject();
+        else
+            dialog->done(QDialog::Rejected);
+    }
+
+    QTimer timer_;
+    std::map<QDialog*, int> tries_;
+};
+
+void Settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+using WindowFactory = std::function<std::unique_ptr<QDialog>(AppState&, Services&, CheckerMemory&)>;
+
+struct ModuleRow {
+    const char* name;
+    WindowFactory make;
+};
+
+std::vector<ModuleRow> Modules() {
+    return {
+        {"Elements",
+         [](AppState& s, Services& v, CheckerMemory&) {
+             return std::make_unique<FrmElm>(s, v, nullptr,
+                                             std::make_shared<ElementEditorMemory>());
+         }},
+        {"Formulas",
+         [](AppState& s, Services& v, CheckerMemory&) {
+             return std::make_unique<FrmFor>(s, v, nullptr,
+                                             std::make_shared<FormulaEditorMemory>());
+         }},
+        {"Balancing",
+         [](AppState& s, Services& v, CheckerMemory&) {
+             return std::make_unique<FrmErn>(s, v, nullptr,
+                                             std::make_shared<EquationLevelEditorMemory>());
+         }},
+        {"Equations",
+         [](AppState& s, Services& v, CheckerMemory&) {
+             return std::make_unique<FrmEqn>(s, v, nullptr,
+                                             std::make_shared<EquationLevelEditorMemory>());
+         }},
+        {"Atoms", [](AppState& s, Services& v,
+                     CheckerMemory&) { return std::make_unique<FrmIso>(s, v, nullptr); }},
+        {"Ions", [](AppState& s, Services& v,
+                    CheckerMemory&) { return std::make_unique<FrmSel>(s, v, nullptr); }},
+        {"Reactions", [](AppState& s, Services& v,
+                         CheckerMemory&) { return std::make_unique<FrmTip>(s, v, nullptr); }},
+        {"Checker",
+         [](AppState& s, Services& v, CheckerMemory& m) {
+             return std::make_unique<FrmInputEquation>(s, v, m, nullptr);
+         }},
+    };
+}
+
+class ModuleAccelerators : public testing::TestWithParam<int> {};
+
+// Each module window in each language, at each level: its menus, and every
+// dialog a test opens (the level dialog, the answer dialogs of every step,
+// the score table, the about box and the level editor).
+TEST_P(ModuleAccelerators, NoTwoCaptionsShareALetter) {
+    const int lang = GetParam();
+    ShownWindows shown;
+    for (const ModuleRow& module : Modules()) {
+        for (int level = 0; level < 4; ++level) {
+            SCOPED_TRACE(std::string(module.name) + " level " + std::to_string(level));
+            QTemporaryDir folder;
+            AppState state = StateIn(lang, level);
+            state.DataFolder = folder.path();
+            state.PlayerName = QStringLiteral("Ann");
+            state.ExerciseTotal = 2;
+            TestServices ts;
+            for (int i = 0; i < 4000; ++i)
+                ts.random.push(((i * 7919) % 1000 + 0.5) / 1000.0);
+            CheckerMemory memory;
+            DialogAnswerer answerer;
+            std::unique_ptr<QDialog> window = module.make(state, ts.services, memory);
+            EXPECT_EQ(MnemonicClashes(window.get()), QStringList());
+            window->show();
+            Settle(50);
+            for (int step = 0; step < 12; ++step) {
+                auto* next = window->findChild<QPushButton*>(QStringLiteral("CmdSuite"));
+                if (next == nullptr || !next->isVisible() || !next->isEnabled())
+                    break;
+                next->click();
+                Settle(10);
+            }
+            for (const char* menu : {"mnuScores", "mnuAbout", "mnuLevelDef"}) {
+                auto* action = window->findChild<QAction*>(QLatin1String(menu));
+                if (action != nullptr && action->isVisible() && action->isEnabled()) {
+                    action->trigger();
+                    Settle(10);
+                }
+            }
+            window->close();
+            Settle(10);
+        }
+    }
+    EXPECT_EQ(shown.clashes, QStringList());
+    // The walk reached the dialogs of every kind.
+    for (const char* name :
+         {"FrmNiveau", "FrmScores", "FrmApropos", "FrmElmInput", "FrmForInput1", "FrmErnInput",
+          "FrmIsoInput1", "FrmSelInput1", "FrmTipInput1", "ElmLevelEditor", "ForLevelEditor"})
+        EXPECT_TRUE(shown.names.contains(QLatin1String(name))) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ModuleAccelerators, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return LanguageRowName(info.param);
+                         });
+
+// The table of contents, the language dialog, the message box and the help
+// window, in every language.
+TEST(FrameAccelerators, NoTwoCaptionsShareALetter) {
+    for (int lang = 0; lang < 3; ++lang) {
+        SCOPED_TRACE(lang);
+        AppState state = StateIn(lang);
+        TestServices ts;
+        ModuleCatalog catalog;
+        FrmZolvek contents(state, ts.services, catalog);
+        FrmLanguage language(state);
+        FrmRtfBox message(state, ts.random, true, false, 0, QStringLiteral("Stop!"),
+                          QStringLiteral("Hint"));
+        FrmNiveau levels(state);
+        FrmScores scores(state, ts.host);
+        FrmApropos about(state, 0, QStringLiteral("Zolvek"));
+        HelpWindow help(state);
+        for (QWidget* w : std::initializer_list<QWidget*>{&contents, &language, &message, &levels,
+                                                          &scores, &about, &help})
+            EXPECT_EQ(MnemonicClashes(w), QStringList()) << w->objectName().toStdString();
+    }
+}
+
+} // namespace
