@@ -91,7 +91,7 @@ QString BracketMessage(const AppState& state, const QString& text) {
                    QStringLiteral("Une parenthèse n'est pas correctement ouverte ou fermée!"),
                    QStringLiteral("Bracket not opened or closed correctly!"));
     const QString closedNotOpened =
-        ByLanguage(state, QStringLiteral("Klammer geschlossen aber nicht geöffnet!"),
+        ByLanguage(state, QStringLiteral("Klammer geschlossen, aber nicht geöffnet!"),
                    QStringLiteral("Parenthèse fermée mais pas ouverte!"),
                    QStringLiteral("Bracket closed but not opened!"));
     int open = 0;
@@ -113,7 +113,7 @@ QString BracketMessage(const AppState& state, const QString& text) {
         }
     }
     if (open > close) {
-        return ByLanguage(state, QStringLiteral("Klammer geöffnet aber nicht geschlossen!"),
+        return ByLanguage(state, QStringLiteral("Klammer geöffnet, aber nicht geschlossen!"),
                           QStringLiteral("Parenthèse ouverte mais pas fermée!"),
                           QStringLiteral("Bracket opened but not closed!"));
     }

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "d'un atome de l'élément lithium!",
                      "Entrez le symbole pour un atome de l'élément lithium!"},
         QuestionCase{"EasyEnglish", 2, 0, LithiumAtom,
-                     "Problem: What are the number of protons, neutrons, electrons and the "
+                     "What are the numbers of protons, neutrons and electrons and the "
                      "charges and masses of an atom of lithium?",
                      "Enter the symbol of an atom of lithium!"},
         QuestionCase{"MiddleTwoPositiveGerman", 0, 1, MagnesiumIon,
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Geben Sie das Symbol und den Namen für ein Magnesiumatom, welches 2 "
                      "positive Ladungen besitzt, ein!"},
         QuestionCase{"MiddleOnePositiveIsSingular", 2, 1, SodiumIon,
-                     "Problem: What are the number of protons, neutrons, electrons and the "
+                     "What are the numbers of protons, neutrons and electrons and the "
                      "charges and masses of an atom of sodium, which contains 1 positive charge?",
                      "Enter the symbol and the name of an atom of sodium, which contains 1 "
                      "positive charge!"},

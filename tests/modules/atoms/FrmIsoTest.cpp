@@ -130,7 +130,7 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
     EXPECT_TRUE(f.Shown(Child<QGroupBox>(w, "FraSy")));
     EXPECT_FALSE(f.Shown(Child<QGroupBox>(w, "FraEl")));
     EXPECT_EQ(Child<QLabel>(w, "LblFro")->text(),
-              "Problem: What are the number of protons, neutrons, electrons and "
+              "What are the numbers of protons, neutrons and electrons and "
               "the charges and masses of an atom of lithium?");
     EXPECT_EQ(Child<QLabel>(w, "LblnomA")->text(), "Lithium");
     EXPECT_EQ(Child<QLabel>(w, "LblS")->text(), "Li");

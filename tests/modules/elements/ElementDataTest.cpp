@@ -56,7 +56,7 @@ TEST(ElementData, TellingRecords) {
     EXPECT_EQ(ac.group, "9");
     EXPECT_EQ(NumberValue("VIII"), 0);
     const ElementRecord ga = ElementRecord::Decode(all.at(ElementData::RowOfSymbol("Ga")));
-    EXPECT_EQ(ga.names[2], "galium");
+    EXPECT_EQ(ga.names[2], "gallium");
     EXPECT_EQ(ElementData::RowOfSymbol("Xx"), -1);
 
     QStringList liquids, gases;

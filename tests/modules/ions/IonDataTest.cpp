@@ -219,7 +219,7 @@ TEST(IonData, TextsKeptAsStored) {
     EXPECT_EQ(texts.text(2, 6), QString::fromUtf8("Shell model                    é    Shell"));
     EXPECT_EQ(texts.text(0, 134), "Metall  + Nichtmetall  ->       Salz");
     EXPECT_EQ(texts.text(1, 140),
-              QString::fromUtf8("Donnez une interprétation électronique pour la formation  "));
+              QString::fromUtf8("Donnez une interprétation électronique pour la formation "));
     EXPECT_EQ(texts.text(0, 122), " multipliziert werden");
     EXPECT_EQ(texts.text(1, 122), "");
     EXPECT_EQ(texts.text(2, 155),
