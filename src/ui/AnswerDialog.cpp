@@ -1,6 +1,7 @@
 #include "ui/AnswerDialog.h"
 
 #include "app/NumberText.h"
+#include "ui/Accelerators.h"
 #include "ui/CountScrollBar.h"
 #include "ui/RichTextBox.h"
 
@@ -259,4 +260,10 @@ void AnswerDialog::JudgeAndClose(const JudgedItems& items) {
     answered_ = true;
     WalkItems(items);
     FinishAnswer();
+}
+
+bool AnswerDialog::event(QEvent* event) {
+    if (event->type() == QEvent::Show)
+        SpreadAccelerators(this);
+    return QDialog::event(event);
 }

@@ -134,6 +134,8 @@ protected:
     Services& services() const { return services_; }
 
     void reject() override;
+    // On showing, the captions' accelerators get a letter each.
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

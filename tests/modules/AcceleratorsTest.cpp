@@ -53,7 +53,8 @@ protected:
             auto* w = qobject_cast<QWidget*>(object);
             if (w != nullptr && w->isWindow() && qobject_cast<QMenu*>(w) == nullptr) {
                 names.insert(w->objectName());
-                clashes << MnemonicClashes(w);
+                // Checked once the window has handled its own show event.
+                QTimer::singleShot(0, w, [this, w] { clashes << MnemonicClashes(w); });
             }
         }
         return false;
@@ -166,7 +167,8 @@ TEST_P(ModuleAccelerators, NoTwoCaptionsShareALetter) {
             CheckerMemory memory;
             DialogAnswerer answerer;
             std::unique_ptr<QDialog> window = module.make(state, ts.services, memory);
-            EXPECT_EQ(MnemonicClashes(window.get()), QStringList());
+            EXPECT_TRUE(MnemonicClashes(window.get()).isEmpty())
+                << MnemonicClashes(window.get()).join(u'\n').toStdString();
             window->show();
             Settle(50);
             for (int step = 0; step < 12; ++step) {
@@ -187,7 +189,8 @@ TEST_P(ModuleAccelerators, NoTwoCaptionsShareALetter) {
             Settle(10);
         }
     }
-    EXPECT_EQ(shown.clashes, QStringList());
+    shown.clashes.removeDuplicates();
+    EXPECT_TRUE(shown.clashes.isEmpty()) << shown.clashes.join(u'\n').toStdString();
     // The walk reached the dialogs of every kind.
     for (const char* name :
          {"FrmNiveau", "FrmScores", "FrmApropos", "FrmElmInput", "FrmForInput1", "FrmErnInput",
@@ -218,7 +221,8 @@ TEST(FrameAccelerators, NoTwoCaptionsShareALetter) {
         HelpWindow help(state);
         for (QWidget* w : std::initializer_list<QWidget*>{&contents, &language, &message, &levels,
                                                           &scores, &about, &help})
-            EXPECT_EQ(MnemonicClashes(w), QStringList()) << w->objectName().toStdString();
+            EXPECT_TRUE(MnemonicClashes(w).isEmpty())
+                << MnemonicClashes(w).join(u'\n').toStdString();
     }
 }
 
