@@ -30,9 +30,9 @@ QList<CheckerDiagnosis> CheckForErrors(const AppState& state, const ParsedEquati
     for (int l = 0; l <= counted.ReactantElementLast && l < ParsedEquation::MaxAtomLines; ++l) {
         if (counted.ReactantAtomLines[l] != counted.ProductAtomLines[l]) {
             const QString& line = counted.ReactantAtomLines[l];
-            return {
-                {EquationText(state, 31) + line.left(line.indexOf(u':')) + EquationText(state, 32),
-                 title}};
+            return {{EquationText(state, 31) + line.left(line.indexOf(u':')).trimmed() +
+                         EquationText(state, 32),
+                     title}};
         }
     }
 

@@ -46,13 +46,13 @@ TEST(ZolvekBalance, BalancedRejectedAndNotUnique) {
     const Case cases[] = {
         {"2H2+O2->2H2O", 0, "2 H2 + O2 -> 2 H2O\n", ""},
         {"N2 + H2 -> NH3", 0, "N2 + 3 H2 -> 2 NH3\n", ""},
-        {"H2O -> H2O", 1, "-\n", "1: H2O appears as educt and as product!\n"},
+        {"H2O -> H2O", 1, "-\n", "1: H2O appears as reactant and as product!\n"},
         {"H2 + O2 = H2O", 1, "-\n",
          "1: Please separate reactants and products by an arrow: Reactants -> Products\n"},
         // Undetermined: found by the search, with the warning on one line.
         {"C + O2 + H2 -> CO + H2O + CO2", 0, "2 C + 2 O2 + H2 -> CO + H2O + CO2\n",
          "1: As several solutions are possible, the coefficients may be wrong, even if the "
-         "atoms are correctly equilibrated!\n"},
+         "atoms are correctly balanced!\n"},
         // The hydrogen balances, the oxygen cannot.
         {"H2O -> H2O2", 1, "-\n",
          "1: This equation cannot be balanced with positive coefficients!\n"},
@@ -68,7 +68,7 @@ TEST(ZolvekBalance, BalancedRejectedAndNotUnique) {
         {"C2H6 -> C + H2 + CH4 + C2H4 + C2H2 + H", 0,
          "6 C2H6 -> 2 C + 7 H2 + 2 CH4 + 2 C2H4 + 2 C2H2 + 2 H\n",
          "1: As several solutions are possible, the coefficients may be wrong, even if the "
-         "atoms are correctly equilibrated!\n"},
+         "atoms are correctly balanced!\n"},
         // No positive balancing: oxygen would need a negative coefficient.
         {"H2O + H4O2 + H6O3 -> H2O2 + H4O4 + H6O6 + H8O8", 1, "-\n",
          "1: This equation cannot be balanced with positive coefficients!\n"},
@@ -146,7 +146,7 @@ TEST(ZolvekBalance, NumbersMessagesByInputAndSpeaksFrench) {
          QStringLiteral("Xx2 + O2 -> Xx2O"), QStringLiteral("Ca(OH2 -> CaO")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, QStringLiteral("CH4 + 2 O2 -> CO2 + 2 H2O\n-\n-\n"));
-    EXPECT_EQ(run.err, QStringLiteral("2: L'élement Xx n'existe pas!\n"
+    EXPECT_EQ(run.err, QStringLiteral("2: L'élément Xx n'existe pas!\n"
                                       "3: Une parenthèse n'est pas correctement ouverte ou "
                                       "fermée!\n"));
 }

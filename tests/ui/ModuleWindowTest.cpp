@@ -99,7 +99,7 @@ TEST_F(ModuleWindowTest, CommonTextsAndStatusBeforeATest) {
     EXPECT_EQ(w.objectName(), "FrmDouble");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Équilibration d'équations chimiques"));
     EXPECT_EQ(Child<QPushButton>(w, "CmdSuite")->text(), "Suite");
-    EXPECT_EQ(Label(w, "LblEssaiTitle"), "Exercise");
+    EXPECT_EQ(Label(w, "LblEssaiTitle"), "Exercice");
     EXPECT_EQ(Label(w, "LblFautesTitle"), "Fautes");
     EXPECT_EQ(Label(w, "LblNiveauTitle"), "Niveau");
     EXPECT_EQ(Label(w, "LblNomTitle"), "Nom");
