@@ -13,6 +13,7 @@
 #include "modules/reactions/ui/FrmTip.h"
 #include "shell/FrmZolvek.h"
 #include "shell/ModuleCatalog.h"
+#include "ui/ExitWhenShown.h"
 #include "ui/WidgetHost.h"
 
 #include <QApplication>
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     FrmZolvek frmZolvek(state, services, catalog);
     QObject::connect(&frmZolvek, &FrmZolvek::quitConfirmed, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+    ExitWhenShownIfAsked(frmZolvek);
     frmZolvek.show();
     return QApplication::exec();
 }

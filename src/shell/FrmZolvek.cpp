@@ -8,7 +8,9 @@
 #include "shell/FrmLanguage.h"
 #include "shell/ModuleCatalog.h"
 #include "overview/FrmClassOverview.h"
+#include "ui/DecorativePicture.h"
 #include "ui/FrmApropos.h"
+#include "ui/ProgramIcon.h"
 #include "ui/QtTranslations.h"
 #include "ui/WindowPlacement.h"
 
@@ -67,7 +69,7 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
                               Qt::MSWindowsFixedSizeDialogHint),
       state_(state), services_(services), catalog_(catalog) {
     setObjectName(QStringLiteral("FrmZolvek"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon/zolvek.svg")));
+    setWindowIcon(ProgramIcon());
 
     mnuFile_ = menuBar()->addMenu(QString());
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
@@ -149,9 +151,9 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
     auto* emblem = new QLabel(area);
     emblem->setObjectName(QStringLiteral("Emblem"));
     emblem->setAttribute(Qt::WA_TransparentForMouseEvents);
-    emblem->setPixmap(QIcon(QStringLiteral(":/pictures/icon/zolvek.svg"))
-                          .pixmap(QSize(EmblemSize, EmblemSize), devicePixelRatioF()));
+    emblem->setPixmap(ProgramIcon().pixmap(QSize(EmblemSize, EmblemSize), devicePixelRatioF()));
     emblem->setFixedSize(EmblemSize, EmblemSize);
+    MarkDecorative(emblem);
 
     auto* outer = new QHBoxLayout(area);
     outer->setContentsMargins(20, 20, 20, 20);

@@ -1,5 +1,8 @@
 #include "ui/FrmApropos.h"
 
+#include "ui/DecorativePicture.h"
+#include "ui/ProgramIcon.h"
+
 #include "app/TextTable.h"
 #include "ui/NamedWidgets.h"
 #include "ui/WindowPlacement.h"
@@ -29,9 +32,9 @@ FrmApropos::FrmApropos(const AppState& state, int rowOffset, const QString& head
 
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setPixmap(QIcon(QStringLiteral(":/pictures/icon/zolvek.svg"))
-                          .pixmap(QSize(72, 72), devicePixelRatioF()));
+    image1->setPixmap(ProgramIcon().pixmap(QSize(72, 72), devicePixelRatioF()));
     image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    MarkDecorative(image1);
 
     auto* lbl1 = SelectableLabel(QStringLiteral("Lbl1"), heading, this);
     QFont headingFont = lbl1->font();

@@ -1,5 +1,7 @@
 #include "ui/FrmRtfBox.h"
 
+#include "ui/DecorativePicture.h"
+
 #include "app/TextTable.h"
 #include "ui/RichTextBox.h"
 #include "ui/RtfMessageLayout.h"
@@ -77,7 +79,7 @@ FrmRtfBox::FrmRtfBox(AppState& state, RandomSource& random, bool skipButton, boo
     const qreal ratio = devicePixelRatioF();
     QPixmap picture = QIcon(StockPicture(pictureIndex_)).pixmap(QSize(64, 64), ratio);
     image1->setPixmap(picture);
-    image1->setAccessibleName(QString());
+    MarkDecorative(image1);
 
     auto* line0 = MessageLine(this, QStringLiteral("RtfM(0)"));
     auto* line1 = MessageLine(this, QStringLiteral("RtfM(1)"));

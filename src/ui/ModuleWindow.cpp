@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -115,14 +116,31 @@ ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWi
     bottomRow_->addWidget(fraResult_, 1);
     bottomRow_->addWidget(cmdSuite_, 0, Qt::AlignBottom);
 
+    // Everything below the menu bar sits on one page; where the screen is
+    // too small for it the page scrolls, and the menu stays in reach.
+    page_ = new QWidget;
+    page_->setObjectName(QStringLiteral("ModulePage"));
+    pageLayout_ = new QVBoxLayout(page_);
+    // Room for the two-line separator under the menu bar.
+    pageLayout_->setContentsMargins(10, 10, 10, 10);
+    pageLayout_->addWidget(content_, 1);
+    pageLayout_->addLayout(bottomRow_);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("ModuleScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    // The page's own controls take the keyboard; the scroll area is no stop
+    // of its own (Tab still scrolls the focused control into view).
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(page_);
+
     mainLayout_ = new QVBoxLayout(this);
     mainLayout_->setMenuBar(menuBar_);
-    // Room for the two-line separator under the menu bar.
-    mainLayout_->setContentsMargins(10, 12, 10, 10);
-    mainLayout_->addWidget(content_, 1);
-    mainLayout_->addLayout(bottomRow_);
-    // The window takes the size its content asks for and keeps it: it grows
-    // when the content needs more, never shrinks (see GrowToContent).
+    mainLayout_->setContentsMargins(0, 2, 0, 0);
+    mainLayout_->addWidget(scroll_, 1);
+    // The window takes the size its content asks for, as far as the screen
+    // allows, and keeps it: it grows when the content needs more, never
+    // shrinks (see GrowToContent).
     mainLayout_->setSizeConstraint(QLayout::SetDefaultConstraint);
 
     ApplyTexts();
@@ -273,9 +291,20 @@ bool ModuleWindow::event(QEvent* event) {
     return handled;
 }
 
+QSize ModuleWindow::FullSize() const {
+    QSize page = page_->sizeHint().expandedTo(page_->minimumSizeHint());
+    const QMargins margins = mainLayout_->contentsMargins();
+    page.rwidth() += margins.left() + margins.right();
+    page.rheight() += margins.top() + margins.bottom() + menuBar_->sizeHint().height();
+    return page;
+}
+
+QSize ModuleWindow::sizeHint() const {
+    return SizeWithinScreen(*this, FullSize());
+}
+
 void ModuleWindow::GrowToContent() {
-    const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
-    const QSize kept = wanted.expandedTo(minimumSize());
+    const QSize kept = SizeWithinScreen(*this, FullSize()).expandedTo(minimumSize());
     if (kept == minimumSize() && size().width() >= kept.width() && size().height() >= kept.height())
         return;
     setMinimumSize(kept);
@@ -293,13 +322,15 @@ void ModuleWindow::SizeForFullContent() {
         hidden.append(cmdSuite_);
     for (QWidget* w : hidden)
         w->setVisible(true);
+    FillLargestContent(true);
     if (content_->layout() != nullptr)
         content_->layout()->activate();
-    mainLayout_->activate();
-    const QSize full = sizeHint();
+    pageLayout_->activate();
+    const QSize full = FullSize();
+    FillLargestContent(false);
     for (QWidget* w : hidden)
         w->setVisible(false);
-    setMinimumSize(full.expandedTo(minimumSizeHint()));
+    setMinimumSize(SizeWithinScreen(*this, full));
     resize(minimumSize());
 }
 

@@ -108,6 +108,7 @@ TEST_F(FrmErnInputTest, RightButtonAndKeyboardAfterItJudgeSilentlyButCorrect) {
     Open("2 H2 + O2 -> 2 H2O");
     EXPECT_EQ(UnnamedInputs(dialog.get()), "");
     EXPECT_EQ(SharedNames(dialog.get()), "");
+    const QStringList given = GivenAccessibleTexts(dialog.get());
     // Only the element lines in use are shown: an empty one would be read
     // out under the frame's title.
     for (const QLabel* line :
@@ -120,6 +121,8 @@ TEST_F(FrmErnInputTest, RightButtonAndKeyboardAfterItJudgeSilentlyButCorrect) {
     EXPECT_GE(arrow->width(), arrow->sizeHint().width());
     Type({"3", "", "2"});
     QTest::mouseClick(Child<QPushButton>(dialog, "CmdOk"), Qt::RightButton);
+    // The boxes are named by their formulas, never by the coefficients.
+    EXPECT_EQ(GivenAwayAnswers(given, ShownAnswers(dialog.get())), "");
     EXPECT_FALSE(dialog->showCorrections());
     EXPECT_EQ(state.ErrorCount, 1);
     EXPECT_EQ(state.CorrectCount, 5);

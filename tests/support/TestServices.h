@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Random numbers from a script; when the script runs out, 0.
@@ -59,6 +60,8 @@ public:
     int showRtfMessage(bool skipButton, bool approving, int top, const QString& text,
                        const QString& title) override {
         rtfMessages.push_back({text, title, skipButton, approving, top});
+        if (onRtfMessage)
+            onRtfMessage();
         return top;
     }
     void showMessage(const QString& text, const QString& title, MessageIcon icon) override {
@@ -85,6 +88,8 @@ public:
     void showHelp(const QString& topic) override { helpTopics.append(topic); }
 
     std::vector<Message> rtfMessages;
+    // Runs while a message is up: what the dialog shows behind it.
+    std::function<void()> onRtfMessage;
     std::vector<Message> messages;
     std::vector<Message> questions;
     std::deque<bool> answers;      // answers to askOkCancel; OK when empty

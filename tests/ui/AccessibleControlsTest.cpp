@@ -1,5 +1,6 @@
 #include "ui/ChoiceLabel.h"
 #include "ui/CountScrollBar.h"
+#include "ui/FrmApropos.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -93,4 +94,23 @@ TEST(ChoiceLabel, IsAnOptionButtonItsOwnerChooses) {
     owner.labels[0]->setEnabled(false);
     EXPECT_FALSE(easy->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::toggleAction()));
+}
+
+// The program's flask in the about box and the face beside a message only
+// decorate: a screen reader passes over them instead of announcing an
+// unnamed image, while the box's texts stay what it reads.
+TEST(DecorativePicture, IsHiddenFromAScreenReader) {
+    AppState state;
+    FrmApropos about(state, 0, QStringLiteral("Ions and ionic bonding"));
+    QWidget* flask = about.findChild<QWidget*>(QStringLiteral("Image1"));
+    ASSERT_NE(flask, nullptr);
+    QAccessibleInterface* face = Face(flask);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->state().invisible);
+    EXPECT_EQ(face->role(), QAccessible::NoRole);
+    EXPECT_EQ(face->text(QAccessible::Name), "");
+    QAccessibleInterface* heading = Face(about.findChild<QWidget*>(QStringLiteral("Lbl1")));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_FALSE(heading->state().invisible);
+    EXPECT_EQ(heading->text(QAccessible::Name), "Ions and ionic bonding");
 }

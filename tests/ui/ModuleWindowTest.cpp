@@ -5,6 +5,7 @@
 #include "app/DataFiles.h"
 #include "app/ScoreLine.h"
 #include "ui/ModuleWindow.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QDir>
@@ -360,4 +361,27 @@ TEST_F(ModuleWindowTest, WindowKeepsItsSizeAndPlaceFromOneExerciseToTheNext) {
     w.solution->hide();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.geometry(), before);
+}
+
+// How large a window gets on a screen, and where it goes (logical pixels of
+// 1366 x 768 at 100 and 150 %).
+TEST(WindowPlacement, SizeFitsTheFreeAreaWithRoomForFrameAndScrollBar) {
+    const QMargins frame(4, 30, 4, 4);
+    const QRect laptop(0, 0, 1366, 728);   // 100 %, a task bar of 40 at the bottom
+    const QRect laptop150(0, 0, 911, 485); // 150 %
+    // It fits: the size it wants.
+    EXPECT_EQ(SizeWithinArea({800, 600}, laptop, frame, 16), QSize(800, 600));
+    // Too tall: as tall as the area less the title bar and border, and wider
+    // by a scroll bar.
+    EXPECT_EQ(SizeWithinArea({800, 858}, laptop150, frame, 16), QSize(816, 451));
+    // Too tall and too wide: both cut.
+    EXPECT_EQ(SizeWithinArea({1209, 774}, laptop150, frame, 16), QSize(903, 451));
+    // Too wide only: taller by a scroll bar where there is room.
+    EXPECT_EQ(SizeWithinArea({1209, 300}, laptop150, frame, 16), QSize(903, 316));
+
+    // Centred in the free area; a window as large as the area starts at its
+    // corner, so the title bar stays on the screen.
+    EXPECT_EQ(CentredWithinArea({400, 300}, QRect(0, 0, 1000, 700)), QPoint(300, 200));
+    EXPECT_EQ(CentredWithinArea({911, 485}, QRect(0, 20, 911, 485)), QPoint(0, 20));
+    EXPECT_EQ(CentredWithinArea({1000, 900}, QRect(0, 20, 911, 485)), QPoint(0, 20));
 }

@@ -76,11 +76,32 @@ std::vector<PictureDisc> BohrModelDiscs(int k, int l, int m, int n) {
     return discs;
 }
 
+namespace {
+
+// x of the right-hand dot and bar.
+int LewisRightX(int symbolLength) {
+    return 7 * symbolLength - 7 + 17;
+}
+
+constexpr int LewisSideX = 4;
+constexpr int LewisTopY = 2;
+constexpr int LewisBottomY = 14;
+// A dot reaches one pixel around its centre; a bar covers its line and the
+// pixels right of or below it.
+constexpr int DotReach = 1;
+
+} // namespace
+
+PictureBox LewisLetterBox(int symbolLength) {
+    return {LewisSideX + DotReach + 1, LewisTopY + DotReach + 1,
+            LewisRightX(symbolLength) - DotReach, LewisBottomY - DotReach};
+}
+
 std::vector<LewisMark> LewisSymbolMarks(int count, int symbolLength) {
     if (count < 0 || count > 8)
         return {};
     const int a = 7 * symbolLength - 7;
-    const int b = a + 17;
+    const int b = LewisRightX(symbolLength);
     const int h = a / 2;
     const int c = h + 10;
     const int d = h + 8;
@@ -90,26 +111,26 @@ std::vector<LewisMark> LewisSymbolMarks(int count, int symbolLength) {
     auto dot = [&](Side side) -> LewisMark {
         switch (side) {
         case Left:
-            return {false, {4, 7}, {4, 7}};
+            return {false, {LewisSideX, 7}, {LewisSideX, 7}};
         case Right:
             return {false, {b, 7}, {b, 7}};
         case Top:
-            return {false, {c, 2}, {c, 2}};
+            return {false, {c, LewisTopY}, {c, LewisTopY}};
         case Bottom:
-            return {false, {c, 14}, {c, 14}};
+            return {false, {c, LewisBottomY}, {c, LewisBottomY}};
         }
         return {};
     };
     auto bar = [&](Side side) -> LewisMark {
         switch (side) {
         case Left:
-            return {true, {4, 4}, {4, 11}};
+            return {true, {LewisSideX, 4}, {LewisSideX, 11}};
         case Right:
             return {true, {b, 4}, {b, 11}};
         case Top:
-            return {true, {d, 2}, {e, 2}};
+            return {true, {d, LewisTopY}, {e, LewisTopY}};
         case Bottom:
-            return {true, {d, 14}, {e, 14}};
+            return {true, {d, LewisBottomY}, {e, LewisBottomY}};
         }
         return {};
     };

@@ -60,3 +60,18 @@ struct LewisMark {
 // The dots, then the bars, around a symbol of symbolLength characters for
 // count outer electrons; nothing for a count outside 0 to 8.
 std::vector<LewisMark> LewisSymbolMarks(int count, int symbolLength);
+
+// A box of canvas pixels: x from left to right - 1, y from top to bottom - 1.
+struct PictureBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+};
+
+// The pixels between the four sides of a Lewis symbol of symbolLength
+// characters that no dot or bar of any count reaches: the letters are
+// printed inside it so that no mark ever covers them.
+PictureBox LewisLetterBox(int symbolLength);

@@ -114,12 +114,15 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
         EXPECT_EQ(d.windowTitle(), "Input of the symbol");
         EXPECT_EQ(UnnamedInputs(&d), "");
         EXPECT_EQ(SharedNames(&d), "");
+        const QStringList given = GivenAccessibleTexts(&d);
         Type(d, "Li");
         Press(d, Qt::Key_Tab);
         Type(d, "3");
         Press(d, Qt::Key_Tab);
         Type(d, "7");
         Press(d, Qt::Key_Return);
+        // No name or description told a screen reader the answers.
+        EXPECT_EQ(GivenAwayAnswers(given, ShownAnswers(&d)), "");
     });
     w.StartTest();
     EXPECT_FALSE(nameRowShown);
@@ -141,11 +144,13 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
     AnswerModal<FrmIsoInput2>([&](FrmIsoInput2& d) {
         EXPECT_EQ(UnnamedInputs(&d), "");
         EXPECT_EQ(SharedNames(&d), "");
+        const QStringList given = GivenAccessibleTexts(&d);
         for (const char* entry : {"3", "3", "4", "7", "0", "7", "3", "-3", "0"}) {
             Type(d, entry);
             Press(d, Qt::Key_Tab);
         }
         Press(d, Qt::Key_Space); // the focus is on OK now
+        EXPECT_EQ(GivenAwayAnswers(given, ShownAnswers(&d)), "");
     });
     QTest::keyClick(Child<QPushButton>(w, "CmdSuite"), Qt::Key_Space);
     EXPECT_EQ(f.state.CorrectCount, 13);

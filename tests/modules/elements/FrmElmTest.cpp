@@ -163,15 +163,19 @@ TEST(FrmElm, WrongAnswersAtMaxAreMarkedExplainedAndCorrected) {
     QStringList after;
     int marks = 0;
     bool numbersShown = false;
+    std::string givenAway;
     AnswerNextDialog(
         [&](FrmElmInput& d) {
             numbersShown = Edit(d, "TxtZ")->isVisible() && Edit(d, "TxtA")->isVisible();
             EXPECT_EQ(UnnamedInputs(&d), "");
             EXPECT_EQ(SharedNames(&d), "");
+            const QStringList given = GivenAccessibleTexts(&d);
             QTest::keyClicks(Edit(d, "TxtName"), "IRON");
             Click(Option(d, "Optgrp0"));
             // Read what the dialog shows once the check has run.
-            QObject::connect(&d, &QDialog::accepted, [&d, &after, &marks] {
+            QObject::connect(&d, &QDialog::accepted, [&d, &after, &marks, &givenAway, given] {
+                // No name or description told a screen reader the answers.
+                givenAway = GivenAwayAnswers(given, ShownAnswers(&d));
                 after << Edit(d, "TxtName")->text() << Edit(d, "TxtZ")->text()
                       << Edit(d, "TxtA")->text() << Edit(d, "TxtPeriod")->text()
                       << QString::number(Option(d, "OptMNH0")->isChecked())
@@ -189,6 +193,7 @@ TEST(FrmElm, WrongAnswersAtMaxAreMarkedExplainedAndCorrected) {
     EXPECT_EQ(f.state.CorrectCount, 0);
     EXPECT_EQ(marks, 8);
     EXPECT_EQ(after, (QStringList{"Iron", "26", "56", "4", "1", "1", "1", "0", "1"}));
+    EXPECT_EQ(givenAway, "");
     ASSERT_EQ(f.ts.host.rtfMessages.size(), 8u);
     EXPECT_EQ(f.ts.host.rtfMessages[0].text, "The name for Fe is iron!");
     EXPECT_TRUE(f.ts.host.rtfMessages[0].skipButton);

@@ -91,6 +91,7 @@ protected:
         Next("FrmEqnInputFrm", [this](QWidget* d) {
             EXPECT_EQ(UnnamedInputs(d), "");
             EXPECT_EQ(SharedNames(d), "");
+            const QStringList given = GivenAccessibleTexts(d);
             const ParsedEquation& eq = window->exercise().equation();
             for (int k = 0; k < eq.FormulaCount(); ++k) {
                 const QString box = k < eq.ReactantCount
@@ -99,6 +100,8 @@ protected:
                 QTest::keyClicks(Child<RichTextBox>(d, box), eq.Formulas[static_cast<size_t>(k)]);
             }
             QTest::keyClick(Child<RichTextBox>(d, "RtfE0"), Qt::Key_Return);
+            // The boxes carry the names of the substances, not their formulas.
+            EXPECT_EQ(GivenAwayAnswers(given, ShownAnswers(d)), "");
         });
         Next("FrmErnInput", [this](QWidget* d) {
             const ParsedEquation& eq = window->exercise().equation();

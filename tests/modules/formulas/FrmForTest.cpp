@@ -156,8 +156,11 @@ TEST(FrmFor, WrongAnswersAreMarkedExplainedAndCorrectedInTheDialog) {
         seen = d;
         EXPECT_EQ(UnnamedInputs(d), "");
         EXPECT_EQ(SharedNames(d), "");
+        const QStringList given = GivenAccessibleTexts(d);
         Type(*d, Entered("Fe", "Fe", "2", "2", "Fe3O2", ""));
-        QObject::connect(d, &QDialog::accepted, [&] {
+        QObject::connect(d, &QDialog::accepted, [&, given] {
+            // No name or description told a screen reader the answers.
+            EXPECT_EQ(GivenAwayAnswers(given, ShownAnswers(d)), "");
             boxes << Child<RichTextBox>(d, "TxtSym20")->plainText()
                   << Child<RichTextBox>(d, "TxtSym11")->plainText()
                   << Child<RichTextBox>(d, "TxtFormel")->plainText()

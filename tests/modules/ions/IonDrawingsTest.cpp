@@ -1,4 +1,6 @@
 #include "modules/ions/ui/IonDrawings.h"
+#include "modules/ions/IonData.h"
+#include "modules/ions/IonExercise.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +243,56 @@ TEST(LewisSymbolPicture, ScaledMarksCoverTheSameCanvasPixels) {
         }
     }
 }
+
+// Every symbol a Lewis picture of the module prints: the atoms of level easy
+// and the metals and non-metals of the formation equations.
+QStringList LewisSymbolsOfTheTables() {
+    QStringList symbols;
+    for (const EasyElement& e : IonData::Get().easyElements())
+        symbols << e.symbol;
+    for (const ReactingSpecies& s : IonData::Get().reactingSpecies())
+        symbols << NonMetalSymbolOf(s.species);
+    symbols.removeDuplicates();
+    return symbols;
+}
+
+// The device pixels the letters tint (anything but the cleared canvas) of a
+// symbol printed without electrons.
+QRect InkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != CanvasBackground)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+class LewisLetters : public testing::TestWithParam<qreal> {};
+
+// "Br" must not read "BT", nor "S" be struck through, nor "Li" lose the dot
+// of its "i": no dot or bar of any count lies on the letters' ink, whatever
+// the symbol and the screen's scale.
+TEST_P(LewisLetters, NoMarkTouchesTheLettersOfAnySymbol) {
+    const qreal scale = GetParam();
+    const QStringList symbols = LewisSymbolsOfTheTables();
+    ASSERT_GE(symbols.size(), 15);
+    for (const QString& symbol : symbols) {
+        const QRect ink = InkBox(DrawLewisSymbol(0, symbol, scale));
+        ASSERT_FALSE(ink.isEmpty()) << symbol.toStdString();
+        // The letters keep a readable size: at least 7 canvas pixels high.
+        EXPECT_GE(ink.height(), 7 * scale) << symbol.toStdString();
+        for (int count = 1; count <= 8; ++count) {
+            const QImage image = DrawLewisSymbol(count, symbol, scale);
+            for (int y = ink.top(); y <= ink.bottom(); ++y)
+                for (int x = ink.left(); x <= ink.right(); ++x)
+                    ASSERT_NE(image.pixelColor(x, y), Blue)
+                        << symbol.toStdString() << " count " << count << " at " << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LewisLetters, testing::Values(1.0, 2.0),
+                         [](const auto& info) { return info.param > 1.0 ? "Double" : "Single"; });
 
 } // namespace
 

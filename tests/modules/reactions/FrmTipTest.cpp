@@ -130,7 +130,11 @@ TEST_F(FrmTipTest, EasyExerciseWorkedWithTheKeyboardAlone) {
              Type(d, "2");
              Key(d, Qt::Key_Return);
          }}};
+    const int typeFrameTop = window->findChild<QGroupBox*>("Frame1")->y();
     Next(answers);
+    // Next hides at the end of the test; the frames below it stay put.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->findChild<QGroupBox*>("Frame1")->y(), typeFrameTop);
     EXPECT_EQ(state.CorrectCount, 1 + 3 + 6);
     EXPECT_EQ(state.ErrorCount, 0);
     EXPECT_EQ(Plain("RtfEquation"), "4 Li + O2 -> 2 Li2O");
@@ -204,7 +208,7 @@ TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
     EXPECT_EQ(Plain("RtfEEqnIon"), "2 H+ + 2 Cl- + Mg -> Mg2+ + 2 Cl- + H2");
 
     // Simplified equation: the particles picked by clicks, factor typed.
-    Next({{"FrmTipInput4", [](QWidget* d) {
+    Next({{"FrmTipInput4", [this](QWidget* d) {
                auto* input = static_cast<FrmTipInput4*>(d);
                ASSERT_EQ(input->speciesCount(), 6);
                EXPECT_FALSE(Child<SpeciesBox>(d, "RtfM6")->isVisibleTo(d));
@@ -222,8 +226,15 @@ TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
                EXPECT_EQ(Child<QLineEdit>(d, "Text1")->text(), "9");
                Child<QLineEdit>(d, "Text1")->selectAll();
                QTest::keyClicks(Child<QLineEdit>(d, "Text1"), "1");
+               // Cl- (box 1) is not part of it: its box is unpicked before
+               // the message explains why.
+               bool blueDuringMessage = true;
+               t.host.onRtfMessage = [&] {
+                   blueDuringMessage = Child<SpeciesBox>(d, "RtfM1")->picked();
+               };
                QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
-               // Cl- (box 1) was not part of it: unpicked again.
+               t.host.onRtfMessage = nullptr;
+               EXPECT_FALSE(blueDuringMessage);
                EXPECT_FALSE(input->picked().at(1));
            }}});
     EXPECT_EQ(state.ErrorCount, 8 + 1);
@@ -243,14 +254,15 @@ TEST_F(FrmTipTest, ScreenReaderTellsEveryStopApartAndPicksParticles) {
     Open(2, 3, [](QWidget* d) {
         EXPECT_EQ(UnnamedInputs(d), "");
         EXPECT_EQ(SharedNames(d), "");
-        QTest::mouseClick(Child<QPushButton>(d, "Command1"), Qt::LeftButton);
+        EXPECT_EQ(JudgeEmptyAndListGivenAway(d), "");
     });
     // The window itself: Tab meets only what a pupil can see and name.
     EXPECT_EQ(UnnamedInputs(window.get()), "");
+    // Judged empty: no name gives away an answer the dialog then shows.
     const auto named = [](QWidget* d) {
         EXPECT_EQ(UnnamedInputs(d), "") << d->objectName().toStdString();
         EXPECT_EQ(SharedNames(d), "") << d->objectName().toStdString();
-        QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
+        EXPECT_EQ(JudgeEmptyAndListGivenAway(d), "") << d->objectName().toStdString();
     };
     Next({{"FrmTipInput2", named}, {"FrmErnInput", named}});
     Next({{"FrmTipInput3", [&named](QWidget* d) {
@@ -262,17 +274,27 @@ TEST_F(FrmTipTest, ScreenReaderTellsEveryStopApartAndPicksParticles) {
            }}});
     Next({{"FrmTipInput4", [](QWidget* d) {
                auto* input = static_cast<FrmTipInput4*>(d);
+               const QStringList given = GivenAccessibleTexts(d);
                EXPECT_EQ(UnnamedInputs(d), "");
-               QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Child<RichTextBox>(d, "RtfM1"));
+               QAccessibleInterface* face =
+                   QAccessible::queryAccessibleInterface(Child<RichTextBox>(d, "RtfM1"));
                ASSERT_NE(face, nullptr);
                EXPECT_EQ(face->role(), QAccessible::CheckBox);
-               EXPECT_EQ(face->text(QAccessible::Name), Child<RichTextBox>(d, "RtfM1")->plainText());
+               // Each particle says its side of the arrow.
+               EXPECT_EQ(face->text(QAccessible::Name),
+                         "Reagents: " + Child<RichTextBox>(d, "RtfM1")->plainText());
+               EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<RichTextBox>(d, "RtfM4"))
+                             ->text(QAccessible::Name),
+                         "Products: " + Child<RichTextBox>(d, "RtfM4")->plainText());
                EXPECT_FALSE(face->state().checked);
                face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
                EXPECT_TRUE(input->picked().at(1));
                EXPECT_TRUE(face->state().checked);
-               EXPECT_TRUE(Child<RichTextBox>(d, "RtfSM")->plainText().startsWith(Child<RichTextBox>(d, "RtfM1")->plainText()))
+               EXPECT_TRUE(Child<RichTextBox>(d, "RtfSM")
+                               ->plainText()
+                               .startsWith(Child<RichTextBox>(d, "RtfM1")->plainText()))
                    << Child<RichTextBox>(d, "RtfSM")->plainText().toStdString();
                QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
+               EXPECT_EQ(GivenAwayAnswers(given, ShownAnswers(d)), "");
            }}});
 }

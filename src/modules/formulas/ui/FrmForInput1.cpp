@@ -94,10 +94,18 @@ void FrmForInput1::Prepare() {
     valencesLabel_->setText(u'&' + text(5) + u':');
     formulaLabel_->setText(u'&' + text(14));
     nameLabel_->setText(u'&' + text(9) + u':');
-    txtSym1_[0]->setAccessibleName(text(2) + QStringLiteral(" 1"));
-    txtSym2_[0]->setAccessibleName(text(2) + QStringLiteral(" 2"));
-    txtSym1_[1]->setAccessibleName(text(5) + QStringLiteral(" 1"));
-    txtSym2_[1]->setAccessibleName(text(5) + QStringLiteral(" 2"));
+    // The two boxes of a row are told apart by their place, not by a number
+    // a screen reader would read out like a valence.
+    const QString first =
+        QStringLiteral(" – ") +
+        ByLanguage(s, QStringLiteral("erstes"), QStringLiteral("premier"), QStringLiteral("first"));
+    const QString second =
+        QStringLiteral(" – ") + ByLanguage(s, QStringLiteral("zweites"), QStringLiteral("second"),
+                                           QStringLiteral("second"));
+    txtSym1_[0]->setAccessibleName(text(2) + first);
+    txtSym2_[0]->setAccessibleName(text(2) + second);
+    txtSym1_[1]->setAccessibleName(text(5) + first);
+    txtSym2_[1]->setAccessibleName(text(5) + second);
     txtFormel_->setAccessibleName(text(14));
     txtNumm_->setAccessibleName(text(9));
 

@@ -41,6 +41,7 @@ public:
     void ShowQuestion();
 
 protected:
+    void FillLargestContent(bool fill) override;
     void StartTest() override;
     void NextClicked() override;
     void RunExercise() override;

@@ -146,8 +146,10 @@ FrmSelIn3put1::FrmSelIn3put1(AppState& state, Services& services, const SaltTask
     cationName_->setAccessibleName(cationHeading_->text() + " " + IonText(state, 12));
     anion_->setAccessibleName(anionHeading_->text() + " " + IonText(state, 22));
     anionName_->setAccessibleName(anionHeading_->text() + " " + IonText(state, 12));
-    cationCoefficient_->setAccessibleName(IonText(state, 35) + " 1");
-    anionCoefficient_->setAccessibleName(IonText(state, 35) + " 2");
+    // The coefficients are named by the start of their messages: "The
+    // coefficient of the cation is", "... of the anion is".
+    cationCoefficient_->setAccessibleName(IonText(state, 103).trimmed());
+    anionCoefficient_->setAccessibleName(IonText(state, 105).trimmed());
 
     setTabOrder(saltFormula_, cation_);
     setTabOrder(cation_, cationName_);

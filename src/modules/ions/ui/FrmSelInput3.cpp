@@ -339,8 +339,9 @@ void FrmSelInput3::Prepare() {
         nucleusCharges_[c]->setAccessibleName(charge(e.R(8)));
         shellCharges_[c]->setAccessibleName(charge(e.R(9)));
         particleCharges_[c]->setAccessibleName(charge(e.R(10)));
-        lewisBars_[c]->setAccessibleName(e.R(13) +
-                                         (c == 0 ? QStringLiteral(" 1") : QStringLiteral(" 2")));
+        // The atom's symbol left of the arrow, again right of it.
+        lewisBars_[c]->setAccessibleName(e.R(13) + QStringLiteral(": ") +
+                                    (c == 0 ? QString() : QStringLiteral("é --> ")) + r.AtomSymbol);
         // The pictures follow the counters; they carry the names of their
         // column and describe what they draw.
         picB_[c]->setAccessibleName(column);

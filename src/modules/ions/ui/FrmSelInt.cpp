@@ -221,12 +221,15 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
     nobleGasHeading_->setText(IonText(state, 20));
     SetCaption(ionicFormulaCaption_, IonText(state, 18), ionicFormula_);
 
-    // Names for assistive technology, from the module's own texts.
+    // Names for assistive technology, from the module's own texts. They say
+    // what the screen shows (the element's symbol, the arrow), never the
+    // charges or counts the pupil is asked for.
     const QString lewis = IonText(state, 13) + QStringLiteral(": ");
+    const QString arrow = QStringLiteral("é --> ");
     bars_[0]->setAccessibleName(lewis + task.metal);
     bars_[1]->setAccessibleName(lewis + task.nonMetal);
-    bars_[2]->setAccessibleName(lewis + task.metalIon);
-    bars_[3]->setAccessibleName(lewis + task.nonMetalIon);
+    bars_[2]->setAccessibleName(lewis + arrow + task.metal);
+    bars_[3]->setAccessibleName(lewis + arrow + task.nonMetal);
     const QString metalLine = IonText(state, 119) + QStringLiteral(": ");
     const QString nonMetalLine = IonText(state, 126) + QStringLiteral(": ");
     QString charge = IonText(state, 30);
@@ -237,12 +240,17 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
     anionCharge_->setAccessibleName(charge + QStringLiteral(" ") + task.nonMetal);
     metalFactor_->setAccessibleName(metalLine + QStringLiteral("•"));
     nonMetalFactor_->setAccessibleName(nonMetalLine + QStringLiteral("•"));
-    cationName_->setAccessibleName(task.metalIon + QStringLiteral(": ") + IonText(state, 12));
-    cationNobleGas_->setAccessibleName(task.metalIon + QStringLiteral(": ") + IonText(state, 20));
-    anionName_->setAccessibleName(task.nonMetalIon + QStringLiteral(": ") + IonText(state, 12));
-    anionNobleGas_->setAccessibleName(task.nonMetalIon + QStringLiteral(": ") + IonText(state, 20));
+    const QString name = QStringLiteral(": ") + IonText(state, 12);
+    const QString configuration = QStringLiteral(": ") + IonText(state, 20);
+    cationName_->setAccessibleName(task.metal + name);
+    cationNobleGas_->setAccessibleName(task.metal + configuration);
+    anionName_->setAccessibleName(task.nonMetal + name);
+    anionNobleGas_->setAccessibleName(task.nonMetal + configuration);
+    // The coefficients of the global equation, named by the start of their
+    // messages: metal, non-metal, cation, anion.
+    static constexpr int CoefficientRows[4] = {106, 109, 103, 105};
     for (int i = 0; i < 4; ++i)
-        coefficients_[i]->setAccessibleName(IonText(state, 129) + QStringLiteral(" %1").arg(i + 1));
+        coefficients_[i]->setAccessibleName(IonText(state, CoefficientRows[i]).trimmed());
 
     // The keyboard walks the answers in the order they are judged.
     const QList<QWidget*> order = {

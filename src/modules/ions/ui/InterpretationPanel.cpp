@@ -7,6 +7,7 @@
 #include "modules/ions/ui/IonDrawings.h"
 #include "ui/RichTextBox.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -176,7 +177,6 @@ void InterpretationPanel::ApplyTexts(const AppState& state) {
 }
 
 void InterpretationPanel::Show(const InterpretationSolution& s, const FrmSelInt& dialog) {
-    RtfFheitM->setRichText(FormulaToRtf(s.ionicFormula));
     // The atoms and ions as the dialog shows them once corrected.
     pic1_[3]->ShowPictureOf(dialog.Picture(0));
     pic1_[7]->ShowPictureOf(dialog.Picture(0));
@@ -186,6 +186,11 @@ void InterpretationPanel::Show(const InterpretationSolution& s, const FrmSelInt&
     pic1_[8]->ShowPictureOf(dialog.Picture(1));
     pic1_[6]->ShowPictureOf(dialog.Picture(3));
     pic1_[10]->ShowPictureOf(dialog.Picture(3));
+    ShowTexts(s);
+}
+
+void InterpretationPanel::ShowTexts(const InterpretationSolution& s) {
+    RtfFheitM->setRichText(FormulaToRtf(s.ionicFormula));
     Lbltgl1->setText(s.metalArrow);
     Lbltgl2->setText(s.nonMetalArrow);
     for (int i = 0; i < 2; ++i) {
@@ -206,4 +211,37 @@ void InterpretationPanel::Show(const InterpretationSolution& s, const FrmSelInt&
     }
     for (int i = 0; i < 4; ++i)
         lattice_[i]->setText(s.latticeComments.at(i));
+}
+
+void InterpretationPanel::Clear() {
+    for (IonPicture* picture : pic1_)
+        if (picture != nullptr)
+            picture->Clear();
+    ShowTexts(InterpretationSolution{});
+}
+
+void InterpretationPanel::OfferLongest(const InterpretationSolution& s,
+                                       InterpretationSolution& widest) const {
+    const auto keep = [](const QLabel* label, const QString& text, QString& kept) {
+        const QFontMetrics metrics(label->font());
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(kept))
+            kept = text;
+    };
+    keep(Label36, s.ionicFormula, widest.ionicFormula);
+    keep(Lbltgl1, s.metalArrow, widest.metalArrow);
+    keep(Lbltgl2, s.nonMetalArrow, widest.nonMetalArrow);
+    keep(LbltGl1L[0], s.cationChargeLabel, widest.cationChargeLabel);
+    keep(LbltGl2L[0], s.anionChargeLabel, widest.anionChargeLabel);
+    for (int i = 0; i < 4; ++i)
+        keep(coefficients_[i], s.coefficients.at(i), widest.coefficients.at(i));
+    keep(LblMfact, s.metalFactor, widest.metalFactor);
+    keep(LblNMfact, s.nonMetalFactor, widest.nonMetalFactor);
+    widest.metalFactorShown = widest.metalFactorShown || s.metalFactorShown;
+    widest.nonMetalFactorShown = widest.nonMetalFactorShown || s.nonMetalFactorShown;
+    for (int i = 0; i < 3; ++i) {
+        keep(metalComments_[i], s.metalComments.at(i), widest.metalComments.at(i));
+        keep(nonMetalComments_[i], s.nonMetalComments.at(i), widest.nonMetalComments.at(i));
+    }
+    for (int i = 0; i < 4; ++i)
+        keep(lattice_[i], s.latticeComments.at(i), widest.latticeComments.at(i));
 }

@@ -25,6 +25,13 @@ public:
     // Fills everything from the judged dialog: its pictures as corrected and
     // the solution texts.
     void Show(const InterpretationSolution& solution, const FrmSelInt& dialog);
+    // The texts alone, and nothing at all (the window measures its largest
+    // content with them).
+    void ShowTexts(const InterpretationSolution& solution);
+    void Clear();
+    // Keeps in widest, text by text, the one of the two that needs more room
+    // on the panel.
+    void OfferLongest(const InterpretationSolution& solution, InterpretationSolution& widest) const;
 
 private:
     // Pic1(3) .. Pic1(10); entries 0 to 2 stay empty.

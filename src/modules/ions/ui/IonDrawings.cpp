@@ -1,20 +1,21 @@
 #include "modules/ions/ui/IonDrawings.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 
 #include <cmath>
 
 namespace {
 
-// The symbol is printed in Courier New 9 pt (12 pixels at 96 dpi), one
-// character cell in from the left edge: the left-hand dot and bar stand at
-// x = 4, in front of the letters, and the right-hand ones 3 pixels behind
-// them (x = 17 for one letter, 24 for two).
-constexpr int SymbolLeft = 7;
-constexpr int SymbolPixelSize = 12;
+// The symbol is printed in Courier New 9 pt (12 pixels at 96 dpi) where its
+// letters fit between the marks, else as large as they fit.
+constexpr qreal SymbolPixelSize = 12.0;
+// Room kept between the letters' outline and the box no mark reaches: the
+// smoothed edge of a stroke may tint the pixel beside it.
+constexpr qreal InkMargin = 0.25;
 
 QImage Canvas(int width, int height, qreal scale) {
     QImage image(static_cast<int>(std::ceil(width * scale)),
@@ -70,6 +71,32 @@ void DrawBar(QImage& image, const LewisMark& mark, QRgb colour) {
             SetPixel(image, x, y, colour);
 }
 
+// The outline of the symbol's letters, placed from the font's real outline
+// (not its nominal cell) in the middle of the box no Lewis mark reaches.
+QPainterPath LetterOutline(const QString& symbol) {
+    // The outline is taken at a large size and scaled down, so the result
+    // does not depend on the screen's resolution or the font's hinting.
+    constexpr int OutlinePixelSize = 120;
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(OutlinePixelSize);
+    QPainterPath outline;
+    outline.addText(0, 0, font, symbol);
+    const QRectF ink = outline.boundingRect();
+    if (ink.isEmpty())
+        return {};
+    const PictureBox box = LewisLetterBox(static_cast<int>(symbol.size()));
+    const qreal factor =
+        std::min({SymbolPixelSize / OutlinePixelSize, (box.width() - 2 * InkMargin) / ink.width(),
+                  (box.height() - 2 * InkMargin) / ink.height()});
+    QTransform place;
+    place.translate(box.left + (box.width() - ink.width() * factor) / 2,
+                    box.top + (box.height() - ink.height() * factor) / 2);
+    place.scale(factor, factor);
+    place.translate(-ink.left(), -ink.top());
+    return place.map(outline);
+}
+
 } // namespace
 
 QColor PictureColourValue(PictureColour colour) {
@@ -109,15 +136,10 @@ QImage DrawBohrModel(int k, int l, int m, int n, qreal scale) {
 
 QImage DrawLewisSymbol(int count, const QString& symbol, qreal scale) {
     QImage image = Canvas(LewisCanvasWidth, LewisCanvasHeight, scale);
-    {
+    if (!symbol.isEmpty()) {
         QPainter painter(&image);
-        QFont font(QStringLiteral("Courier New"));
-        font.setStyleHint(QFont::TypeWriter);
-        font.setPixelSize(SymbolPixelSize);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        const QFontMetrics metrics(font);
-        painter.drawText(QPointF(SymbolLeft, metrics.ascent()), symbol + QLatin1Char(' '));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(LetterOutline(symbol), Qt::black);
     }
     const QRgb blue = PictureColourValue(PictureColour::Blue).rgb();
     for (const LewisMark& mark : LewisSymbolMarks(count, static_cast<int>(symbol.size()))) {

@@ -70,6 +70,9 @@ FrmTip::FrmTip(AppState& state, Services& services, QWidget* parent)
     layout->addWidget(frame4_);
 
     QPushButton* next = ReleaseCmdSuite();
+    // The frames below stay where they are when Next hides at the end of a
+    // test.
+    KeepPlaceWhenHidden(next, true);
     auto* nextRow = new QHBoxLayout;
     nextRow->addStretch(1);
     nextRow->addWidget(next);

@@ -1,5 +1,6 @@
 #include "modules/reactions/ui/FrmTipInput4.h"
 
+#include "app/TextTable.h"
 #include "modules/reactions/ui/SpeciesBox.h"
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
@@ -69,7 +70,9 @@ FrmTipInput4::FrmTipInput4(AppState& state, Services& services, const ReactionEx
         const Species& s = species_.at(static_cast<size_t>(k));
         const QString text = s.Text();
         box->setFormulaText(text);
-        box->setAccessibleName(text);
+        // The side is what the arrow between the boxes shows on the screen.
+        box->setAccessibleName(MainText(state, s.IsProduct() ? 8 : 7) + QStringLiteral(": ") +
+                               text);
         const int width = std::max(Px(105 * static_cast<int>(text.size()) + 105),
                                    static_cast<int>(box->document()->idealWidth()) + 6);
         box->setGeometry(x, rowTop, width, RowHeight);

@@ -1,0 +1,111 @@
+// The largest content of the ions window: measured once before the window is
+// placed, so it keeps one size through every exercise of every level.
+#include "modules/ions/ui/FrmSel.h"
+
+#include "app/DataFiles.h"
+#include "app/TextTable.h"
+#include "chem/LanguageHelpers.h"
+#include "modules/ions/ElectronExchange.h"
+#include "modules/ions/IonData.h"
+#include "modules/ions/ui/InterpretationPanel.h"
+#include "ui/RichTextBox.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace {
+
+// A draw that always lands on the row it is told.
+class RowDraw : public RandomSource {
+public:
+    double next() override { return value_; }
+    void Aim(int row, int rows) { value_ = (row + 0.5) / rows; }
+
+private:
+    double value_ = 0;
+};
+
+// Keeps, per label, the text that needs the most room in the label's font.
+class Longest {
+public:
+    void Offer(QLabel* label, const QString& text) {
+        QString& kept = texts_[label];
+        const QFontMetrics metrics(label->font());
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(kept))
+            kept = text;
+    }
+    void Apply() const {
+        for (auto it = texts_.cbegin(); it != texts_.cend(); ++it)
+            it.key()->setText(it.value());
+    }
+
+private:
+    QHash<QLabel*, QString> texts_;
+};
+
+constexpr const char* LanguageCodes[3] = {"Ge", "Fr", "Br"};
+
+} // namespace
+
+void FrmSel::FillLargestContent(bool fill) {
+    QList<QLabel*> filled = {lblFro_,  lblS_,    lblA_,   lblZ_,    lblAelek_, lblIonla_,
+                             lblIon2_, lblNion_, lbleq2_, label30_, lblnom4_};
+    for (int i = 0; i < 2; ++i)
+        filled << lblPlusMinus_[i] << lblAE_[i] << lblLK_[i] << lblLH_[i] << lblLA_[i];
+    if (!fill) {
+        for (QLabel* label : filled)
+            label->clear();
+        interpretation_->Clear();
+        return;
+    }
+    // The exercises of levels easy and hard in every language, drawn on a
+    // copy of the state: the window is as large in each language.
+    AppState probe = state();
+    RowDraw draw;
+    Services probeServices{draw, services().pause, services().date, services().host};
+    Longest longest;
+    InterpretationSolution widest;
+    for (int lang = 0; lang < 3; ++lang) {
+        SetLanguage(probe, QString::fromLatin1(LanguageCodes[lang]));
+        IonExercise exercise(probe, probeServices);
+        probe.LevelIndex = 0;
+        for (int row = 0; row < IonData::EasyDrawnRows; ++row) {
+            draw.Aim(row, IonData::EasyDrawnRows);
+            exercise.DrawIonExercise();
+            const IonExerciseRecord& r = exercise.record();
+            const ShellModelSolution s = exercise.ShellSolution();
+            longest.Offer(lblFro_, exercise.Question());
+            longest.Offer(lblS_, r.AtomSymbol);
+            longest.Offer(lblA_, QString::number(r.AtomA));
+            longest.Offer(lblZ_, QString::number(r.AtomZ));
+            longest.Offer(lblAelek_, exercise.ElectronsToDistribute());
+            longest.Offer(lblIonla_, s.ionCharge);
+            longest.Offer(lblIon2_, s.ionCharge);
+            longest.Offer(lblNion_, s.ionLine);
+            longest.Offer(lbleq2_, exercise.HalfEquation(exercise.IsMetal() ? 0 : 1));
+            for (int i = 0; i < 2; ++i) {
+                longest.Offer(lblPlusMinus_[i], s.sign);
+                longest.Offer(lblAE_[i], s.exchanged);
+                longest.Offer(lblLK_[i], s.nucleusCharge[i]);
+                longest.Offer(lblLH_[i], s.shellCharge[i]);
+                longest.Offer(lblLA_[i], s.particleCharge[i]);
+            }
+        }
+        // Levels middle and max: the salt's name and the line under the ions.
+        for (const Salt& salt : IonData::Get().salts())
+            longest.Offer(lblnom4_, salt.name(lang));
+        longest.Offer(label30_, MainText(probe, 97));
+        longest.Offer(label30_, MainText(probe, 98));
+        probe.LevelIndex = 2;
+        for (int row = 0; row < IonData::DrawnEquationRows; ++row) {
+            draw.Aim(row, IonData::DrawnEquationRows);
+            exercise.DrawIonExercise();
+            longest.Offer(lblFro_, exercise.Question());
+            const ExchangeTask task = ExchangeTaskOf(exercise.record());
+            const ExchangeVerdict verdict = CheckElectronExchange(probe, task, ExchangeAnswer{});
+            interpretation_->OfferLongest(ExchangeSolution(probe, task, verdict), widest);
+        }
+    }
+    longest.Apply();
+    interpretation_->ShowTexts(widest);
+}
