@@ -32,12 +32,16 @@ void RegisterModules(ModuleCatalog& catalog) {
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
                          return std::make_unique<FrmElm>(state, services, parent, elmEditor);
                      });
-    // The formula working lists and their editor's marks last for the whole run.
-    auto forMemory = std::make_shared<FormulaEditorMemory>();
+    // The formula working lists and their editor's marks last for the whole
+    // run. They are built from the compound tables when the module first
+    // opens, not while the program starts.
+    auto forMemory = std::make_shared<std::shared_ptr<FormulaEditorMemory>>();
     catalog.Register(ModuleEntry::Formulas,
                      [forMemory](AppState& state, Services& services,
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
-                         return std::make_unique<FrmFor>(state, services, parent, forMemory);
+                         if (*forMemory == nullptr)
+                             *forMemory = std::make_shared<FormulaEditorMemory>();
+                         return std::make_unique<FrmFor>(state, services, parent, *forMemory);
                      });
     auto ernEditor = std::make_shared<EquationLevelEditorMemory>();
     catalog.Register(ModuleEntry::Balancing,

@@ -34,9 +34,6 @@ struct JudgedItem {
     QString correctionText;
     int correctionOption = -1;
     bool applyCorrection = true;
-    // The field shows its correction before the message explains it (a
-    // particle recoloured to what it should have been).
-    bool correctBeforeMessage = false;
 };
 
 using JudgedItems = std::vector<JudgedItem>;

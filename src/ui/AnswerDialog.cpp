@@ -225,10 +225,6 @@ void AnswerDialog::Message(bool skipButton, bool approving, int top, const QStri
 
 void AnswerDialog::WalkItem(const JudgedItem& item) {
     CountJudgedItem(state_, item);
-    const bool correct = item.applyCorrection && (!item.right || !item.correctionText.isEmpty() ||
-                                                  item.correctionOption >= 0);
-    if (correct && item.correctBeforeMessage)
-        ApplyCorrection(item);
     if (!item.right && showCorrections_) {
         if (item.marked)
             AddMarks(FieldAreas(item.field));
@@ -238,7 +234,8 @@ void AnswerDialog::WalkItem(const JudgedItem& item) {
             Message(item.skipButton, false, top, item.message, item.title);
         }
     }
-    if (correct && !item.correctBeforeMessage)
+    if (item.applyCorrection &&
+        (!item.right || !item.correctionText.isEmpty() || item.correctionOption >= 0))
         ApplyCorrection(item);
     emit CountsChanged();
 }

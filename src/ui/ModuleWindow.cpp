@@ -10,6 +10,7 @@
 #include "ui/FrmApropos.h"
 #include "ui/FrmNiveau.h"
 #include "ui/FrmScores.h"
+#include "ui/ScreenFit.h"
 #include "ui/SessionStatus.h"
 #include "ui/WindowPlacement.h"
 
@@ -31,6 +32,21 @@ namespace {
 constexpr const char* StatusNames[5] = {"LblNom", "LblEssai", "LblFautes", "LblScore", "LblNiveau"};
 // Title rows of the five status labels, in the order of StatusNames.
 constexpr int StatusTitleRows[5] = {29, 26, 27, 30, 28};
+
+// The size that shows the menu bar and the whole page below it without
+// scrolling.
+QSize FullSize(const QLayout& mainLayout) {
+    const auto* scroll =
+        mainLayout.parentWidget()->findChild<QScrollArea*>(QStringLiteral("ModuleScroll"));
+    const QWidget* page = scroll->widget();
+    QSize size = page->sizeHint().expandedTo(page->minimumSizeHint());
+    const QMargins margins = mainLayout.contentsMargins();
+    size.rwidth() += margins.left() + margins.right();
+    size.rheight() += margins.top() + margins.bottom();
+    if (mainLayout.menuBar() != nullptr)
+        size.rheight() += mainLayout.menuBar()->sizeHint().height();
+    return size;
+}
 
 } // namespace
 
@@ -118,26 +134,26 @@ ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWi
 
     // Everything below the menu bar sits on one page; where the screen is
     // too small for it the page scrolls, and the menu stays in reach.
-    page_ = new QWidget;
-    page_->setObjectName(QStringLiteral("ModulePage"));
-    pageLayout_ = new QVBoxLayout(page_);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("ModulePage"));
+    auto* pageLayout = new QVBoxLayout(page);
     // Room for the two-line separator under the menu bar.
-    pageLayout_->setContentsMargins(10, 10, 10, 10);
-    pageLayout_->addWidget(content_, 1);
-    pageLayout_->addLayout(bottomRow_);
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("ModuleScroll"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
+    pageLayout->setContentsMargins(10, 10, 10, 10);
+    pageLayout->addWidget(content_, 1);
+    pageLayout->addLayout(bottomRow_);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ModuleScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
     // The page's own controls take the keyboard; the scroll area is no stop
     // of its own (Tab still scrolls the focused control into view).
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setWidget(page_);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(page);
 
     mainLayout_ = new QVBoxLayout(this);
     mainLayout_->setMenuBar(menuBar_);
     mainLayout_->setContentsMargins(0, 2, 0, 0);
-    mainLayout_->addWidget(scroll_, 1);
+    mainLayout_->addWidget(scroll, 1);
     // The window takes the size its content asks for, as far as the screen
     // allows, and keeps it: it grows when the content needs more, never
     // shrinks (see GrowToContent).
@@ -291,20 +307,8 @@ bool ModuleWindow::event(QEvent* event) {
     return handled;
 }
 
-QSize ModuleWindow::FullSize() const {
-    QSize page = page_->sizeHint().expandedTo(page_->minimumSizeHint());
-    const QMargins margins = mainLayout_->contentsMargins();
-    page.rwidth() += margins.left() + margins.right();
-    page.rheight() += margins.top() + margins.bottom() + menuBar_->sizeHint().height();
-    return page;
-}
-
-QSize ModuleWindow::sizeHint() const {
-    return SizeWithinScreen(*this, FullSize());
-}
-
 void ModuleWindow::GrowToContent() {
-    const QSize kept = SizeWithinScreen(*this, FullSize()).expandedTo(minimumSize());
+    const QSize kept = SizeWithinScreen(*this, FullSize(*mainLayout_)).expandedTo(minimumSize());
     if (kept == minimumSize() && size().width() >= kept.width() && size().height() >= kept.height())
         return;
     setMinimumSize(kept);
@@ -322,12 +326,10 @@ void ModuleWindow::SizeForFullContent() {
         hidden.append(cmdSuite_);
     for (QWidget* w : hidden)
         w->setVisible(true);
-    FillLargestContent(true);
     if (content_->layout() != nullptr)
         content_->layout()->activate();
-    pageLayout_->activate();
-    const QSize full = FullSize();
-    FillLargestContent(false);
+    content_->parentWidget()->layout()->activate();
+    const QSize full = FullSize(*mainLayout_);
     for (QWidget* w : hidden)
         w->setVisible(false);
     setMinimumSize(SizeWithinScreen(*this, full));

@@ -38,9 +38,7 @@
 //   - closing by mnuQuit, the close box or the window system: SaveScores,
 //     then SaveOptions, then the first-activation flag is cleared;
 //   - the window's size: measured with the content the module shows only
-//     during an exercise, centred once, then grown when needed, never shrunk;
-//     on a screen too small for it the page below the menu bar scrolls
-//     (ModuleScroll), and the title bar and menu stay on the screen.
+//     during an exercise, centred once, then grown when needed, never shrunk.
 //
 // The default test cycle:
 //   StartTest():   CmdSuite visible unless ExerciseTotal is 1; ExerciseNo 1,
@@ -75,7 +73,6 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QScrollArea;
 class QVBoxLayout;
 class QHBoxLayout;
 
@@ -118,9 +115,6 @@ public:
     AppState& state() const { return state_; }
     Services& services() const { return services_; }
 
-    // The whole page and the menu, as far as the screen allows.
-    QSize sizeHint() const override;
-
 protected:
     // The module's own controls go into this widget.
     QWidget* contentArea() const { return content_; }
@@ -141,11 +135,6 @@ protected:
     virtual void LevelDefClicked() {}
     // Called before the scores and options are saved on closing.
     virtual void Closing() {}
-    // Called around measuring the window before it is first placed: a module
-    // whose solution texts differ from one exercise to the next fills its
-    // frames with the longest of them (fill true) and empties them again
-    // (false), so the window opens at the size its largest content needs.
-    virtual void FillLargestContent(bool fill) { (void)fill; }
 
     // ExerciseNo 1, counters 0, SkipErrors cleared, status labels.
     void BeginTest();
@@ -160,8 +149,6 @@ protected:
     void done(int result) override;
 
 private:
-    // The size that shows the whole page and the menu without scrolling.
-    QSize FullSize() const;
     void GrowToContent();
     void SizeForFullContent();
     void FirstActivation();
@@ -189,9 +176,6 @@ private:
     QGroupBox* fraResult_ = nullptr;
     QPushButton* cmdSuite_ = nullptr;
     QVBoxLayout* mainLayout_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
-    QWidget* page_ = nullptr;
-    QVBoxLayout* pageLayout_ = nullptr;
     QHBoxLayout* bottomRow_ = nullptr;
     QLabel* titles_[5] = {};
 };

@@ -1,5 +1,7 @@
 #include "ui/WindowPlacement.h"
 
+#include "ui/ScreenFit.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>

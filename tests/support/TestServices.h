@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <deque>
-#include <functional>
 #include <vector>
 
 // Random numbers from a script; when the script runs out, 0.
@@ -60,8 +59,6 @@ public:
     int showRtfMessage(bool skipButton, bool approving, int top, const QString& text,
                        const QString& title) override {
         rtfMessages.push_back({text, title, skipButton, approving, top});
-        if (onRtfMessage)
-            onRtfMessage();
         return top;
     }
     void showMessage(const QString& text, const QString& title, MessageIcon icon) override {
@@ -88,8 +85,6 @@ public:
     void showHelp(const QString& topic) override { helpTopics.append(topic); }
 
     std::vector<Message> rtfMessages;
-    // Runs while a message is up: what the dialog shows behind it.
-    std::function<void()> onRtfMessage;
     std::vector<Message> messages;
     std::vector<Message> questions;
     std::deque<bool> answers;      // answers to askOkCancel; OK when empty

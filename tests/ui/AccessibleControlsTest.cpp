@@ -102,6 +102,7 @@ TEST(ChoiceLabel, IsAnOptionButtonItsOwnerChooses) {
 TEST(DecorativePicture, IsHiddenFromAScreenReader) {
     AppState state;
     FrmApropos about(state, 0, QStringLiteral("Ions and ionic bonding"));
+    about.show();
     QWidget* flask = about.findChild<QWidget*>(QStringLiteral("Image1"));
     ASSERT_NE(flask, nullptr);
     QAccessibleInterface* face = Face(flask);

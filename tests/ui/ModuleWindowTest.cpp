@@ -5,7 +5,7 @@
 #include "app/DataFiles.h"
 #include "app/ScoreLine.h"
 #include "ui/ModuleWindow.h"
-#include "ui/WindowPlacement.h"
+#include "ui/ScreenFit.h"
 
 #include <QAction>
 #include <QDir>

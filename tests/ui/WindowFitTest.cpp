@@ -34,6 +34,15 @@ struct ModuleCase {
     Factory make;
 };
 
+std::string Text(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
 template <typename T> Factory Make() {
     return [](AppState& state, Services& services) -> std::unique_ptr<ModuleWindow> {
         return std::make_unique<T>(state, services);
@@ -55,12 +64,16 @@ TEST_P(WindowFit, WindowIsOnTheScreenWithItsMenuAndResultsInReach) {
     TestServices ts;
     std::unique_ptr<ModuleWindow> window = module.make(state, ts.services);
     window->setStore({[](AppState&) {}, [](AppState&) {}});
-    window->show(); // the level dialog waits for the event loop: never shown here
+    auto cancel = CancelLevelDialog();
+    window->show();
+    ASSERT_TRUE(WaitUntilAnswered({cancel}));
+    QCoreApplication::processEvents();
 
     const QRect area = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
-    EXPECT_TRUE(area.contains(frame)) << "frame " << frame << " on " << area;
-    EXPECT_TRUE(area.contains(window->geometry())) << window->geometry() << " on " << area;
+    EXPECT_TRUE(area.contains(frame)) << "frame " << Text(frame) << " on " << Text(area);
+    EXPECT_TRUE(area.contains(window->geometry()))
+        << Text(window->geometry()) << " on " << Text(area);
     auto* menu = window->findChild<QMenuBar*>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(area.contains(QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size())));
@@ -77,7 +90,7 @@ TEST_P(WindowFit, WindowIsOnTheScreenWithItsMenuAndResultsInReach) {
     ASSERT_NE(results, nullptr);
     scroll->ensureWidgetVisible(results, 0, 0);
     const QRect shown(results->mapTo(scroll->viewport(), QPoint(0, 0)), results->size());
-    EXPECT_TRUE(scroll->viewport()->rect().intersects(shown)) << shown;
+    EXPECT_TRUE(scroll->viewport()->rect().intersects(shown)) << Text(shown);
     // A screen large enough shows the whole page without scroll bars.
     if (window->sizeHint().height() < area.height() - 60 &&
         window->sizeHint().width() < area.width() - 20) {

@@ -89,12 +89,15 @@ constexpr int LewisBottomY = 14;
 // A dot reaches one pixel around its centre; a bar covers its line and the
 // pixels right of or below it.
 constexpr int DotReach = 1;
+// A blank pixel between the marks and the letters, so that no mark seems to
+// touch them.
+constexpr int Gap = 1;
 
 } // namespace
 
 PictureBox LewisLetterBox(int symbolLength) {
-    return {LewisSideX + DotReach + 1, LewisTopY + DotReach + 1,
-            LewisRightX(symbolLength) - DotReach, LewisBottomY - DotReach};
+    return {LewisSideX + DotReach + 1 + Gap, LewisTopY + DotReach + 1 + Gap,
+            LewisRightX(symbolLength) - DotReach - Gap, LewisBottomY - DotReach - Gap};
 }
 
 std::vector<LewisMark> LewisSymbolMarks(int count, int symbolLength) {

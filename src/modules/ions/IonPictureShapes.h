@@ -72,6 +72,7 @@ struct PictureBox {
 };
 
 // The pixels between the four sides of a Lewis symbol of symbolLength
-// characters that no dot or bar of any count reaches: the letters are
-// printed inside it so that no mark ever covers them.
+// characters that no dot or bar of any count reaches, a blank pixel away
+// from them: the letters are printed inside it so that no mark ever covers
+// or touches them.
 PictureBox LewisLetterBox(int symbolLength);

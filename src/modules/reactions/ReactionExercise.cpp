@@ -281,7 +281,6 @@ JudgedItems ReactionExercise::CheckSimplifiedEquation(const std::vector<bool>& s
         JudgedItem wrong = WrongItem(field, all[k].Particle() + Text(chosen ? RowNotPart : RowPart),
                                      stop, QString());
         wrong.correctionOption = essential[k] ? 1 : 0;
-        wrong.correctBeforeMessage = true;
         items.push_back(wrong);
     }
     return items;

@@ -169,3 +169,46 @@ TEST(FrmSelLevels, HardAluminiumOxideFromTheEquationToTheInterpretation) {
 }
 
 } // namespace
+
+// The window opens at the size its largest content needs and keeps it: the
+// symbol and Lewis frames side by side, the interpretation of every formation
+// equation, in German (the longest words) and English.
+TEST(FrmSelLevels, KeepsTheSizeItOpensWithThroughEveryExercise) {
+    for (int lang : {0, 2}) {
+        LevelFixture f(lang, 2, 1);
+        auto w = f.Window();
+        auto cancel = CancelLevelDialog();
+        w->show();
+        ASSERT_TRUE(WaitUntilAnswered({cancel}));
+        const QSize opened = w->size();
+        const auto judgeEmpty = [](const char* name) {
+            return AnswerModal(QString::fromLatin1(name), [](QWidget* d) {
+                for (QPushButton* b : d->findChildren<QPushButton*>())
+                    if (b->isDefault())
+                        b->click();
+            });
+        };
+        for (int row = 0; row < IonData::DrawnEquationRows; ++row) {
+            f.state.LevelIndex = 2;
+            f.ts.random.push((row + 0.5) / IonData::DrawnEquationRows);
+            judgeEmpty("FrmSelInglch");
+            w->StartTest();
+            judgeEmpty("FrmSelInt1");
+            judgeEmpty("FrmSelInt");
+            w->NextClicked();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(w->size(), opened) << "hard row " << row << ", language " << lang;
+        }
+        for (int row = 0; row < IonData::EasyDrawnRows; ++row) {
+            f.state.LevelIndex = 0;
+            f.ts.random.push((row + 0.5) / IonData::EasyDrawnRows);
+            judgeEmpty("FrmSelInput1");
+            w->StartTest();
+            judgeEmpty("FrmSelInput2");
+            judgeEmpty("FrmSelInput3");
+            w->NextClicked();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(w->size(), opened) << "easy row " << row << ", language " << lang;
+        }
+    }
+}

@@ -270,17 +270,20 @@ QRect InkBox(const QImage& image) {
 class LewisLetters : public testing::TestWithParam<qreal> {};
 
 // "Br" must not read "BT", nor "S" be struck through, nor "Li" lose the dot
-// of its "i": no dot or bar of any count lies on the letters' ink, whatever
+// of its "i": no dot or bar of any count lies on or beside the letters, whatever
 // the symbol and the screen's scale.
 TEST_P(LewisLetters, NoMarkTouchesTheLettersOfAnySymbol) {
     const qreal scale = GetParam();
     const QStringList symbols = LewisSymbolsOfTheTables();
     ASSERT_GE(symbols.size(), 15);
     for (const QString& symbol : symbols) {
-        const QRect ink = InkBox(DrawLewisSymbol(0, symbol, scale));
-        ASSERT_FALSE(ink.isEmpty()) << symbol.toStdString();
-        // The letters keep a readable size: at least 7 canvas pixels high.
-        EXPECT_GE(ink.height(), 7 * scale) << symbol.toStdString();
+        const QRect letters = InkBox(DrawLewisSymbol(0, symbol, scale));
+        ASSERT_FALSE(letters.isEmpty()) << symbol.toStdString();
+        // The letters keep a readable size: at least 6 canvas pixels high.
+        EXPECT_GE(letters.height(), 6 * scale) << symbol.toStdString();
+        // No mark touches them either: a blank canvas pixel lies between.
+        const int gap = static_cast<int>(scale);
+        const QRect ink = letters.adjusted(-gap, -gap, gap, gap);
         for (int count = 1; count <= 8; ++count) {
             const QImage image = DrawLewisSymbol(count, symbol, scale);
             for (int y = ink.top(); y <= ink.bottom(); ++y)

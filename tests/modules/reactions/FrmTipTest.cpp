@@ -53,7 +53,7 @@ protected:
         state.DataFolder = dir.path();
         state.PlayerName = "Nobody";
         state.LevelIndex = level;
-        window = std::make_unique<FrmTip>(state, t.services);
+        window = std::make_unique<FrmTip>(state, services);
         window->setStore({[](AppState&) {}, [](AppState&) {}});
         auto levelDialog = AnswerLevelDialog(1);
         auto typeDialog = AnswerModal("FrmTipInput1", std::move(chooseType));
@@ -87,9 +87,23 @@ protected:
         return window->findChild<RichTextBox*>(name)->plainText();
     }
 
+    // Records messages like the test host and lets a test look at a dialog
+    // while one of its messages is up.
+    struct WatchingHost : RecordingHost {
+        std::function<void()> onRtfMessage;
+        int showRtfMessage(bool skipButton, bool approving, int top, const QString& text,
+                           const QString& title) override {
+            if (onRtfMessage)
+                onRtfMessage();
+            return RecordingHost::showRtfMessage(skipButton, approving, top, text, title);
+        }
+    };
+
     QTemporaryDir dir;
     AppState state;
     TestServices t;
+    WatchingHost host;
+    Services services{t.random, t.pause, t.date, host};
     std::unique_ptr<FrmTip> window;
 };
 
@@ -157,11 +171,11 @@ TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
         EXPECT_TRUE(Child<QRadioButton>(d, "Option15")->isChecked());
         EXPECT_EQ(input->marks().size(), 1);
     });
-    ASSERT_EQ(t.host.rtfMessages.size(), 1u);
-    EXPECT_EQ(t.host.rtfMessages[0].text,
+    ASSERT_EQ(host.rtfMessages.size(), 1u);
+    EXPECT_EQ(host.rtfMessages[0].text,
               "\u00f3Die Reaktionsart ist folgende:\u00a5Säure + unedles Metall -> Salz + "
               "Wasserstoffgas!");
-    EXPECT_EQ(t.host.rtfMessages[0].title, "Reaktionsart");
+    EXPECT_EQ(host.rtfMessages[0].title, "Reaktionsart");
     EXPECT_TRUE(window->findChild<QGroupBox*>("Frame3")->isVisible());
     EXPECT_FALSE(window->findChild<QGroupBox*>("Frame1")->isVisible());
     EXPECT_EQ(window->findChild<QLabel*>("LblLvl3Tip")->text(),
@@ -202,9 +216,9 @@ TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
            }}});
     EXPECT_EQ(state.ErrorCount, 1 + 1 + 6);
     EXPECT_EQ(state.CorrectCount, 12 + 5 + 6 + 6);
-    ASSERT_EQ(t.host.rtfMessages.size(), 3u);
-    EXPECT_EQ(t.host.rtfMessages[1].text, "Der Koeffizient für das Kation von HCl ist 2!");
-    EXPECT_EQ(t.host.rtfMessages[2].text, "Mg bildet keine Ionen im Wasser!");
+    ASSERT_EQ(host.rtfMessages.size(), 3u);
+    EXPECT_EQ(host.rtfMessages[1].text, "Der Koeffizient für das Kation von HCl ist 2!");
+    EXPECT_EQ(host.rtfMessages[2].text, "Mg bildet keine Ionen im Wasser!");
     EXPECT_EQ(Plain("RtfEEqnIon"), "2 H+ + 2 Cl- + Mg -> Mg2+ + 2 Cl- + H2");
 
     // Simplified equation: the particles picked by clicks, factor typed.
@@ -229,17 +243,17 @@ TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
                // Cl- (box 1) is not part of it: its box is unpicked before
                // the message explains why.
                bool blueDuringMessage = true;
-               t.host.onRtfMessage = [&] {
+               host.onRtfMessage = [&] {
                    blueDuringMessage = Child<SpeciesBox>(d, "RtfM1")->picked();
                };
                QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::LeftButton);
-               t.host.onRtfMessage = nullptr;
+               host.onRtfMessage = nullptr;
                EXPECT_FALSE(blueDuringMessage);
                EXPECT_FALSE(input->picked().at(1));
            }}});
     EXPECT_EQ(state.ErrorCount, 8 + 1);
     EXPECT_EQ(state.CorrectCount, 29 + 5);
-    EXPECT_EQ(t.host.rtfMessages.back().text,
+    EXPECT_EQ(host.rtfMessages.back().text,
               "Cl- gehört nicht zur vereinfachten ionischen Gleichung!");
     EXPECT_EQ(Plain("RtfEEqnIonS"), "2 H+ + Mg -> Mg2+ + H2");
     EXPECT_FALSE(Child<QPushButton>(window, "CmdSuite")->isVisible());

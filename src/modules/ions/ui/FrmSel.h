@@ -41,7 +41,10 @@ public:
     void ShowQuestion();
 
 protected:
-    void FillLargestContent(bool fill) override;
+    // The window is measured on its first showing with its frames holding
+    // the longest texts any exercise of any level and language puts there
+    // (FrmSelLargest.cpp), so it keeps one size through every test.
+    void showEvent(QShowEvent* event) override;
     void StartTest() override;
     void NextClicked() override;
     void RunExercise() override;
@@ -64,7 +67,10 @@ private:
     void RunFormationEquationDialog(); // FrmSelInglch; fills FraGl
     void RunElectronExchangeDialogs(); // FrmSelInt1, then FrmSelInt; fill Fra5
 
+    void FillLargestContent(bool fill);
+
     IonExercise exercise_;
+    bool measured_ = false;
     // The content of Fra5.
     InterpretationPanel* interpretation_ = nullptr;
     QStackedWidget* pages_ = nullptr;

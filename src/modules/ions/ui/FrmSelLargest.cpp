@@ -47,6 +47,16 @@ constexpr const char* LanguageCodes[3] = {"Ge", "Fr", "Br"};
 
 } // namespace
 
+void FrmSel::showEvent(QShowEvent* event) {
+    const bool first = !measured_;
+    measured_ = true;
+    if (first)
+        FillLargestContent(true);
+    ModuleWindow::showEvent(event);
+    if (first)
+        FillLargestContent(false);
+}
+
 void FrmSel::FillLargestContent(bool fill) {
     QList<QLabel*> filled = {lblFro_,  lblS_,    lblA_,   lblZ_,    lblAelek_, lblIonla_,
                              lblIon2_, lblNion_, lbleq2_, label30_, lblnom4_};

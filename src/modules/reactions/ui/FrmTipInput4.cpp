@@ -80,7 +80,7 @@ FrmTipInput4::FrmTipInput4(AppState& state, Services& services, const ReactionEx
         connect(box, &SpeciesBox::clicked, this, [this, k] { ToggleSpecies(k); });
         // From the keyboard the focus stays, so the next particle is one Tab away.
         connect(box, &SpeciesBox::spacePressed, this, [this, k] {
-            if (answered())
+            if (judged_)
                 return;
             Pick(k, !picked_.at(static_cast<size_t>(k)));
             WriteSimplifiedEquation();
@@ -127,7 +127,7 @@ FrmTipInput4::FrmTipInput4(AppState& state, Services& services, const ReactionEx
     factorCaption_->setBuddy(factor_);
     factor_->setAccessibleName(factorCaption_->text());
     QPushButton* ok = AddOkButton(
-        [this] { JudgeAndClose(exercise_.CheckSimplifiedEquation(picked_, factor_->text())); });
+        [this] { CheckSimplifiedEquation(); });
 
     const int width =
         std::max({Px(MinWidth), rowRight + Margin, heading_->sizeHint().width() + 2 * Margin});
@@ -160,6 +160,21 @@ FrmTipInput4::FrmTipInput4(AppState& state, Services& services, const ReactionEx
         boxes_.front()->setFocus();
 }
 
+void FrmTipInput4::CheckSimplifiedEquation() {
+    // A second press while the dialog waits to close counts nothing again.
+    if (judged_)
+        return;
+    judged_ = true;
+    for (const JudgedItem& item : exercise_.CheckSimplifiedEquation(picked_, factor_->text())) {
+        // A particle chosen wrongly takes its right colour first; then its
+        // frame and message explain it.
+        if (!item.right && item.field != FactorField)
+            ApplyCorrection(item);
+        WalkItem(item);
+    }
+    FinishAnswer();
+}
+
 void FrmTipInput4::Pick(int k, bool picked) {
     if (k < 0 || k >= speciesCount())
         return;
@@ -168,7 +183,7 @@ void FrmTipInput4::Pick(int k, bool picked) {
 }
 
 void FrmTipInput4::ToggleSpecies(int k) {
-    if (k < 0 || k >= speciesCount() || answered())
+    if (k < 0 || k >= speciesCount() || judged_)
         return;
     Pick(k, !picked_.at(static_cast<size_t>(k)));
     WriteSimplifiedEquation();

@@ -34,12 +34,15 @@ protected:
     void ApplyCorrection(const JudgedItem& item) override;
 
 private:
+    // OK: the factor, then each particle in turn.
+    void CheckSimplifiedEquation();
     void Pick(int k, bool picked);
     void FactorChanged();
 
     const ReactionExercise& exercise_;
     std::vector<Species> species_;
     std::vector<bool> picked_;
+    bool judged_ = false;
     QFrame* speciesPanel_ = nullptr;
     QLabel* heading_ = nullptr;
     std::array<SpeciesBox*, 8> boxes_{};
