@@ -92,8 +92,8 @@ TEST_P(WindowFit, WindowIsOnTheScreenWithItsMenuAndResultsInReach) {
     const QRect shown(results->mapTo(scroll->viewport(), QPoint(0, 0)), results->size());
     EXPECT_TRUE(scroll->viewport()->rect().intersects(shown)) << Text(shown);
     // A screen large enough shows the whole page without scroll bars.
-    if (window->sizeHint().height() < area.height() - 60 &&
-        window->sizeHint().width() < area.width() - 20) {
+    const QSize full = page->sizeHint() + QSize(0, menu->height());
+    if (full.height() < area.height() - 60 && full.width() < area.width() - 20) {
         EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
     }

@@ -188,27 +188,28 @@ TEST(FrmSelLevels, KeepsTheSizeItOpensWithThroughEveryExercise) {
                         b->click();
             });
         };
-        for (int row = 0; row < IonData::DrawnEquationRows; ++row) {
-            f.state.LevelIndex = 2;
-            f.ts.random.push((row + 0.5) / IonData::DrawnEquationRows);
-            judgeEmpty("FrmSelInglch");
-            w->StartTest();
-            judgeEmpty("FrmSelInt1");
-            judgeEmpty("FrmSelInt");
-            w->NextClicked();
-            QCoreApplication::processEvents();
-            ASSERT_EQ(w->size(), opened) << "hard row " << row << ", language " << lang;
-        }
-        for (int row = 0; row < IonData::EasyDrawnRows; ++row) {
-            f.state.LevelIndex = 0;
-            f.ts.random.push((row + 0.5) / IonData::EasyDrawnRows);
-            judgeEmpty("FrmSelInput1");
-            w->StartTest();
-            judgeEmpty("FrmSelInput2");
-            judgeEmpty("FrmSelInput3");
-            w->NextClicked();
-            QCoreApplication::processEvents();
-            ASSERT_EQ(w->size(), opened) << "easy row " << row << ", language " << lang;
+        struct Level {
+            int index;
+            int rows;
+            const char* first;
+            const char* second[2];
+        };
+        static constexpr Level Levels[2] = {
+            {2, IonData::DrawnEquationRows, "FrmSelInglch", {"FrmSelInt1", "FrmSelInt"}},
+            {0, IonData::EasyDrawnRows, "FrmSelInput1", {"FrmSelInput2", "FrmSelInput3"}}};
+        for (const Level& level : Levels) {
+            for (int row = 0; row < level.rows; ++row) {
+                f.state.LevelIndex = level.index;
+                f.ts.random.push((row + 0.5) / level.rows);
+                judgeEmpty(level.first);
+                w->StartTest();
+                for (const char* name : level.second)
+                    judgeEmpty(name);
+                w->NextClicked();
+                QCoreApplication::processEvents();
+                ASSERT_EQ(w->size(), opened)
+                    << "level " << level.index << ", row " << row << ", language " << lang;
+            }
         }
     }
 }

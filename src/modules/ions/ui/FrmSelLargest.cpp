@@ -4,7 +4,6 @@
 
 #include "app/DataFiles.h"
 #include "app/TextTable.h"
-#include "chem/LanguageHelpers.h"
 #include "modules/ions/ElectronExchange.h"
 #include "modules/ions/IonData.h"
 #include "modules/ions/ui/InterpretationPanel.h"
