@@ -538,10 +538,10 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"ElectronsByShellCharge", 2, 3, MagnesiumIon, 0, F::Electrons,
                     "óThis atom contains 10 electrons ¥(charge of the electrons = -10)!"},
         MessageCase{"ElectronsByProtonsAndCharge", 2, 3, MagnesiumIon, 2, F::Electrons,
-                    "óThe number of electrons is 12 - 2 = 10 ¥(number of protons = 12, global "
+                    "óThe number of electrons is 12 - 2 = 10 ¥(number of protons = 12, overall "
                     "charge = +2)!"},
         MessageCase{"ElectronsOfAnAnion", 2, 3, ChlorideIon, 2, F::Electrons,
-                    "óThe number of electrons is 17 + 1 = 18 ¥(number of protons = 17, global "
+                    "óThe number of electrons is 17 + 1 = 18 ¥(number of protons = 17, overall "
                     "charge = -1)!"},
         MessageCase{"ElectronsOfAnAtom", 2, 2, CarbonAtom, 2, F::Electrons,
                     "óThe number of electrons is 6 ¥(number of protons = 6)!"},
@@ -550,7 +550,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"ProtonsMaxByNucleusCharge", 2, 3, MagnesiumIon, 0, F::Protons,
                     "óThe nucleus contains 12 protons ¥(charge of the nucleus = 12)!"},
         MessageCase{"ProtonsMaxByShellCharge", 2, 3, MagnesiumIon, 1, F::Protons,
-                    "óThe number of protons is 12 ¥(charge of all the electrons = -10, global "
+                    "óThe number of protons is 12 ¥(charge of all the electrons = -10, overall "
                     "charge = +2)!"},
         MessageCase{"ProtonsByNucleusCharge", 2, 2, CarbonAtom, 2, F::Protons,
                     "óThe number of protons is 6 ¥(charge of the nucleus = 6)!"},

@@ -110,7 +110,9 @@ TEST_F(FrmErnTest, AppliedLevelFileIsUsedAndARefusedOneStillGivesAnExercise) {
         LineFile::WriteLines(dir.filePath("Ldata.ern"), {"EqnData", "0", "0", "0", "0", "0"}));
     Next();
     ASSERT_EQ(t.host.messages.size(), 1u);
-    EXPECT_EQ(t.host.messages[0].text, "Sorry, can't load, not a correct data file!");
+    EXPECT_EQ(t.host.messages[0].text,
+              QString::fromUtf8(
+                  "Désolé, chargement impossible : ce n'est pas un fichier de données valide!"));
     EXPECT_EQ(window->equation().Formulas[2], "NaCl");
 }
 

@@ -123,7 +123,7 @@ TEST(FrmSelLevels, HardAluminiumOxideFromTheEquationToTheInterpretation) {
     EXPECT_FALSE(Child<QGroupBox>(w, "FraGl")->isHidden());
     EXPECT_EQ(Plain(w.get(), "RtfGlM"), "4 Al + 3 O2 -> 2 Al2O3");
     EXPECT_EQ(Child<QLabel>(w, "LblFro")->text(),
-              "Formation of aluminium oxide. Please set up the global equation "
+              "Formation of aluminium oxide. Please set up the overall equation "
               "and give an electronic interpretation (electron exchange)!");
     EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isHidden());
     EXPECT_TRUE(Child<QGroupBox>(w, "Fra5")->isHidden());

@@ -77,7 +77,7 @@ TEST(IonExercise, EasyRecordAndQuestionInEachLanguage) {
     const Case cases[] = {
         {0, "Welches stabile Ion kann ein Atom des Elements Sauerstoff bilden?", "Neon",
          "Oxid-Ion"},
-        {1, "Quel ion stable peut former un atome de l'élément oxygène? ", "néon", "ion oxyde"},
+        {1, "Quel ion stable peut former un atome de l'élément oxygène?", "néon", "ion oxyde"},
         {2, "Which stable ion can be formed by an atom of the element oxygen?", "neon",
          "oxide ion"},
     };
