@@ -296,7 +296,7 @@ TEST_F(FrmTipTest, ScreenReaderTellsEveryStopApartAndPicksParticles) {
                EXPECT_EQ(face->role(), QAccessible::CheckBox);
                // Each particle says its side of the arrow.
                EXPECT_EQ(face->text(QAccessible::Name),
-                         "Reagents: " + Child<RichTextBox>(d, "RtfM1")->plainText());
+                         "Reactants: " + Child<RichTextBox>(d, "RtfM1")->plainText());
                EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<RichTextBox>(d, "RtfM4"))
                              ->text(QAccessible::Name),
                          "Products: " + Child<RichTextBox>(d, "RtfM4")->plainText());

@@ -227,7 +227,7 @@ void InterpretationPanel::OfferLongest(const InterpretationSolution& s,
         if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(kept))
             kept = text;
     };
-    keep(Label36, s.ionicFormula, widest.ionicFormula);
+    keep(ionicFormulaCaption_, s.ionicFormula, widest.ionicFormula);
     keep(Lbltgl1, s.metalArrow, widest.metalArrow);
     keep(Lbltgl2, s.nonMetalArrow, widest.nonMetalArrow);
     keep(LbltGl1L[0], s.cationChargeLabel, widest.cationChargeLabel);
