@@ -12,6 +12,12 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Copies a default file into the data folder, replacing a file of that name.
@@ -37,6 +43,25 @@ bool IsDataLockName(const QString& name) {
     return false;
 }
 
+// Whether a living process holds the lock file at path. A process killed
+// between creating its lock file and writing its name into it leaves an empty
+// file that QLockFile only takes for stale after a long wait; but every holder
+// keeps a native lock on the file from the moment it creates it, and the
+// system lets go of that lock when the process dies.
+bool IsLockHeld(const QString& path) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
+
 // Locks of processes that are gone (killed during a save, or while clearing
 // such a lock) are taken over and let go, which removes them; a lock that a
 // running Zolvek holds stays. The deepest ".rmlock" goes first, so that each
@@ -49,9 +74,12 @@ void RemoveStaleLocks(const QString& folder) {
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (const QString& name : names) {
-        QLockFile lock(folder + QLatin1Char('/') + name);
+        const QString path = folder + QLatin1Char('/') + name;
+        QLockFile lock(path);
         if (lock.tryLock(0))
             lock.unlock();
+        else if (!IsLockHeld(path))
+            QFile::remove(path);
     }
 }
 
