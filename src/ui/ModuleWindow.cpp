@@ -5,7 +5,6 @@
 #include "app/DataFiles.h"
 #include "app/FileMessages.h"
 #include "app/ScoreLine.h"
-#include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "ui/FrmApropos.h"
 #include "ui/FrmNiveau.h"
@@ -53,7 +52,7 @@ QSize FullSize(const QLayout& mainLayout) {
 ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state), services_(services), setup_(std::move(setup)) {
+      state_(state), services_(services), steps_(state), setup_(std::move(setup)) {
     // A save that fails is told, naming the file; its lines stay in memory
     // for the next save.
     store_.saveScores = [this](AppState& s) {
@@ -209,34 +208,27 @@ void ModuleWindow::AddScoreLine() {
     ::AddScoreLine(state_, services_.date);
 }
 
-void ModuleWindow::BeginTest() {
-    TestCycle::StartTest(state_);
-    ShowSessionStatus();
-}
-
-void ModuleWindow::EndTestIfLast() {
-    if (state_.ExerciseTotal == 1 || TestCycle::IsLastExercise(state_)) {
-        cmdSuite_->hide();
-        AddScoreLine();
-    }
+void ModuleWindow::EndTestIfDue(bool scoreLineDue) {
+    if (!scoreLineDue)
+        return;
+    cmdSuite_->hide();
+    AddScoreLine();
 }
 
 void ModuleWindow::StartTest() {
-    cmdSuite_->setVisible(state_.ExerciseTotal != 1);
-    BeginTest();
+    cmdSuite_->setVisible(steps_.StartTest());
+    ShowSessionStatus();
+    steps_.BeginExercise(1);
     RunExercise();
-    if (state_.ExerciseTotal == 1)
+    if (steps_.ScoreLineDue())
         AddScoreLine();
 }
 
 void ModuleWindow::NextClicked() {
-    if (!TestCycle::AdvanceExercise(state_))
+    if (steps_.Next() != NextStep::NewExercise)
         return;
     RunExercise();
-    if (TestCycle::IsLastExercise(state_)) {
-        cmdSuite_->hide();
-        AddScoreLine();
-    }
+    EndTestIfDue(steps_.ScoreLineDue());
 }
 
 void ModuleWindow::NewTest() {

@@ -40,18 +40,18 @@
 //   - the window's size: measured with the content the module shows only
 //     during an exercise, centred once, then grown when needed, never shrunk.
 //
-// The default test cycle:
+// The default test cycle, for exercises of one step (StepCycle):
 //   StartTest():   CmdSuite visible unless ExerciseTotal is 1; ExerciseNo 1,
-//                  counters 0, SkipErrors cleared (TestCycle); status labels;
+//                  counters 0, SkipErrors cleared; status labels;
 //                  RunExercise(); a one-exercise test then gets its score line.
-//   NextClicked(): (CmdSuite) SkipErrors cleared (TestCycle); at the last
-//                  exercise nothing happens; else ExerciseNo + 1,
-//                  RunExercise(), and after the last one CmdSuite hides and
-//                  the score line is added.
-// Modules whose exercises take several steps override StartTest() and/or
-// NextClicked() and build them from BeginTest(), ShowSessionStatus(),
-// AddScoreLine(), EndTestIfLast() and cmdSuite().
-//
+//   NextClicked(): (CmdSuite) SkipErrors cleared; at the last exercise
+//                  nothing happens; else ExerciseNo + 1, RunExercise(), and
+//                  after the last one CmdSuite hides and the score line is
+//                  added.
+// Modules whose exercises take several steps keep a StepCycle in their
+// exercise class, override StartTest() and NextClicked(), switch on the
+// NextStep that Next returns and end the test with EndTestIfDue().
+
 // Layout: contentArea() on top; below it FraResult with CmdSuite at its
 // right. A module that wants CmdSuite or FraResult elsewhere calls
 // ReleaseCmdSuite() / ReleaseFraResult() and adds the widget to its own
@@ -60,6 +60,7 @@
 
 #include "app/AppState.h"
 #include "app/Services.h"
+#include "app/StepCycle.h"
 
 #include <QDialog>
 #include <QString>
@@ -136,11 +137,9 @@ protected:
     // Called before the scores and options are saved on closing.
     virtual void Closing() {}
 
-    // ExerciseNo 1, counters 0, SkipErrors cleared, status labels.
-    void BeginTest();
-    // After the last exercise (or the only one): hide CmdSuite and add the
-    // score line.
-    void EndTestIfLast();
+    // When the score line is due (the exercise's StepCycle says so): hide
+    // CmdSuite and add the score line.
+    void EndTestIfDue(bool scoreLineDue);
 
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -156,6 +155,8 @@ private:
 
     AppState& state_;
     Services& services_;
+    // The default cycle of one-step exercises.
+    StepCycle steps_;
     Setup setup_;
     Store store_;
     bool activated_ = false;

@@ -107,7 +107,7 @@ QString AtomText(const AppState& state, int row) {
 }
 
 AtomExercise::AtomExercise(AppState& state, Services& services)
-    : state_(state), services_(services) {}
+    : state_(state), services_(services), steps_(state) {}
 
 QString AtomExercise::R(int row) const {
     return AtomText(state_, row);
@@ -127,6 +127,7 @@ const AtomDrawn& AtomExercise::Draw() {
         if (variant < 0 || variant > 2)
             variant = 0;
     }
+    steps_.BeginExercise(state_.LevelIndex >= 2 ? 1 : 2);
     return Fill(ions ? FirstIonRow + index : index, variant);
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/JudgedItem.h"
 #include "app/Services.h"
+#include "app/StepCycle.h"
 
 #include <QLocale>
 #include <QString>
@@ -105,10 +106,20 @@ public:
 
     AtomExercise(AppState& state, Services& services);
 
+    // A test starts: exercise 1, counters 0, SkipErrors cleared.
+    void StartTest() { steps_.StartTest(); }
     // Seeds, draws the row for the level and, at levels hard and max, the
-    // variant of the single dialog. SkipErrors was cleared by the start of
-    // the test or by Next (TestCycle).
+    // variant of the single dialog. At levels easy and middle the exercise
+    // has two steps (symbol, then particles after Next); at levels hard and
+    // max one dialog asks for everything.
     const AtomDrawn& Draw();
+    // Next: the particles step of a two-step exercise, or the next
+    // exercise, or nothing after the last one.
+    NextStep Next() { return steps_.Next(); }
+    // The exercise's last step has been asked.
+    bool Complete() const { return steps_.AtLastStep(); }
+    // ... and it ends the test.
+    bool ScoreLineDue() const { return steps_.ScoreLineDue(); }
     // Fills the exercise from a row of the particle table (the variant is
     // kept as given).
     const AtomDrawn& Fill(int row, int variant = -1);
@@ -153,5 +164,6 @@ private:
 
     AppState& state_;
     Services& services_;
+    StepCycle steps_;
     AtomDrawn drawn_;
 };

@@ -1,6 +1,5 @@
 #include "modules/equations/SetupExercise.h"
 
-#include "app/TestCycle.h"
 #include "chem/EquationData.h"
 #include "chem/LanguageHelpers.h"
 #include "modules/equations/EquationLevelFileKind.h"
@@ -46,15 +45,11 @@ FormulaDialogLayout FormulaDialogLayout::Compute(int a, int b, int reactantCount
 }
 
 SetupExercise::SetupExercise(AppState& state, Services& services)
-    : state_(state), services_(services), lists_(EquationLevelFileKind::SettingUp()) {}
+    : state_(state), services_(services), lists_(EquationLevelFileKind::SettingUp()),
+      steps_(state) {}
 
 QString SetupExercise::Text(int row) const {
     return EquationData::Texts().text(state_, row);
-}
-
-void SetupExercise::StartTest() {
-    TestCycle::StartTest(state_);
-    step_ = Step::Sorting;
 }
 
 bool SetupExercise::Draw() {
@@ -66,35 +61,15 @@ bool SetupExercise::Draw() {
     replacedRowsToTell_ =
         lists_.TellReplaced(drawn.replaced, state_.ExerciseNo) ? lists_.unusableRows() : 0;
     task_ = DescribeReaction(equation_, state_, services_.random);
-    step_ = Step::Sorting;
+    steps_.BeginExercise(StepCount);
     return !refused_;
 }
 
-SetupExercise::Action SetupExercise::Next() {
-    TestCycle::ClearSkipErrors(state_);
-    switch (step_) {
-    case Step::Sorting:
-        step_ = Step::Formulas;
-        return Action::Sort;
-    case Step::Formulas:
-        step_ = Step::Balancing;
-        return Action::WriteFormulas;
-    case Step::Balancing:
-        step_ = Step::NextExercise;
-        return Action::Balance;
-    case Step::NextExercise:
-        if (state_.ExerciseNo < state_.ExerciseTotal) {
-            ++state_.ExerciseNo;
-            Draw();
-            return Action::DrawNext;
-        }
-        return Action::Nothing;
-    }
-    return Action::Nothing;
-}
-
-bool SetupExercise::ScoreLineDue() const {
-    return state_.ExerciseTotal == 1 || state_.ExerciseNo == state_.ExerciseTotal;
+NextStep SetupExercise::Next() {
+    const NextStep next = steps_.Next();
+    if (next == NextStep::NewExercise)
+        Draw();
+    return next;
 }
 
 QString SetupExercise::NameOf(int k) const {

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/JudgedItem.h"
 #include "app/Services.h"
+#include "app/StepCycle.h"
 #include "chem/ParsedEquation.h"
 #include "modules/equations/ActiveLevelLists.h"
 
@@ -60,17 +61,16 @@ struct FormulaDialogLayout {
 // did.
 class SetupExercise {
 public:
-    // What the next press of Next does (SetupStep): 0 sorting, 1 formulas,
-    // 2 balancing, 3 the next exercise.
-    enum class Step { Sorting = 0, Formulas = 1, Balancing = 2, NextExercise = 3 };
-    // What a press of Next asks the window to do.
-    enum class Action { Sort, WriteFormulas, Balance, DrawNext, Nothing };
+    // The step an exercise is at: its task sentence from the draw, then one
+    // step per press of Next.
+    enum class Step { Task = 0, Sorting = 1, Formulas = 2, Balancing = 3 };
+    static constexpr int StepCount = 4;
 
     SetupExercise(AppState& state, Services& services);
 
-    // A new test: exercise 1, counters at zero, SetupStep 0, then the first
-    // exercise is drawn.
-    void StartTest();
+    // A new test: exercise 1, counters at zero; the first exercise is drawn
+    // next.
+    void StartTest() { steps_.StartTest(); }
 
     // One exercise (DrawSetupExercise; SkipErrors was cleared by StartTest
     // or Next): reloads the level lists ("Ldata.eqn" or the built-in
@@ -86,14 +86,14 @@ public:
     int replacedRowsToTell() const { return replacedRowsToTell_; }
     const QString& levelFilePath() const { return lists_.filePath(); }
 
-    // Next: clears SkipErrors and moves SetupStep on. For DrawNext the new
-    // exercise is already counted and drawn (see levelFileRefused()).
-    Action Next();
+    // Next: the exercise's next step, or the next exercise, already counted
+    // and drawn (see levelFileRefused()), or nothing after the last one.
+    NextStep Next();
 
     // After the balancing step: this exercise ends the test.
-    bool ScoreLineDue() const;
+    bool ScoreLineDue() const { return steps_.ScoreLineDue(); }
 
-    Step step() const { return step_; }
+    Step step() const { return static_cast<Step>(steps_.Step()); }
     const ParsedEquation& equation() const { return equation_; }
     // The coefficient dialog works on the equation in place.
     ParsedEquation& equation() { return equation_; }
@@ -146,7 +146,7 @@ private:
     ParsedEquation equation_;
     QString text_;
     QString task_;
-    Step step_ = Step::Sorting;
+    StepCycle steps_;
     bool refused_ = false;
     int replacedRowsToTell_ = 0;
 };

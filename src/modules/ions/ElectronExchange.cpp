@@ -1,6 +1,5 @@
 #include "modules/ions/ElectronExchange.h"
 
-#include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
 #include "modules/ions/IonData.h"
@@ -9,12 +8,12 @@
 
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
 QString R(const AppState& state, int row) {
-    static const TextTable texts(QStringLiteral("FrmSelData"), QStringLiteral("Rtext"));
-    return texts.text(state, row);
+    return IonText(state, row);
 }
 
 QString Num(int n) {
@@ -47,18 +46,18 @@ QString ChargeLabel(const QString& symbol, const QString& charge) {
 // its correction goes into the answer the later items see.
 class Walk {
 public:
-    Walk(const AppState& state, ExchangeVerdict& verdict) : state_(state), verdict_(verdict) {}
+    Walk(const AppState& state, JudgedItems& items) : state_(state), items_(items) {}
 
     void Item(ExchangeField field, bool right, const QString& message, int titleRow,
               const QString& correction) {
         const int f = static_cast<int>(field);
-        verdict_.items.push_back(right ? RightItem(f)
-                                       : WrongItem(f, message, R(state_, titleRow), correction));
+        items_.push_back(right ? RightItem(f)
+                               : WrongItem(f, message, R(state_, titleRow), correction));
     }
 
 private:
     const AppState& state_;
-    ExchangeVerdict& verdict_;
+    JudgedItems& items_;
 };
 
 } // namespace
@@ -89,8 +88,12 @@ ExchangeFactors HalfEquationFactors(int m, int q) {
     return {a / g, m / g};
 }
 
-JudgedItems CheckExchangeSymbols(const AppState& state, const ExchangeTask& task,
-                                 const SymbolAnswer& answer) {
+ElectronExchange::ElectronExchange(const AppState& state, ExchangeTask task)
+    : state_(state), task_(std::move(task)) {}
+
+JudgedItems ElectronExchange::CheckSymbols(const SymbolAnswer& answer) const {
+    const AppState& state = state_;
+    const ExchangeTask& task = task_;
     JudgedItems items;
     const QString title = R(state, 47);
     auto judge = [&](SymbolField field, bool right, const QString& symbol, int row) {
@@ -103,8 +106,9 @@ JudgedItems CheckExchangeSymbols(const AppState& state, const ExchangeTask& task
     return items;
 }
 
-ExchangeVerdict CheckElectronExchange(const AppState& state, const ExchangeTask& task,
-                                      const ExchangeAnswer& answer) {
+JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
+    const AppState& state = state_;
+    const ExchangeTask& task = task_;
     const int m = task.metalOuter;
     const int q = task.nonMetalOuter;
     const int a = task.accepted();
@@ -120,10 +124,9 @@ ExchangeVerdict CheckElectronExchange(const AppState& state, const ExchangeTask&
     const QString cn = IonNameOf(state, task.metalIon);
     const QString an = IonNameOf(state, task.nonMetalIon);
 
-    ExchangeVerdict verdict;
-    verdict.corrected = answer;
-    ExchangeAnswer& c = verdict.corrected;
-    Walk walk(state, verdict);
+    JudgedItems items;
+    ExchangeAnswer c = answer;
+    Walk walk(state, items);
     auto factor = [](const QString& box, int expected) {
         return BoxValue(box) == FactorValue(expected);
     };
@@ -220,19 +223,21 @@ ExchangeVerdict CheckElectronExchange(const AppState& state, const ExchangeTask&
             c.coefficients.at(i) = FactorText(expected);
     }
 
-    verdict.ionicFormula =
+    const QString formula =
         BuildIonicFormula(task.metal, c.cationCharge, task.nonMetal, c.anionCharge);
-    right = answer.ionicFormula == verdict.ionicFormula;
-    walk.Item(ExchangeField::RtfFeinheit, right, R(state, 130) + verdict.ionicFormula + "!", 129,
-              verdict.ionicFormula);
+    right = answer.ionicFormula == formula;
+    walk.Item(ExchangeField::RtfFeinheit, right, R(state, 130) + formula + "!", 129, formula);
     if (!right)
-        c.ionicFormula = verdict.ionicFormula;
-    return verdict;
+        c.ionicFormula = formula;
+    corrected_ = c;
+    ionicFormula_ = formula;
+    return items;
 }
 
-InterpretationSolution ExchangeSolution(const AppState& state, const ExchangeTask& task,
-                                        const ExchangeVerdict& verdict) {
-    const ExchangeAnswer& c = verdict.corrected;
+InterpretationSolution ElectronExchange::Solution() const {
+    const AppState& state = state_;
+    const ExchangeTask& task = task_;
+    const ExchangeAnswer& c = corrected_;
     const int m = task.metalOuter;
     const int a = task.accepted();
     const ExchangeFactors f = HalfEquationFactors(m, task.nonMetalOuter);
@@ -240,7 +245,7 @@ InterpretationSolution ExchangeSolution(const AppState& state, const ExchangeTas
     auto ps = [&](int n) { return PluralSuffix(state, n); };
 
     InterpretationSolution s;
-    s.ionicFormula = verdict.ionicFormula;
+    s.ionicFormula = ionicFormula_;
     s.metalArrow =
         std::abs(BoxValue(c.released)) <= 1 ? QStringLiteral("  - é ->") : c.released + " é ->";
     s.nonMetalArrow =

@@ -56,10 +56,6 @@ struct SymbolAnswer {
     QString nonMetal; // TxtNM
 };
 
-// The two items of FrmSelInt1.
-JudgedItems CheckExchangeSymbols(const AppState& state, const ExchangeTask& task,
-                                 const SymbolAnswer& answer);
-
 // The answers of FrmSelInt, in the order they are judged. The scroll-bar
 // items name the bar; the Lewis count of a bar is 8 minus its value.
 enum class ExchangeField {
@@ -105,22 +101,7 @@ struct ExchangeAnswer {
     QString ionicFormula;                // RtfFeinheit
 };
 
-struct ExchangeVerdict {
-    JudgedItems items;
-    // The answer as the dialog shows it once every wrong item is corrected.
-    ExchangeAnswer corrected;
-    // The ionic formula item 19 expects: built from the charges as they
-    // stand after their own items, so an accepted "1+" stays "1+".
-    QString ionicFormula;
-};
-
-// The nineteen items of FrmSelInt in order. A scroll-bar correction is the
-// bar's value as text; a factor or coefficient of one is corrected to the
-// empty box.
-ExchangeVerdict CheckElectronExchange(const AppState& state, const ExchangeTask& task,
-                                      const ExchangeAnswer& answer);
-
-// The worked solution of the frame Fra5, from the corrected answer.
+// The worked solution of the frame Fra5.
 struct InterpretationSolution {
     QString ionicFormula;      // RtfFheitM
     QString metalArrow;        // Lbltgl1: "  - é ->" or "- 2 é ->"
@@ -137,5 +118,35 @@ struct InterpretationSolution {
     std::array<QString, 4> latticeComments;  // Lblgitter .. Lblgitter3
 };
 
-InterpretationSolution ExchangeSolution(const AppState& state, const ExchangeTask& task,
-                                        const ExchangeVerdict& verdict);
+// The second step of a hard exercise: the symbols (FrmSelInt1), then the
+// electron exchange (FrmSelInt) and its worked solution.
+class ElectronExchange {
+public:
+    ElectronExchange(const AppState& state, ExchangeTask task);
+
+    const ExchangeTask& task() const { return task_; }
+
+    // The two items of FrmSelInt1.
+    JudgedItems CheckSymbols(const SymbolAnswer& answer) const;
+
+    // The nineteen items of FrmSelInt in order. A scroll-bar correction is
+    // the bar's value as text; a factor or coefficient of one is corrected
+    // to the empty box. Keeps the corrected answer for the solution.
+    JudgedItems Check(const ExchangeAnswer& answer);
+    // The answer of the last Check as the dialog shows it once every wrong
+    // item is corrected.
+    const ExchangeAnswer& Corrected() const { return corrected_; }
+    // The ionic formula item 19 of the last Check expected: built from the
+    // charges as they stand after their own items, so an accepted "1+"
+    // stays "1+".
+    const QString& ExpectedIonicFormula() const { return ionicFormula_; }
+
+    // The worked solution of the frame Fra5, from the last Check.
+    InterpretationSolution Solution() const;
+
+private:
+    const AppState& state_;
+    ExchangeTask task_;
+    ExchangeAnswer corrected_;
+    QString ionicFormula_;
+};

@@ -1,7 +1,6 @@
 #include "modules/ions/IonExercise.h"
 
 #include "app/NumberText.h"
-#include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
@@ -9,11 +8,6 @@
 #include "modules/ions/IonLookups.h"
 
 namespace {
-
-const TextTable& SelTexts() {
-    static const TextTable table(QStringLiteral("FrmSelData"), QStringLiteral("Rtext"));
-    return table;
-}
 
 QString Num(int value) {
     return QString::number(value);
@@ -105,15 +99,14 @@ QString ShellChargeText(const std::array<int, 4>& counts) {
 }
 
 IonExercise::IonExercise(AppState& state, Services& services)
-    : state_(state), services_(services) {}
+    : state_(state), services_(services), steps_(state) {}
 
 QString IonExercise::R(int row) const {
-    return SelTexts().text(state_, row);
+    return IonText(state_, row);
 }
 
 void IonExercise::InitMain() {
-    TestCycle::StartTest(state_);
-    phase_ = 0;
+    steps_.StartTest();
 }
 
 void IonExercise::DrawIonExercise() {
@@ -128,6 +121,9 @@ void IonExercise::DrawIonExercise() {
     if (level == 3)
         index += IonData::MiddleSaltRows;
     itemIndex_ = index;
+    // Levels easy and hard ask again after Next; the salt levels are done
+    // with their one dialog.
+    steps_.BeginExercise(level == 0 || level == 2 ? 2 : 1);
 
     switch (level) {
     case 0:
@@ -138,7 +134,6 @@ void IonExercise::DrawIonExercise() {
         break;
     default:
         FillSalt(index);
-        phase_ = 1;
         break;
     }
 }
@@ -200,22 +195,8 @@ void IonExercise::FillFormation(int row) {
     }
 }
 
-IonExercise::NextStep IonExercise::Next() {
-    TestCycle::ClearSkipErrors(state_);
-    if (phase_ == 0) {
-        phase_ = 1;
-        return NextStep::SecondStep;
-    }
-    phase_ = 0;
-    if (state_.ExerciseNo < state_.ExerciseTotal) {
-        ++state_.ExerciseNo;
-        return NextStep::NewExercise;
-    }
-    return NextStep::Nothing;
-}
-
-bool IonExercise::IsLastExercise() const {
-    return state_.ExerciseNo == state_.ExerciseTotal;
+NextStep IonExercise::Next() {
+    return steps_.Next();
 }
 
 QString IonExercise::Question() const {

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/JudgedItem.h"
 #include "app/Services.h"
+#include "app/StepCycle.h"
 
 #include <QString>
 
@@ -132,25 +133,24 @@ public:
     // Row n of the module's text table in the current language.
     QString R(int row) const;
 
-    // Starts a test: exercise 1, counters 0, first step due.
+    // Starts a test: exercise 1, counters 0, SkipErrors cleared.
     void InitMain();
     // Seeds, draws the row of the level and fills the record's fields of
-    // that level (SkipErrors was cleared by InitMain or Next). At levels
-    // middle and max the exercise is complete after its one dialog
-    // (ExercisePhase 1).
+    // that level. An easy or hard exercise has two steps (its second one
+    // after Next); at levels middle and max one dialog completes it.
     void DrawIonExercise();
 
-    // What a press on Next leads to.
-    enum class NextStep { SecondStep, NewExercise, Nothing };
-    // Clears SkipErrors and moves on: the second step of an easy or hard
-    // exercise, or the next exercise (ExerciseNo + 1), or nothing after the
-    // last one.
+    // Next: the second step of an easy or hard exercise, or the next
+    // exercise, or nothing after the last one.
     NextStep Next();
-    // After the last step of an exercise: whether it ended the test.
-    bool IsLastExercise() const;
+    // The step of the exercise: 0 from its draw, 1 after Next.
+    int Step() const { return steps_.Step(); }
+    // The exercise's last step has been asked.
+    bool Complete() const { return steps_.AtLastStep(); }
+    // The exercise's last step has been asked and it ends the test.
+    bool ScoreLineDue() const { return steps_.ScoreLineDue(); }
 
     int ItemIndex() const { return itemIndex_; }
-    int ExercisePhase() const { return phase_; }
     const IonExerciseRecord& record() const { return record_; }
 
     // The question of the drawn exercise (LblFro of FrmSel).
@@ -182,8 +182,8 @@ private:
 
     AppState& state_;
     Services& services_;
+    StepCycle steps_;
     int itemIndex_ = 0;
-    int phase_ = 0;
     IonExerciseRecord record_;
 };
 

@@ -1,5 +1,6 @@
 #include "modules/ions/IonLookups.h"
 
+#include "app/TextTable.h"
 #include "modules/ions/IonData.h"
 
 QString NobleGasOf(const QString& symbol) {
@@ -30,4 +31,9 @@ int SpeciesIndex(const QString& formula) {
             return i;
     }
     return -1;
+}
+
+QString IonText(const AppState& state, int row) {
+    static const TextTable texts(QStringLiteral("FrmSelData"), QStringLiteral("Rtext"));
+    return texts.text(state, row);
 }

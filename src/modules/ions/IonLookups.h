@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// Row n of the module's text table in the current language.
+QString IonText(const AppState& state, int row);
+
 // The noble gas whose electron configuration the ion of an element symbol or
 // element molecule reaches ("O2" -> "Ne"); empty when the symbol is not listed.
 QString NobleGasOf(const QString& symbol);

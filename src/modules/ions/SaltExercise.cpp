@@ -1,17 +1,17 @@
 #include "modules/ions/SaltExercise.h"
 
-#include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
 #include "modules/ions/IonData.h"
 #include "modules/ions/IonLookups.h"
 #include "modules/ions/IonicFormula.h"
 
+#include <utility>
+
 namespace {
 
 QString R(const AppState& state, int row) {
-    static const TextTable texts(QStringLiteral("FrmSelData"), QStringLiteral("Rtext"));
-    return texts.text(state, row);
+    return IonText(state, row);
 }
 
 JudgedItem Judge(int field, bool right, const QString& message, const QString& title,
@@ -36,7 +36,12 @@ SaltTask SaltTaskOf(const IonExerciseRecord& record) {
     return SaltTask{record.SaltFormula, record.SaltName, record.CationRow, record.AnionRow};
 }
 
-JudgedItems CheckSaltIons(const AppState& state, const SaltTask& task, const SaltAnswer& answer) {
+SaltExercise::SaltExercise(const AppState& state, SaltTask task)
+    : state_(state), task_(std::move(task)) {}
+
+JudgedItems SaltExercise::Check(const SaltAnswer& answer) const {
+    const AppState& state = state_;
+    const SaltTask& task = task_;
     const Ion& cation = IonAt(task.cationRow);
     const Ion& anion = IonAt(task.anionRow);
     const QString cs = cation.text();
@@ -71,7 +76,9 @@ JudgedItems CheckSaltIons(const AppState& state, const SaltTask& task, const Sal
     return items;
 }
 
-SaltSolution SaltIonsSolution(const AppState& state, const SaltTask& task) {
+SaltSolution SaltExercise::Solution() const {
+    const AppState& state = state_;
+    const SaltTask& task = task_;
     const Ion& cation = IonAt(task.cationRow);
     const Ion& anion = IonAt(task.anionRow);
     const IonCounts n = IonicCounts(cation.charge, anion.charge);
@@ -92,30 +99,4 @@ SaltSolution SaltIonsSolution(const AppState& state, const SaltTask& task) {
     t += s.anion;
     s.dissociation = t;
     return s;
-}
-
-JudgedItems CheckFormationEquation(const AppState& state, const FormationTerms& equation,
-                                   const FormationAnswer& answer) {
-    // Coefficient message, formula message, title: metal, non-metal, salt.
-    static constexpr int Rows[3][3] = {{106, 108, 107}, {109, 111, 110}, {112, 114, 113}};
-    JudgedItems items;
-    for (int i = 0; i < 3; ++i) {
-        const int k = equation.coefficients.at(i);
-        const QString& f = equation.formulas.at(i);
-        const QString title = R(state, Rows[i][2]);
-        items.push_back(Judge(2 * i, BoxValue(answer.coefficients.at(i)) == FactorValue(k),
-                              R(state, Rows[i][0]) + QString::number(k) + "!", title,
-                              FactorText(k)));
-        items.push_back(
-            Judge(2 * i + 1, answer.formulas.at(i) == f, R(state, Rows[i][1]) + f + "!", title, f));
-    }
-    return items;
-}
-
-QString FormationEquationText(const FormationTerms& equation) {
-    auto term = [&](int i) {
-        const int k = equation.coefficients.at(i);
-        return (k > 1 ? QString::number(k) + " " : QString()) + equation.formulas.at(i);
-    };
-    return term(0) + " + " + term(1) + " -> " + term(2);
 }

@@ -8,8 +8,7 @@
 
 #include <array>
 
-// The salt questions: the ions of a salt (levels middle and max) and the
-// formation equation of a salt from its elements (first step of level hard).
+// The salt question of levels middle and max: the ions of a salt.
 
 // The boxes of FrmSelIn3put1, in the order they are judged.
 enum class SaltField { RtfNom, RtfSka, TxtNka, RtfSan, TxtNan, RtfIonF, TxtKoeff1, TxtKoeff2 };
@@ -52,25 +51,20 @@ struct SaltSolution {
     QString dissociation; // RtfGleichM: "(Al3+)2(O2-)3 --> 2 Al3+ + 3 O2-"
 };
 
-// The eight items of FrmSelIn3put1 in order; an ion counts two. A correction
-// that is a formula or an ion is meant to be shown rendered; a coefficient of
-// one is corrected to the empty box.
-JudgedItems CheckSaltIons(const AppState& state, const SaltTask& task, const SaltAnswer& answer);
-SaltSolution SaltIonsSolution(const AppState& state, const SaltTask& task);
+// The ions of a salt (FrmSelIn3put1) and the worked solution of Fra4.
+class SaltExercise {
+public:
+    SaltExercise(const AppState& state, SaltTask task);
 
-// The boxes of FrmSelInglch, in the order they are judged.
-enum class FormationField { RtfK1, RtfF1, RtfK2, RtfF2, RtfK3, RtFF3 };
+    const SaltTask& task() const { return task_; }
 
-// Coefficient and formula boxes, metal first.
-struct FormationAnswer {
-    std::array<QString, 3> coefficients;
-    std::array<QString, 3> formulas;
+    // The eight items of FrmSelIn3put1 in order; an ion counts two. A
+    // correction that is a formula or an ion is meant to be shown rendered;
+    // a coefficient of one is corrected to the empty box.
+    JudgedItems Check(const SaltAnswer& answer) const;
+    SaltSolution Solution() const;
+
+private:
+    const AppState& state_;
+    SaltTask task_;
 };
-
-// The six items of FrmSelInglch in order.
-JudgedItems CheckFormationEquation(const AppState& state, const FormationTerms& equation,
-                                   const FormationAnswer& answer);
-
-// The equation written back from the table's values, coefficients of one
-// left out: "2 Mg + O2 -> 2 MgO".
-QString FormationEquationText(const FormationTerms& equation);

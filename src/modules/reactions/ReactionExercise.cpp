@@ -1,7 +1,6 @@
 #include "modules/reactions/ReactionExercise.h"
 
 #include "app/NumberText.h"
-#include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "chem/EquationData.h"
 #include "chem/EquationParser.h"
@@ -70,7 +69,7 @@ bool IsNumber(const QString& text, int value) {
 } // namespace
 
 ReactionExercise::ReactionExercise(AppState& state, Services& services)
-    : state_(state), services_(services) {}
+    : state_(state), services_(services), steps_(state) {}
 
 int ReactionExercise::DrawnRowCount(int level) {
     switch (std::clamp(level, 0, 3)) {
@@ -107,6 +106,7 @@ const ReactionDrawn& ReactionExercise::Draw() {
     const TypedEquation& typed =
         level == 3 ? data.levelMaxEquations().at(row) : data.equations().at(row);
     drawn_ = ReactionDrawn{row, level == 3, typed.type, typed.equation, QString()};
+    steps_.BeginExercise(drawn_.levelMax ? 4 : 2);
     ParsedEquation parsed;
     if (ParseEquation(drawn_.equation, parsed, state_.LangIndex) == ParseError::None)
         equation_ = parsed;
@@ -138,28 +138,6 @@ const ReactionDrawn& ReactionExercise::Draw() {
     }
     drawn_.sentence = sentence + QLatin1Char('.');
     return drawn_;
-}
-
-TipAction ReactionExercise::NextTipStep() {
-    TestCycle::ClearSkipErrors(state_);
-    switch (step_) {
-    case TipStep::TypeAndFormulas:
-        step_ = drawn_.levelMax ? TipStep::Ions : TipStep::Complete;
-        return TipAction::FormulasAndCoefficients;
-    case TipStep::Ions:
-        step_ = TipStep::Simplified;
-        return TipAction::Ions;
-    case TipStep::Simplified:
-        step_ = TipStep::Complete;
-        return TipAction::SimplifiedEquation;
-    case TipStep::Complete:
-        if (state_.ExerciseNo >= state_.ExerciseTotal)
-            return TipAction::None;
-        step_ = TipStep::TypeAndFormulas;
-        ++state_.ExerciseNo;
-        return TipAction::NextExercise;
-    }
-    return TipAction::None;
 }
 
 JudgedItems ReactionExercise::CheckReactionType(int chosen) const {

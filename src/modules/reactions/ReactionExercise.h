@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/JudgedItem.h"
 #include "app/Services.h"
+#include "app/StepCycle.h"
 #include "chem/ParsedEquation.h"
 #include "modules/reactions/IonicEquation.h"
 
@@ -21,21 +22,14 @@ struct ReactionDrawn {
     QString sentence; // the reaction in words, with its full stop
 };
 
-// How far an exercise has come (TipExerciseState).
+// The step an exercise is at (TipExerciseState): the type is asked at the
+// draw, each press of Next asks the next step. Levels below max end after the
+// formulas and coefficients.
 enum class TipStep {
-    TypeAndFormulas = 0, // the type was asked; formulas and coefficients next
-    Ions = 1,            // level max: the ions next
-    Simplified = 2,      // level max: the simplified equation next
-    Complete = 3,
-};
-
-// What the module window does for a press on Next.
-enum class TipAction {
-    None,
-    FormulasAndCoefficients,
-    Ions,
-    SimplifiedEquation,
-    NextExercise, // the next exercise was counted in; draw it
+    Type = 0,
+    FormulasAndCoefficients = 1,
+    Ions = 2,               // level max
+    SimplifiedEquation = 3, // level max
 };
 
 // The entries of one row of the ion dialog.
@@ -72,11 +66,12 @@ public:
     static int TypeOptionCount(int level);
     static int TypeFrameHeight(int level);
 
-    // A new test: the first step of the first exercise.
-    void StartTest() { step_ = TipStep::TypeAndFormulas; }
+    // A new test: exercise 1, counters 0, SkipErrors cleared; the first
+    // exercise is drawn next.
+    void StartTest() { steps_.StartTest(); }
 
-    // Seeds, draws the row of the level and parses its equation. SkipErrors
-    // was cleared by the start of the test or by Next (TestCycle).
+    // Seeds, draws the row of the level and parses its equation; the
+    // exercise is at its type step.
     const ReactionDrawn& Draw();
     const ReactionDrawn& current() const { return drawn_; }
     // The parsed equation of the drawn exercise; the coefficient dialog works on it.
@@ -88,10 +83,12 @@ public:
     // The word equation of the drawn type.
     QString TypeText() const { return Text(drawn_.type); }
 
-    // The step reached, and Next: clears SkipErrors, moves on and says what
-    // comes.
-    TipStep tipExerciseState() const { return step_; }
-    TipAction NextTipStep();
+    // The step reached, and Next: the next step of the exercise, or the next
+    // exercise (counted, drawn by the window), or nothing after the last one.
+    TipStep Step() const { return static_cast<TipStep>(steps_.Step()); }
+    NextStep Next() { return steps_.Next(); }
+    // The exercise's last step has been asked and it ends the test.
+    bool ScoreLineDue() const { return steps_.ScoreLineDue(); }
 
     // ---- Type (field 0: the option frame) --------------------------------
     // chosen: the option selected, -1 for none.
@@ -128,7 +125,7 @@ public:
 private:
     AppState& state_;
     Services& services_;
+    StepCycle steps_;
     ReactionDrawn drawn_;
     ParsedEquation equation_;
-    TipStep step_ = TipStep::TypeAndFormulas;
 };

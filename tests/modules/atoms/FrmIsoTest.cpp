@@ -128,7 +128,7 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
     EXPECT_FALSE(nameRowShown);
     EXPECT_EQ(f.state.CorrectCount, 4);
     EXPECT_EQ(f.state.ErrorCount, 0);
-    EXPECT_EQ(w.AtomExerciseState(), 0);
+    EXPECT_FALSE(w.exercise().Complete());
     EXPECT_TRUE(f.Shown(Child<QPushButton>(w, "CmdSuite")));
     EXPECT_TRUE(f.Shown(Child<QGroupBox>(w, "FraSy")));
     EXPECT_FALSE(f.Shown(Child<QGroupBox>(w, "FraEl")));
@@ -156,7 +156,7 @@ TEST(FrmIso, TwoStepsAtEasyWorkedWithTheKeyboardAlone) {
     EXPECT_EQ(f.state.CorrectCount, 13);
     EXPECT_EQ(f.state.ErrorCount, 0);
     EXPECT_TRUE(f.ts.host.rtfMessages.empty());
-    EXPECT_EQ(w.AtomExerciseState(), 1);
+    EXPECT_TRUE(w.exercise().Complete());
     EXPECT_FALSE(f.Shown(Child<QPushButton>(w, "CmdSuite")));
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
     EXPECT_EQ(Child<QLabel>(w, "LbLMH")->text(), "0 u (" + QLocale().toString(0.002) + ")");
@@ -268,7 +268,7 @@ TEST(FrmIso, OneExerciseAtMaxEndsInsideTheDraw) {
     EXPECT_EQ(f.state.ErrorCount, 0);
     EXPECT_FALSE(f.Shown(Child<QPushButton>(w, "CmdSuite")));
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
-    EXPECT_EQ(w.AtomExerciseState(), 1);
+    EXPECT_TRUE(w.exercise().Complete());
     EXPECT_TRUE(f.Shown(Child<QGroupBox>(w, "FraSy")));
     EXPECT_TRUE(f.Shown(Child<QGroupBox>(w, "Frapict")));
     EXPECT_EQ(Child<QLabel>(w, "Label3")->text(), "Kation");

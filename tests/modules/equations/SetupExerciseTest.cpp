@@ -54,7 +54,7 @@ TEST(SetupExercise, DrawSeedsPicksTheRowAndDescribesTheReactionAlone) {
     EXPECT_FALSE(f.exercise.taskSentence().isEmpty());
     EXPECT_FALSE(f.exercise.taskSentence().startsWith("Equation to be equilibrated"));
     EXPECT_TRUE(f.exercise.taskSentence().contains("hydrogen peroxide"));
-    EXPECT_EQ(f.exercise.step(), SetupExercise::Step::Sorting);
+    EXPECT_EQ(f.exercise.step(), SetupExercise::Step::Task);
 }
 
 // ---- Level files and the rows a teacher's file may hold --------------------
@@ -134,28 +134,37 @@ TEST(SetupExercise, NextWalksFourStepsPerExerciseAndTheScoreLineComesAfterTheLas
     f.exercise.StartTest();
     f.exercise.Draw();
     EXPECT_EQ(f.state.ExerciseNo, 1);
-    using A = SetupExercise::Action;
+    using S = SetupExercise::Step;
     f.state.SkipErrors = true;
-    EXPECT_EQ(f.exercise.Next(), A::Sort);
+    EXPECT_EQ(f.exercise.Next(), NextStep::AnotherStep);
     EXPECT_FALSE(f.state.SkipErrors);
-    EXPECT_EQ(f.exercise.Next(), A::WriteFormulas);
-    EXPECT_EQ(f.exercise.Next(), A::Balance);
+    EXPECT_EQ(f.exercise.step(), S::Sorting);
+    EXPECT_EQ(f.exercise.Next(), NextStep::AnotherStep);
+    EXPECT_EQ(f.exercise.step(), S::Formulas);
+    EXPECT_EQ(f.exercise.Next(), NextStep::AnotherStep);
+    EXPECT_EQ(f.exercise.step(), S::Balancing);
     EXPECT_FALSE(f.exercise.ScoreLineDue());
     const int seeds = f.ts.random.seeds;
-    EXPECT_EQ(f.exercise.Next(), A::DrawNext);
+    EXPECT_EQ(f.exercise.Next(), NextStep::NewExercise);
     EXPECT_EQ(f.ts.random.seeds, seeds + 1); // drawn anew
     EXPECT_EQ(f.state.ExerciseNo, 2);
-    EXPECT_EQ(f.exercise.step(), SetupExercise::Step::Sorting);
-    EXPECT_EQ(f.exercise.Next(), A::Sort);
-    EXPECT_EQ(f.exercise.Next(), A::WriteFormulas);
-    EXPECT_EQ(f.exercise.Next(), A::Balance);
+    EXPECT_EQ(f.exercise.step(), S::Task);
+    for (const S step : {S::Sorting, S::Formulas, S::Balancing}) {
+        EXPECT_FALSE(f.exercise.ScoreLineDue());
+        EXPECT_EQ(f.exercise.Next(), NextStep::AnotherStep);
+        EXPECT_EQ(f.exercise.step(), step);
+    }
     EXPECT_TRUE(f.exercise.ScoreLineDue());
-    EXPECT_EQ(f.exercise.Next(), A::Nothing);
+    EXPECT_EQ(f.exercise.Next(), NextStep::EndOfTest);
     EXPECT_EQ(f.state.ExerciseNo, 2);
 
+    // One exercise: the score line follows its balancing, not its task.
     SetupFixture one;
     one.exercise.StartTest();
     one.exercise.Draw();
+    EXPECT_FALSE(one.exercise.ScoreLineDue());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(one.exercise.Next(), NextStep::AnotherStep);
     EXPECT_TRUE(one.exercise.ScoreLineDue());
 }
 

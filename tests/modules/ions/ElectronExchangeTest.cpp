@@ -9,6 +9,21 @@
 
 namespace {
 
+// One check of the electron exchange and what it leaves for the solution.
+struct Checked {
+    JudgedItems items;
+    ExchangeAnswer corrected;
+    QString ionicFormula;
+    InterpretationSolution solution;
+};
+
+Checked CheckExchange(const AppState& state, const ExchangeTask& task,
+                      const ExchangeAnswer& answer) {
+    ElectronExchange exchange(state, task);
+    JudgedItems items = exchange.Check(answer);
+    return {items, exchange.Corrected(), exchange.ExpectedIonicFormula(), exchange.Solution()};
+}
+
 QString EquationOf(const QString& salt) {
     for (const QString& e : IonData::Get().formationEquations()) {
         if (e.endsWith(" " + salt) || e.endsWith("> " + salt))
@@ -118,19 +133,19 @@ TEST(ElectronExchangeTable, EveryFormationEquationGivesOneConsistentAnswer) {
         for (int lang = 0; lang < 3; ++lang) {
             const AppState state = StateIn(lang, 2);
             const ExchangeTask task = TaskFromTables(equation, lang);
-            const ExchangeVerdict right =
-                CheckElectronExchange(state, task, RightExchangeAnswer(task, lang));
+            const Checked right = CheckExchange(state, task, RightExchangeAnswer(task, lang));
             ASSERT_EQ(right.items.size(), 19u);
             for (const JudgedItem& item : right.items)
                 EXPECT_TRUE(item.right) << lang << " " << item.field;
             ExchangeAnswer empty;
             empty.metalAtomBar = empty.nonMetalAtomBar = 8;
             empty.cationBar = empty.anionBar = 4;
-            const ExchangeVerdict fixed = CheckElectronExchange(
-                state, task, CheckElectronExchange(state, task, empty).corrected);
+            const Checked fixed =
+                CheckExchange(state, task, CheckExchange(state, task, empty).corrected);
             for (const JudgedItem& item : fixed.items)
                 EXPECT_TRUE(item.right) << lang << " " << item.field;
-            for (const JudgedItem& item : CheckExchangeSymbols(state, task, {t.metal, t.nonMetal}))
+            for (const JudgedItem& item :
+                 ElectronExchange(state, task).CheckSymbols({t.metal, t.nonMetal}))
                 EXPECT_TRUE(item.right);
         }
         ++checked;
@@ -191,7 +206,7 @@ TEST_P(ExchangeBoxCases, JudgesOneBox) {
     const ExchangeTask task = TaskOf(c.salt, 2);
     ExchangeAnswer a = RightExchangeAnswer(task, 2);
     Box(a, c.field) = QString::fromUtf8(c.typed);
-    const ExchangeVerdict v = CheckElectronExchange(state, task, a);
+    const Checked v = CheckExchange(state, task, a);
     for (const JudgedItem& item : v.items) {
         SCOPED_TRACE(item.field);
         // A typed charge changes the expected ionic formula (item 19) only
@@ -236,9 +251,9 @@ TEST(ElectronExchange, LithiumFluorideWantsEveryFactorBoxEmptyAndHidesTheFactors
     const ExchangeAnswer a = RightExchangeAnswer(task, 2);
     EXPECT_EQ(a.metalFactor, "");
     EXPECT_EQ(a.coefficients, (std::array<QString, 4>{"", "", "", ""}));
-    const ExchangeVerdict v = CheckElectronExchange(state, task, a);
+    const Checked v = CheckExchange(state, task, a);
     EXPECT_EQ(v.ionicFormula, "Li+F-");
-    const InterpretationSolution s = ExchangeSolution(state, task, v);
+    const InterpretationSolution s = v.solution;
     EXPECT_FALSE(s.metalFactorShown);
     EXPECT_FALSE(s.nonMetalFactorShown);
     EXPECT_EQ(s.metalArrow, "  - é ->");
@@ -259,7 +274,7 @@ TEST(ElectronExchange, AluminiumOxideWithEveryBoxWrong) {
     ExchangeAnswer wrong;
     wrong.cationBar = 0;
     wrong.anionBar = 8;
-    const ExchangeVerdict v = CheckElectronExchange(state, task, wrong);
+    const Checked v = CheckExchange(state, task, wrong);
     struct Expected {
         ExchangeField field;
         const char* message;
@@ -299,7 +314,7 @@ TEST(ElectronExchange, AluminiumOxideWithEveryBoxWrong) {
                                     : i < 14 ? "Half-equation of the non-metal atom"
                                              : "Overall equation");
     }
-    const InterpretationSolution s = ExchangeSolution(state, task, v);
+    const InterpretationSolution s = v.solution;
     EXPECT_TRUE(s.metalFactorShown);
     EXPECT_EQ(s.metalFactor, "•2");
     EXPECT_EQ(s.nonMetalFactor, "•3");
@@ -316,7 +331,7 @@ TEST(ElectronExchange, TheIonicFormulaUsesTheChargesAsTheyStandAfterTheirItems) 
     ExchangeAnswer a = RightExchangeAnswer(task, 2);
     a.cationCharge = "1+";
     a.ionicFormula = "Li+F-";
-    ExchangeVerdict v = CheckElectronExchange(state, task, a);
+    Checked v = CheckExchange(state, task, a);
     EXPECT_EQ(v.ionicFormula, "Li1+F-");
     EXPECT_FALSE(v.items.back().right);
     EXPECT_EQ(v.items.back().message, "The ionic formula of the salt is Li1+F-!");
@@ -324,7 +339,7 @@ TEST(ElectronExchange, TheIonicFormulaUsesTheChargesAsTheyStandAfterTheirItems) 
     task = TaskOf("MgCl2", 2);
     a = RightExchangeAnswer(task, 2);
     a.cationCharge = "+2";
-    v = CheckElectronExchange(state, task, a);
+    v = CheckExchange(state, task, a);
     EXPECT_EQ(v.ionicFormula, "Mg2+(Cl-)2");
     EXPECT_EQ(v.corrected.cationCharge, "2+");
     EXPECT_TRUE(v.items.back().right);
@@ -333,13 +348,13 @@ TEST(ElectronExchange, TheIonicFormulaUsesTheChargesAsTheyStandAfterTheirItems) 
 TEST(ElectronExchange, GermanAbAufAndFrenchExterne) {
     const AppState german = StateIn(0, 2);
     ExchangeTask task = TaskOf("Li2O", 0);
-    ExchangeVerdict v = CheckElectronExchange(german, task, ExchangeAnswer{});
+    Checked v = CheckExchange(german, task, ExchangeAnswer{});
     EXPECT_EQ(v.items[1].message, "Das Lithiumatom gibt 1 Elektron ab!");
     EXPECT_EQ(v.items[7].message, "Das Sauerstoffatom besitzt 6 Außenelektronen!");
     EXPECT_EQ(v.items[8].message, "Das Sauerstoffatom nimmt 2 Elektronen auf!");
     EXPECT_EQ(v.items[4].message, "Die erste Teilgleichung muss mit 2 multipliziert werden!");
     EXPECT_EQ(v.items[3].message, "Das Ion des Lithiumatoms besitzt eine Ladung von +1!");
-    InterpretationSolution s = ExchangeSolution(german, task, v);
+    InterpretationSolution s = v.solution;
     EXPECT_EQ(s.nonMetalComments[0], "• Das Sauerstoffatom (Nichtmetall!) nimmt 2 Elektronen auf");
     EXPECT_EQ(s.nonMetalComments[1], "• Es bildet sich ein Oxid-Ion (Anion)");
 
@@ -347,17 +362,17 @@ TEST(ElectronExchange, GermanAbAufAndFrenchExterne) {
     task = TaskOf("LiF", 1);
     ExchangeAnswer wrong;
     wrong.coefficients = {"5", "5", "5", "5"};
-    v = CheckElectronExchange(french, task, wrong);
+    v = CheckExchange(french, task, wrong);
     EXPECT_EQ(v.items[0].message, "L'atome de lithium possède 1 électron externe!");
     EXPECT_EQ(v.items[7].message, "L'atome de fluor possède 7 électrons externes!");
     EXPECT_EQ(v.items[17].message, "Le coefficient de l'anion vaut 1!");
-    s = ExchangeSolution(french, task, v);
+    s = v.solution;
     EXPECT_EQ(s.nonMetalComments[1], "• Un ion fluorure (anion) est formé");
 
     const AppState english = StateIn(2, 2);
     task = TaskOf("MgCl2", 2);
     wrong.cationBar = 0;
-    v = CheckElectronExchange(english, task, wrong);
+    v = CheckExchange(english, task, wrong);
     EXPECT_EQ(v.items[2].message, "The magnesium ion has no more outer electrons!");
     EXPECT_EQ(v.items[3].message, "The ion of magnesium has a charge of +2!");
     EXPECT_EQ(v.items[18].message, "The ionic formula of the salt is Mg2+(Cl-)2!");
@@ -367,7 +382,7 @@ TEST(ExchangeSymbols, MetalReleasesNonMetalAccepts) {
     const AppState state = StateIn(2, 2);
     const ExchangeTask task = TaskOf("LiF", 2);
     EXPECT_EQ(task.nonMetal, "F");
-    const JudgedItems items = CheckExchangeSymbols(state, task, {"Li", "F2"});
+    const JudgedItems items = ElectronExchange(state, task).CheckSymbols({"Li", "F2"});
     ASSERT_EQ(items.size(), 2u);
     EXPECT_TRUE(items[0].right);
     EXPECT_FALSE(items[1].right);

@@ -116,7 +116,7 @@ TEST(FrmSelInt, AnEmptyAnswerIsFramedInEveryPictureAndCorrected) {
     EXPECT_EQ(TextOf(dialog, "Lbllad3p"), "  +");
     EXPECT_EQ(TextOf(dialog, "TxtEkani"), "Neon");
     EXPECT_EQ(TextOf(dialog, "RtfFeinheit"), "Li+F-");
-    EXPECT_EQ(dialog.verdict().ionicFormula, "Li+F-");
+    EXPECT_EQ(dialog.exchange().ExpectedIonicFormula(), "Li+F-");
     // The last wrong item was the ionic formula: its frame is the one left.
     ASSERT_EQ(dialog.marks().size(), 1);
 }

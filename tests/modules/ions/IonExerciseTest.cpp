@@ -92,7 +92,7 @@ TEST(IonExercise, EasyRecordAndQuestionInEachLanguage) {
         EXPECT_EQ(r.AtomNobleName, QString::fromUtf8(c.noble));
         EXPECT_EQ(r.AtomIonName, QString::fromUtf8(c.ionName));
         EXPECT_EQ(f.exercise.Question(), QString::fromUtf8(c.question));
-        EXPECT_EQ(f.exercise.ExercisePhase(), 0);
+        EXPECT_FALSE(f.exercise.Complete());
     }
 }
 
@@ -104,7 +104,7 @@ TEST(IonExercise, SaltLevelsFillTheSaltAndCompleteTheExercise) {
     EXPECT_EQ(r.SaltName, "Calciumhydroxid oder Kalkwasser");
     EXPECT_EQ(r.CationRow, 13);
     EXPECT_EQ(r.AnionRow, 44);
-    EXPECT_EQ(f.exercise.ExercisePhase(), 1);
+    EXPECT_TRUE(f.exercise.Complete());
     EXPECT_EQ(f.exercise.Question(),
               "Aus welchen Ionen ist das Salz Calciumhydroxid oder Kalkwasser aufgebaut?");
 }
@@ -158,7 +158,7 @@ TEST(IonExercise, HardRecordFromTheEquationAndTheSpeciesTables) {
         EXPECT_EQ(r.NonMetalIon, c.nonMetalIon);
         EXPECT_EQ(r.NonMetalNobleSymbol, c.nonMetalNoble);
         EXPECT_EQ(r.NonMetalNobleName, "argon");
-        EXPECT_EQ(f.exercise.ExercisePhase(), 0);
+        EXPECT_FALSE(f.exercise.Complete());
     }
 }
 
@@ -187,15 +187,16 @@ TEST(IonExercise, NextWalksTwoStepsThenTheNextExerciseAndStopsAtTheEnd) {
     EXPECT_EQ(f.state.ErrorCount, 0);
     f.DrawElement("Li");
     f.state.SkipErrors = true;
-    EXPECT_EQ(f.exercise.Next(), IonExercise::NextStep::SecondStep);
+    EXPECT_EQ(f.exercise.Next(), NextStep::AnotherStep);
     EXPECT_FALSE(f.state.SkipErrors);
-    EXPECT_FALSE(f.exercise.IsLastExercise());
-    EXPECT_EQ(f.exercise.Next(), IonExercise::NextStep::NewExercise);
+    EXPECT_EQ(f.exercise.Step(), 1);
+    EXPECT_FALSE(f.exercise.ScoreLineDue());
+    EXPECT_EQ(f.exercise.Next(), NextStep::NewExercise);
     EXPECT_EQ(f.state.ExerciseNo, 2);
     f.DrawElement("Na");
-    EXPECT_EQ(f.exercise.Next(), IonExercise::NextStep::SecondStep);
-    EXPECT_TRUE(f.exercise.IsLastExercise());
-    EXPECT_EQ(f.exercise.Next(), IonExercise::NextStep::Nothing);
+    EXPECT_EQ(f.exercise.Next(), NextStep::AnotherStep);
+    EXPECT_TRUE(f.exercise.ScoreLineDue());
+    EXPECT_EQ(f.exercise.Next(), NextStep::EndOfTest);
     EXPECT_EQ(f.state.ExerciseNo, 2);
 }
 
@@ -204,7 +205,10 @@ TEST(IonExercise, SaltExerciseHasOneStep) {
     f.state.ExerciseTotal = 2;
     f.exercise.InitMain();
     f.Draw(9);
-    EXPECT_EQ(f.exercise.Next(), IonExercise::NextStep::NewExercise);
+    EXPECT_FALSE(f.exercise.ScoreLineDue());
+    EXPECT_EQ(f.exercise.Next(), NextStep::NewExercise);
+    f.Draw(9);
+    EXPECT_TRUE(f.exercise.ScoreLineDue());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "modules/ions/SaltExercise.h"
+#include "modules/ions/FormationExercise.h"
 
 #include "IonTestTasks.h"
 #include "support/RowName.h"
@@ -77,7 +78,7 @@ TEST_P(SaltItemCases, JudgesOneBox) {
     const SaltTask task = SaltTask::OfRow(RowOfSalt(c.salt), c.lang);
     SaltAnswer answer = RightSaltAnswer(task, c.lang);
     Box(answer, c.field) = QString::fromUtf8(c.typed);
-    const JudgedItems items = CheckSaltIons(state, task, answer);
+    const JudgedItems items = SaltExercise(state, task).Check(answer);
     ASSERT_EQ(items.size(), 8u);
     for (const JudgedItem& item : items) {
         const bool changed = item.field == static_cast<int>(c.field);
@@ -130,7 +131,7 @@ TEST(SaltIons, IonsCountTwoSoAnExerciseCountsTen) {
     const SaltTask task = SaltTask::OfRow(RowOfSalt("NaCl"), 2);
     SaltAnswer wrong;
     wrong.cationCoeff = "2";
-    const JudgedItems items = CheckSaltIons(state, task, wrong);
+    const JudgedItems items = SaltExercise(state, task).Check(wrong);
     int errors = 0;
     for (const JudgedItem& item : items) {
         const bool ion = item.field == static_cast<int>(SaltField::RtfSka) ||
@@ -148,15 +149,15 @@ TEST(SaltIons, IonsCountTwoSoAnExerciseCountsTen) {
 
 TEST(SaltIons, SolutionWritesTheDissociationEquation) {
     const AppState state = StateIn(2, 1);
-    SaltSolution s = SaltIonsSolution(state, SaltTask::OfRow(RowOfSalt("Al2O3"), 2));
+    SaltSolution s = SaltExercise(state, SaltTask::OfRow(RowOfSalt("Al2O3"), 2)).Solution();
     EXPECT_EQ(s.dissociation, "(Al3+)2(O2-)3 --> 2 Al3+ + 3 O2-");
     EXPECT_EQ(s.saltName, "Aluminium oxide");
     EXPECT_EQ(s.cationName, "Aluminium ion");
     EXPECT_EQ(s.anion, "O2-");
-    s = SaltIonsSolution(state, SaltTask::OfRow(RowOfSalt("NaCl"), 2));
+    s = SaltExercise(state, SaltTask::OfRow(RowOfSalt("NaCl"), 2)).Solution();
     EXPECT_EQ(s.dissociation, "Na+Cl- --> Na+ + Cl-");
     const AppState german = StateIn(0, 3);
-    s = SaltIonsSolution(german, SaltTask::OfRow(RowOfSalt("Mg3(PO4)2"), 0));
+    s = SaltExercise(german, SaltTask::OfRow(RowOfSalt("Mg3(PO4)2"), 0)).Solution();
     EXPECT_EQ(s.dissociation, "(Mg2+)3(PO43-)2 --> 3 Mg2+ + 2 PO43-");
     EXPECT_EQ(s.anionName, "Phosphat-Ion");
 }
@@ -178,15 +179,16 @@ TEST(SaltIonsTable, EverySaltInEveryLanguageRightWhenKnownAndAfterCorrection) {
                          std::to_string(lang));
             const AppState state = StateIn(lang, 3);
             const SaltTask task = SaltTask::OfRow(row, lang);
-            for (const JudgedItem& item : CheckSaltIons(state, task, RightSaltAnswer(task, lang)))
+            for (const JudgedItem& item :
+                 SaltExercise(state, task).Check(RightSaltAnswer(task, lang)))
                 EXPECT_TRUE(item.right) << item.field;
             SaltAnswer wrong;
             wrong.cationCoeff = wrong.anionCoeff = "7";
-            const SaltAnswer fixed = Corrected(wrong, CheckSaltIons(state, task, wrong));
-            for (const JudgedItem& item : CheckSaltIons(state, task, fixed))
+            const SaltAnswer fixed = Corrected(wrong, SaltExercise(state, task).Check(wrong));
+            for (const JudgedItem& item : SaltExercise(state, task).Check(fixed))
                 EXPECT_TRUE(item.right) << item.field;
             // The solution shows what the right answer typed.
-            const SaltSolution s = SaltIonsSolution(state, task);
+            const SaltSolution s = SaltExercise(state, task).Solution();
             EXPECT_EQ(s.ionicFormula, fixed.ionicFormula);
             EXPECT_TRUE(s.dissociation.startsWith(s.ionicFormula + " --> "));
             ++checked;
@@ -215,7 +217,7 @@ TEST_P(FormationCases, JudgesSixBoxesInOrder) {
         a.coefficients.at(i) = QString::fromUtf8(c.typed.at(2 * i));
         a.formulas.at(i) = QString::fromUtf8(c.typed.at(2 * i + 1));
     }
-    const JudgedItems items = CheckFormationEquation(state, SplitFormationEquation(c.equation), a);
+    const JudgedItems items = FormationExercise(state, SplitFormationEquation(c.equation)).Check(a);
     ASSERT_EQ(items.size(), 6u);
     QString firstMessage;
     for (int i = 0; i < 6; ++i) {
@@ -263,8 +265,9 @@ INSTANTIATE_TEST_SUITE_P(Equations, FormationCases,
 
 TEST(FormationEquation, MessagesTitlesAndCorrections) {
     const AppState german = StateIn(0, 2);
-    const JudgedItems items = CheckFormationEquation(
-        german, SplitFormationEquation("4 Al + 3 O2 -> 2 Al2O3"), FormationAnswer{});
+    const JudgedItems items =
+        FormationExercise(german, SplitFormationEquation("4 Al + 3 O2 -> 2 Al2O3"))
+            .Check(FormationAnswer{});
     const std::vector<std::array<QString, 3>> expected = {
         {"Der Koeffizient für das Metall ist 4!", "Metall", "4"},
         {"Die chemische Formel für das Metall ist Al!", "Metall", "Al"},
@@ -282,7 +285,7 @@ TEST(FormationEquation, MessagesTitlesAndCorrections) {
     FormationAnswer a;
     a.coefficients = {"", "5", ""};
     const JudgedItems mg =
-        CheckFormationEquation(german, SplitFormationEquation("Mg + Cl2 -> MgCl2"), a);
+        FormationExercise(german, SplitFormationEquation("Mg + Cl2 -> MgCl2")).Check(a);
     EXPECT_TRUE(mg[0].right);
     EXPECT_FALSE(mg[2].right);
     EXPECT_EQ(mg[2].correctionText, "");
@@ -294,13 +297,13 @@ TEST(FormationEquationTable, EveryEquationIsWrittenBackAsStoredAndItsRightAnswer
     for (const QString& equation : IonData::Get().formationEquations()) {
         SCOPED_TRACE(equation.toStdString());
         const FormationTerms e = SplitFormationEquation(equation);
-        EXPECT_EQ(FormationEquationText(e), equation);
+        EXPECT_EQ(FormationExercise(state, e).EquationText(), equation);
         FormationAnswer a;
         for (int i = 0; i < 3; ++i) {
             a.coefficients.at(i) = FactorText(e.coefficients.at(i));
             a.formulas.at(i) = e.formulas.at(i);
         }
-        for (const JudgedItem& item : CheckFormationEquation(state, e, a))
+        for (const JudgedItem& item : FormationExercise(state, e).Check(a))
             EXPECT_TRUE(item.right) << item.field;
         ++checked;
     }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -249,17 +251,20 @@ TEST(TipSteps, LevelsBelowMaxEndAfterTheCoefficients) {
     f.state.ExerciseTotal = 2;
     f.exercise.StartTest();
     f.DrawRow(0);
+    EXPECT_EQ(f.exercise.Step(), TipStep::Type);
     f.state.SkipErrors = true;
-    EXPECT_EQ(f.exercise.NextTipStep(), TipAction::FormulasAndCoefficients);
+    EXPECT_EQ(f.exercise.Next(), NextStep::AnotherStep);
     EXPECT_FALSE(f.state.SkipErrors);
-    EXPECT_EQ(f.exercise.tipExerciseState(), TipStep::Complete);
-    EXPECT_EQ(f.exercise.NextTipStep(), TipAction::NextExercise);
+    EXPECT_EQ(f.exercise.Step(), TipStep::FormulasAndCoefficients);
+    EXPECT_FALSE(f.exercise.ScoreLineDue());
+    EXPECT_EQ(f.exercise.Next(), NextStep::NewExercise);
     EXPECT_EQ(f.state.ExerciseNo, 2);
-    EXPECT_EQ(f.exercise.tipExerciseState(), TipStep::TypeAndFormulas);
     f.DrawRow(1);
-    EXPECT_EQ(f.exercise.NextTipStep(), TipAction::FormulasAndCoefficients);
+    EXPECT_EQ(f.exercise.Step(), TipStep::Type);
+    EXPECT_EQ(f.exercise.Next(), NextStep::AnotherStep);
+    EXPECT_TRUE(f.exercise.ScoreLineDue());
     // The last exercise is done: Next does nothing more.
-    EXPECT_EQ(f.exercise.NextTipStep(), TipAction::None);
+    EXPECT_EQ(f.exercise.Next(), NextStep::EndOfTest);
     EXPECT_EQ(f.state.ExerciseNo, 2);
 }
 
@@ -267,15 +272,16 @@ TEST(TipSteps, LevelMaxAddsTheIonsAndTheSimplifiedEquation) {
     ReactionFixture f(2, 3);
     f.exercise.StartTest();
     f.DrawRow(0);
-    const std::vector<std::pair<TipAction, TipStep>> walk = {
-        {TipAction::FormulasAndCoefficients, TipStep::Ions},
-        {TipAction::Ions, TipStep::Simplified},
-        {TipAction::SimplifiedEquation, TipStep::Complete},
-        {TipAction::None, TipStep::Complete},
+    const std::vector<std::tuple<NextStep, TipStep, bool>> walk = {
+        {NextStep::AnotherStep, TipStep::FormulasAndCoefficients, false},
+        {NextStep::AnotherStep, TipStep::Ions, false},
+        {NextStep::AnotherStep, TipStep::SimplifiedEquation, true},
+        {NextStep::EndOfTest, TipStep::SimplifiedEquation, true},
     };
-    for (const auto& [action, step] : walk) {
-        EXPECT_EQ(f.exercise.NextTipStep(), action);
-        EXPECT_EQ(f.exercise.tipExerciseState(), step);
+    for (const auto& [next, step, scoreLineDue] : walk) {
+        EXPECT_EQ(f.exercise.Next(), next);
+        EXPECT_EQ(f.exercise.Step(), step);
+        EXPECT_EQ(f.exercise.ScoreLineDue(), scoreLineDue);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "modules/atoms/ui/FrmIso.h"
 
 #include "app/ModuleEntry.h"
-#include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "modules/atoms/ui/AtomPicture.h"
 #include "modules/atoms/ui/FrmIsoInput1.h"
@@ -171,8 +170,7 @@ void FrmIso::HideFrames() {
 
 void FrmIso::StartAtomTest() {
     cmdSuite()->show();
-    BeginTest();
-    atomExerciseState_ = 0;
+    exercise_.StartTest();
     ShowSessionStatus();
     DrawAtomExercise();
 }
@@ -198,35 +196,24 @@ void FrmIso::DrawAtomExercise() {
     input.exec();
     ShowAtomSymbol();
     ShowAtomParticles();
-    if (state().ExerciseTotal == 1) {
-        cmdSuite()->hide();
-        AddScoreLine();
-    }
-    atomExerciseState_ = 1;
+    EndTestIfDue(exercise_.ScoreLineDue());
 }
 
 void FrmIso::NextAtomStep() {
-    TestCycle::ClearSkipErrors(state());
-    if (atomExerciseState_ == 0) {
-        atomExerciseState_ = 1;
+    switch (exercise_.Next()) {
+    case NextStep::AnotherStep: {
         FrmIsoInput2 input(state(), services(), exercise_, this);
         WatchAnswerDialog(&input);
         input.exec();
         ShowAtomParticles();
-        if (state().ExerciseTotal == 1 || state().ExerciseNo == state().ExerciseTotal) {
-            cmdSuite()->hide();
-            AddScoreLine();
-        }
-        return;
+        EndTestIfDue(exercise_.ScoreLineDue());
+        break;
     }
-    if (state().ExerciseNo >= state().ExerciseTotal)
-        return;
-    atomExerciseState_ = 0;
-    state().ExerciseNo += 1;
-    DrawAtomExercise();
-    if (state().LevelIndex >= 2 && state().ExerciseNo == state().ExerciseTotal) {
-        AddScoreLine();
-        cmdSuite()->hide();
+    case NextStep::NewExercise:
+        DrawAtomExercise();
+        break;
+    case NextStep::EndOfTest:
+        break;
     }
 }
 

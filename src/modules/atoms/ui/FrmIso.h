@@ -21,9 +21,6 @@ public:
     ~FrmIso() override;
 
     const AtomExercise& exercise() const { return exercise_; }
-    // 0 while the second step of a two-step exercise is due, 1 when the
-    // exercise is complete.
-    int AtomExerciseState() const { return atomExerciseState_; }
 
     void StartAtomTest();
     void DrawAtomExercise();
@@ -40,7 +37,6 @@ private:
     void HideFrames();
 
     AtomExercise exercise_;
-    int atomExerciseState_ = 0;
 
     // Controls; their objectNames are the system names (Frame1 holds the
     // question, Label3 the kind of particle, Image1 the atom picture).

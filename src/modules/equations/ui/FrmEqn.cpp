@@ -194,22 +194,32 @@ void FrmEqn::FocusNext() {
 
 void FrmEqn::NextClicked() {
     switch (exercise_.Next()) {
-    case SetupExercise::Action::Sort:
-        SortStep();
+    case NextStep::AnotherStep:
+        RunStep(exercise_.step());
         break;
-    case SetupExercise::Action::WriteFormulas:
-        FormulaStep();
-        break;
-    case SetupExercise::Action::Balance:
-        BalanceStep();
-        break;
-    case SetupExercise::Action::DrawNext:
+    case NextStep::NewExercise:
         PresentExercise();
         break;
-    case SetupExercise::Action::Nothing:
+    case NextStep::EndOfTest:
         break;
     }
     FocusNext();
+}
+
+void FrmEqn::RunStep(SetupExercise::Step step) {
+    switch (step) {
+    case SetupExercise::Step::Sorting:
+        SortStep();
+        break;
+    case SetupExercise::Step::Formulas:
+        FormulaStep();
+        break;
+    case SetupExercise::Step::Balancing:
+        BalanceStep();
+        break;
+    case SetupExercise::Step::Task:
+        break;
+    }
 }
 
 void FrmEqn::SortStep() {
@@ -265,10 +275,7 @@ void FrmEqn::BalanceStep() {
     input_->LayoutCoefficientInput(PixelsToTwips(DialogTop()));
     input_->exec();
     fraeqn_->show();
-    if (exercise_.ScoreLineDue()) {
-        cmdSuite()->hide();
-        AddScoreLine();
-    }
+    EndTestIfDue(exercise_.ScoreLineDue());
 }
 
 void FrmEqn::LevelDefClicked() {

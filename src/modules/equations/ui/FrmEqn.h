@@ -41,6 +41,7 @@ private:
     // The drawn exercise on the window: earlier steps cleared, the level
     // file's refusal reported, the task sentence shown.
     void PresentExercise();
+    void RunStep(SetupExercise::Step step);
     void SortStep();
     void FormulaStep();
     void BalanceStep();

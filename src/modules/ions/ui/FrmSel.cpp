@@ -6,6 +6,7 @@
 #include "modules/ions/ui/FrmSelInput2.h"
 #include "modules/ions/ui/FrmSelInput3.h"
 #include "modules/ions/ui/IonDrawings.h"
+#include "modules/ions/ui/SaltLevelSteps.h"
 #include "ui/NamedWidgets.h"
 #include "ui/RichTextBox.h"
 
@@ -69,6 +70,9 @@ FrmSel::FrmSel(AppState& state, Services& services, QWidget* parent)
     top->addWidget(next, 0, Qt::AlignVCenter);
 
     BuildPages();
+    saltSteps_ = std::make_unique<SaltLevelSteps>(
+        *this, SaltFrames{fra4_, lblnom4_, rtfForm4_, rtfSkat_, rtfSion_, lblNomkat_, lblNomAn_,
+                          rtfFormm_, rtfGleichM_, label30_, fraGl_, rtfGlM_, fra5_});
 
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -81,6 +85,10 @@ FrmSel::FrmSel(AppState& state, Services& services, QWidget* parent)
 }
 
 FrmSel::~FrmSel() = default;
+
+bool FrmSel::LevelAvailable(int levelIndex) {
+    return levelIndex >= 0 && levelIndex <= 3;
+}
 
 void FrmSel::BuildPages() {
     pages_ = new QStackedWidget(contentArea());
@@ -329,7 +337,6 @@ QWidget* FrmSel::BuildHardPage() {
     auto* gl = new QVBoxLayout(fraGl_);
     gl->addWidget(rtfGlM_);
     fra5_ = NamedFrame("Fra5", page);
-    BuildFra5();
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(fraGl_);
@@ -408,36 +415,30 @@ void FrmSel::DrawIonExercise() {
         RunNuclideDialog();
         break;
     case 2:
-        RunFormationEquationDialog();
+        saltSteps_->RunFormationEquationDialog();
         break;
     default:
         if (state().ExerciseTotal == 1)
             cmdSuite()->hide();
-        RunSaltIonsDialog();
-        if (exercise_.IsLastExercise()) {
-            AddScoreLine();
-            cmdSuite()->hide();
-        }
+        saltSteps_->RunSaltIonsDialog();
+        EndTestIfDue(exercise_.ScoreLineDue());
         break;
     }
 }
 
 void FrmSel::NextClicked() {
     switch (exercise_.Next()) {
-    case IonExercise::NextStep::SecondStep:
+    case NextStep::AnotherStep:
         if (state().LevelIndex == 0)
             RunSecondEasyStep();
         else if (state().LevelIndex == 2)
-            RunElectronExchangeDialogs();
-        if (exercise_.IsLastExercise()) {
-            AddScoreLine();
-            cmdSuite()->hide();
-        }
+            saltSteps_->RunElectronExchangeDialogs();
+        EndTestIfDue(exercise_.ScoreLineDue());
         break;
-    case IonExercise::NextStep::NewExercise:
+    case NextStep::NewExercise:
         DrawIonExercise();
         break;
-    case IonExercise::NextStep::Nothing:
+    case NextStep::EndOfTest:
         break;
     }
 }

@@ -4,13 +4,14 @@
 #include "ui/ModuleWindow.h"
 
 #include <array>
+#include <memory>
 
-class InterpretationPanel;
 class IonPicture;
 class QGroupBox;
 class QLabel;
 class QStackedWidget;
 class RichTextBox;
+class SaltLevelSteps;
 
 // The ions and ionic bonding module window. Its frames lie over one another:
 // each level shows its own page of solution frames under the task (Frame1),
@@ -20,8 +21,8 @@ class RichTextBox;
 // and FrmSelInput3 after Next; their solutions fill FraSy, FraBohr and
 // FraLewis. Levels middle and max run FrmSelIn3put1 (solution in Fra4), level
 // hard FrmSelInglch (FraGl) and after Next FrmSelInt1 and FrmSelInt (Fra5).
-// The dialogs of those three levels are opened from the hooks below, which
-// live in FrmSelLevelSteps.cpp.
+// SaltLevelSteps opens the dialogs of those three levels and fills their
+// frames.
 class FrmSel : public ModuleWindow {
     Q_OBJECT
 public:
@@ -61,18 +62,12 @@ private:
     void RunNuclideDialog();
     void RunSecondEasyStep();
 
-    // The hooks of levels middle, max and hard (FrmSelLevelSteps.cpp).
-    void BuildFra5();
-    void RunSaltIonsDialog();          // FrmSelIn3put1; fills Fra4
-    void RunFormationEquationDialog(); // FrmSelInglch; fills FraGl
-    void RunElectronExchangeDialogs(); // FrmSelInt1, then FrmSelInt; fill Fra5
-
     void FillLargestContent(bool fill);
 
     IonExercise exercise_;
     bool measured_ = false;
-    // The content of Fra5.
-    InterpretationPanel* interpretation_ = nullptr;
+    // Levels middle, max and hard.
+    std::unique_ptr<SaltLevelSteps> saltSteps_;
     QStackedWidget* pages_ = nullptr;
     QWidget* easyPage_ = nullptr;
     QWidget* saltPage_ = nullptr;
@@ -137,6 +132,6 @@ private:
     RichTextBox* rtfGlM_ = nullptr;
 
     // Fra5: the electronic interpretation; its controls are built by
-    // BuildFra5().
+    // SaltLevelSteps.
     QGroupBox* fra5_ = nullptr;
 };

@@ -54,7 +54,8 @@ FrmSelIn3put1::FrmSelIn3put1(AppState& state, Services& services, const SaltTask
     anionCoefficient_ = IonLineEdit("TxtKoeff2", this, CoefficientWidth);
     anionCoefficient_->setMaxLength(3);
     anionCopy_ = IonMirrorBox("RtfF2", this, IonBoxWidth - 40);
-    AddOkButton([this] { JudgeAndClose(CheckSaltIons(this->state(), task_, Answer())); });
+    AddOkButton(
+        [this] { JudgeAndClose(SaltExercise(this->state(), task_).Check(Answer())); });
     for (QLabel* heading : {cationHeading_, anionHeading_}) {
         QFont bold = heading->font();
         bold.setBold(true);

@@ -43,7 +43,7 @@ FrmSelInglch::FrmSelInglch(AppState& state, Services& services, const FormationT
     arrow_ = IonLabel("Label2", this);
     arrow_->setText(QStringLiteral("->"));
     AddOkButton(
-        [this] { JudgeAndClose(CheckFormationEquation(this->state(), equation_, Answer())); });
+        [this] { JudgeAndClose(FormationExercise(this->state(), equation_).Check(Answer())); });
 
     auto* line = new QHBoxLayout;
     line->setSpacing(4);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/ions/SaltExercise.h"
+#include "modules/ions/FormationExercise.h"
 #include "ui/AnswerDialog.h"
 
 #include <array>

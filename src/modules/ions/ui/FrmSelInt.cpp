@@ -59,7 +59,7 @@ QFrame* Line(QFrame::Shape shape, QWidget* parent) {
 
 FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& task,
                      const QString& question, QWidget* parent)
-    : AnswerDialog(state, services, parent), task_(task) {
+    : AnswerDialog(state, services, parent), task_(task), exchange_(state, task) {
     setObjectName(QStringLiteral("FrmSelInt"));
 
     question_ = IonLabel("LblFro", this);
@@ -122,10 +122,7 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
 
     ionicFormulaCaption_ = IonLabel("Label8", this);
     ionicFormula_ = IonFormulaBox("RtfFeinheit", this, 220);
-    AddOkButton([this] {
-        verdict_ = CheckElectronExchange(this->state(), task_, Answer());
-        JudgeAndClose(verdict_.items);
-    });
+    AddOkButton([this] { JudgeAndClose(exchange_.Check(Answer())); });
 
     // The half-equations: atom, electrons, arrow, ion with its charge, the
     // factor behind a line, then the ion again with its name and noble gas.

@@ -30,8 +30,8 @@ public:
     void PrintSymbols();
 
     ExchangeAnswer Answer() const;
-    // The verdict of the last check (its corrected answer and ionic formula).
-    const ExchangeVerdict& verdict() const { return verdict_; }
+    // The exchange as last checked (its corrected answer and ionic formula).
+    const ElectronExchange& exchange() const { return exchange_; }
 
     // Pic1(i), as the interpretation frame copies it.
     const IonPicture& Picture(int i) const { return *pic1_.at(static_cast<std::size_t>(i)); }
@@ -44,7 +44,7 @@ private:
     int BarOf(int field) const;
 
     ExchangeTask task_;
-    ExchangeVerdict verdict_;
+    ElectronExchange exchange_;
     std::array<IonPicture*, 10> pic1_{};
     QLabel* question_ = nullptr;
     // VScroll1 .. VScroll4.

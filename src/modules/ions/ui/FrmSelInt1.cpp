@@ -20,7 +20,9 @@ FrmSelInt1::FrmSelInt1(AppState& state, Services& services, const ExchangeTask& 
     nonMetal_ = IonLineEdit("TxtNM", this, 60);
     metal_->setMaxLength(3);
     nonMetal_->setMaxLength(3);
-    AddOkButton([this] { JudgeAndClose(CheckExchangeSymbols(this->state(), task_, Answer())); });
+    AddOkButton([this] {
+        JudgeAndClose(ElectronExchange(this->state(), task_).CheckSymbols(Answer()));
+    });
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);

@@ -64,7 +64,7 @@ void FrmSel::FillLargestContent(bool fill) {
     if (!fill) {
         for (QLabel* label : filled)
             label->clear();
-        interpretation_->Clear();
+        saltSteps_->interpretation()->Clear();
         return;
     }
     // The exercises of levels easy and hard in every language, drawn on a
@@ -111,10 +111,11 @@ void FrmSel::FillLargestContent(bool fill) {
             exercise.DrawIonExercise();
             longest.Offer(lblFro_, exercise.Question());
             const ExchangeTask task = ExchangeTaskOf(exercise.record());
-            const ExchangeVerdict verdict = CheckElectronExchange(probe, task, ExchangeAnswer{});
-            interpretation_->OfferLongest(ExchangeSolution(probe, task, verdict), widest);
+            ElectronExchange exchange(probe, task);
+            exchange.Check(ExchangeAnswer{});
+            saltSteps_->interpretation()->OfferLongest(exchange.Solution(), widest);
         }
     }
     longest.Apply();
-    interpretation_->ShowTexts(widest);
+    saltSteps_->interpretation()->ShowTexts(widest);
 }

@@ -1,16 +1,10 @@
 #include "modules/ions/ui/IonDialogParts.h"
 
-#include "app/TextTable.h"
 #include "modules/ions/ui/IonDrawings.h"
 #include "ui/RichTextBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
-
-QString IonText(const AppState& state, int row) {
-    static const TextTable texts(QStringLiteral("FrmSelData"), QStringLiteral("Rtext"));
-    return texts.text(state, row);
-}
 
 QLabel* IonLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "modules/ions/IonLookups.h"
 
 #include <QFont>
 #include <QRect>
@@ -14,9 +15,6 @@ class RichTextBox;
 
 // Small pieces the answer dialogs of the salt and electron-exchange steps
 // share.
-
-// Row n of the module's text table in the current language.
-QString IonText(const AppState& state, int row);
 
 QLabel* IonLabel(const char* name, QWidget* parent);
 QLineEdit* IonLineEdit(const char* name, QWidget* parent, int width);

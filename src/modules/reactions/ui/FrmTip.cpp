@@ -152,7 +152,7 @@ void FrmTip::ArrangeFramesForLevel() {
 void FrmTip::StartTest() {
     exercise_.StartTest();
     cmdSuite()->show();
-    BeginTest();
+    ShowSessionStatus();
     ArrangeFramesForLevel();
     DrawTipExercise();
 }
@@ -195,28 +195,36 @@ void FrmTip::FocusNext() {
 }
 
 void FrmTip::NextTipStep() {
-    switch (exercise_.NextTipStep()) {
-    case TipAction::FormulasAndCoefficients:
-        AskFormulasAndCoefficients();
-        if (!exercise_.current().levelMax) {
-            frame2_->show();
-            EndTipTestIfLast();
-        }
+    switch (exercise_.Next()) {
+    case NextStep::AnotherStep:
+        RunStep(exercise_.Step());
         break;
-    case TipAction::Ions:
-        AskIons();
-        break;
-    case TipAction::SimplifiedEquation:
-        AskSimplifiedEquation();
-        EndTipTestIfLast();
-        break;
-    case TipAction::NextExercise:
+    case NextStep::NewExercise:
         DrawTipExercise();
         break;
-    case TipAction::None:
+    case NextStep::EndOfTest:
         break;
     }
     FocusNext();
+}
+
+void FrmTip::RunStep(TipStep step) {
+    switch (step) {
+    case TipStep::FormulasAndCoefficients:
+        AskFormulasAndCoefficients();
+        if (!exercise_.current().levelMax)
+            frame2_->show();
+        break;
+    case TipStep::Ions:
+        AskIons();
+        break;
+    case TipStep::SimplifiedEquation:
+        AskSimplifiedEquation();
+        break;
+    case TipStep::Type:
+        break;
+    }
+    EndTestIfDue(exercise_.ScoreLineDue());
 }
 
 void FrmTip::AskFormulasAndCoefficients() {
@@ -252,8 +260,4 @@ void FrmTip::AskSimplifiedEquation() {
     connect(&simplified, &AnswerDialog::Judged, this,
             [this, &simplified] { ShowEquation(rtfEEqnIonS_, simplified.SimplifiedEquation()); });
     simplified.exec();
-}
-
-void FrmTip::EndTipTestIfLast() {
-    EndTestIfLast();
 }

@@ -34,7 +34,7 @@ private:
     void AskFormulasAndCoefficients();
     void AskIons();
     void AskSimplifiedEquation();
-    void EndTipTestIfLast();
+    void RunStep(TipStep step);
     void FocusNext();
     // Frames of the other levels take no room; those of the level keep theirs.
     void ArrangeFramesForLevel();

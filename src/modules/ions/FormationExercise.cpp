@@ -1,0 +1,50 @@
+#include "modules/ions/FormationExercise.h"
+
+#include "modules/ions/IonLookups.h"
+#include "modules/ions/IonicFormula.h"
+
+#include <utility>
+
+namespace {
+
+QString R(const AppState& state, int row) {
+    return IonText(state, row);
+}
+
+JudgedItem Judge(int field, bool right, const QString& message, const QString& title,
+                 const QString& correction) {
+    return right ? RightItem(field) : WrongItem(field, message, title, correction);
+}
+
+} // namespace
+
+FormationExercise::FormationExercise(const AppState& state, FormationTerms equation)
+    : state_(state), equation_(std::move(equation)) {}
+
+JudgedItems FormationExercise::Check(const FormationAnswer& answer) const {
+    const AppState& state = state_;
+    const FormationTerms& equation = equation_;
+    // Coefficient message, formula message, title: metal, non-metal, salt.
+    static constexpr int Rows[3][3] = {{106, 108, 107}, {109, 111, 110}, {112, 114, 113}};
+    JudgedItems items;
+    for (int i = 0; i < 3; ++i) {
+        const int k = equation.coefficients.at(i);
+        const QString& f = equation.formulas.at(i);
+        const QString title = R(state, Rows[i][2]);
+        items.push_back(Judge(2 * i, BoxValue(answer.coefficients.at(i)) == FactorValue(k),
+                              R(state, Rows[i][0]) + QString::number(k) + "!", title,
+                              FactorText(k)));
+        items.push_back(
+            Judge(2 * i + 1, answer.formulas.at(i) == f, R(state, Rows[i][1]) + f + "!", title, f));
+    }
+    return items;
+}
+
+QString FormationExercise::EquationText() const {
+    const FormationTerms& equation = equation_;
+    auto term = [&](int i) {
+        const int k = equation.coefficients.at(i);
+        return (k > 1 ? QString::number(k) + " " : QString()) + equation.formulas.at(i);
+    };
+    return term(0) + " + " + term(1) + " -> " + term(2);
+}
