@@ -7,6 +7,7 @@
 #include "modules/ions/ElectronExchange.h"
 #include "modules/ions/IonData.h"
 #include "modules/ions/ui/InterpretationPanel.h"
+#include "modules/ions/ui/SaltLevelSteps.h"
 #include "ui/RichTextBox.h"
 
 #include <QFontMetrics>
