@@ -1,4 +1,5 @@
 #include "cli/BalanceCommand.h"
+#include "cli/CommandLine.h"
 
 #include "app/AppState.h"
 #include "chem/EquationChecker.h"
@@ -104,68 +105,38 @@ QString BalanceUsage() {
 
 QString ParseBalanceArguments(const QStringList& arguments, BalanceOptions& options) {
     static const QRegularExpression number(QStringLiteral("^\\s*[+-]?[0-9]"));
-    bool optionsEnd = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments.at(i);
-        if (optionsEnd || !a.startsWith(QStringLiteral("--"))) {
-            options.equations << a;
-            continue;
-        }
-        if (a == QStringLiteral("--")) {
-            optionsEnd = true;
-            continue;
-        }
-        if (a == QStringLiteral("--help")) {
-            options.help = true;
-            continue;
-        }
-        if (a == QStringLiteral("--checker")) {
-            options.checker = true;
-            continue;
-        }
-        if (a == QStringLiteral("--progress")) {
-            options.progress = true;
-            continue;
-        }
-        QString name = a;
-        QString value;
-        const qsizetype equals = a.indexOf(u'=');
-        if (equals >= 0) {
-            name = a.left(equals);
-            value = a.mid(equals + 1);
-        } else if (a == QStringLiteral("--lang") || a == QStringLiteral("--max") ||
-                   a == QStringLiteral("--timeout") || a == QStringLiteral("--format")) {
-            if (i + 1 >= arguments.size())
-                return QStringLiteral("option %1 needs a value").arg(a);
-            value = arguments.at(++i);
-        }
-        if (name == QStringLiteral("--lang")) {
-            const QStringList codes = {QStringLiteral("Ge"), QStringLiteral("Fr"),
-                                       QStringLiteral("Br")};
-            const qsizetype index = codes.indexOf(value);
-            if (index < 0)
-                return QStringLiteral("unknown language \"%1\" (Ge, Fr or Br)").arg(value);
-            options.langIndex = static_cast<int>(index);
-        } else if (name == QStringLiteral("--max")) {
-            if (!number.match(value).hasMatch())
-                return QStringLiteral("--max needs a number, not \"%1\"").arg(value);
-            options.maxCoefficient = MaxCoefficientValue(value);
-        } else if (name == QStringLiteral("--timeout")) {
-            bool ok = false;
-            const double seconds = value.toDouble(&ok);
-            if (!ok || !std::isfinite(seconds) || seconds <= 0)
-                return QStringLiteral("--timeout needs a positive number of seconds, not \"%1\"")
-                    .arg(value);
-            options.timeout = std::min(seconds, 1e6);
-        } else if (name == QStringLiteral("--format")) {
-            if (value != QStringLiteral("json") && value != QStringLiteral("text"))
-                return QStringLiteral("unknown format \"%1\" (text or json)").arg(value);
-            options.json = value == QStringLiteral("json");
-        } else {
-            return QStringLiteral("unknown option %1").arg(a);
-        }
-    }
-    return {};
+    const QStringList valueOptions = {QStringLiteral("--lang"), QStringLiteral("--max"),
+                                      QStringLiteral("--timeout"), QStringLiteral("--format")};
+    return WalkCommandLine(
+        arguments, valueOptions, options.equations, options.help,
+        [&options](const CommandOption& o) -> QString {
+            if (o.argument == QStringLiteral("--checker")) {
+                options.checker = true;
+            } else if (o.argument == QStringLiteral("--progress")) {
+                options.progress = true;
+            } else if (o.name == QStringLiteral("--lang")) {
+                return LanguageOptionIndex(o.value, options.langIndex);
+            } else if (o.name == QStringLiteral("--max")) {
+                if (!number.match(o.value).hasMatch())
+                    return QStringLiteral("--max needs a number, not \"%1\"").arg(o.value);
+                options.maxCoefficient = MaxCoefficientValue(o.value);
+            } else if (o.name == QStringLiteral("--timeout")) {
+                bool ok = false;
+                const double seconds = o.value.toDouble(&ok);
+                if (!ok || !std::isfinite(seconds) || seconds <= 0)
+                    return QStringLiteral(
+                               "--timeout needs a positive number of seconds, not \"%1\"")
+                        .arg(o.value);
+                options.timeout = std::min(seconds, 1e6);
+            } else if (o.name == QStringLiteral("--format")) {
+                if (o.value != QStringLiteral("json") && o.value != QStringLiteral("text"))
+                    return QStringLiteral("unknown format \"%1\" (text or json)").arg(o.value);
+                options.json = o.value == QStringLiteral("json");
+            } else {
+                return QStringLiteral("unknown option %1").arg(o.argument);
+            }
+            return {};
+        });
 }
 
 int RunBalance(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err) {

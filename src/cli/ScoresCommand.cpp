@@ -1,4 +1,5 @@
 #include "cli/ScoresCommand.h"
+#include "cli/CommandLine.h"
 
 #include "app/ClassReport.h"
 #include "app/ClassScores.h"
@@ -18,47 +19,22 @@ QString ScoresUsage() {
 }
 
 QString ParseScoresArguments(const QStringList& arguments, ScoresOptions& options) {
-    bool optionsEnd = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments.at(i);
-        if (optionsEnd || !a.startsWith(QStringLiteral("--"))) {
-            options.places << a;
-            continue;
-        }
-        if (a == QStringLiteral("--")) {
-            optionsEnd = true;
-            continue;
-        }
-        if (a == QStringLiteral("--help")) {
-            options.help = true;
-            continue;
-        }
-        QString name = a;
-        QString value;
-        const qsizetype equals = a.indexOf(u'=');
-        if (equals >= 0) {
-            name = a.left(equals);
-            value = a.mid(equals + 1);
-        } else if (a == QStringLiteral("--lang") || a == QStringLiteral("--format")) {
-            if (i + 1 >= arguments.size())
-                return QStringLiteral("option %1 needs a value").arg(a);
-            value = arguments.at(++i);
-        }
-        if (name == QStringLiteral("--lang")) {
-            const QStringList codes = {QStringLiteral("Ge"), QStringLiteral("Fr"),
-                                       QStringLiteral("Br")};
-            const qsizetype index = codes.indexOf(value);
-            if (index < 0)
-                return QStringLiteral("unknown language \"%1\" (Ge, Fr or Br)").arg(value);
-            options.langIndex = static_cast<int>(index);
-        } else if (name == QStringLiteral("--format")) {
-            if (value != QStringLiteral("csv") && value != QStringLiteral("json"))
-                return QStringLiteral("unknown format \"%1\" (csv or json)").arg(value);
-            options.json = value == QStringLiteral("json");
-        } else {
-            return QStringLiteral("unknown option %1").arg(a);
-        }
-    }
+    const QStringList valueOptions = {QStringLiteral("--lang"), QStringLiteral("--format")};
+    const QString error = WalkCommandLine(
+        arguments, valueOptions, options.places, options.help,
+        [&options](const CommandOption& o) -> QString {
+            if (o.name == QStringLiteral("--lang"))
+                return LanguageOptionIndex(o.value, options.langIndex);
+            if (o.name == QStringLiteral("--format")) {
+                if (o.value != QStringLiteral("csv") && o.value != QStringLiteral("json"))
+                    return QStringLiteral("unknown format \"%1\" (csv or json)").arg(o.value);
+                options.json = o.value == QStringLiteral("json");
+                return {};
+            }
+            return QStringLiteral("unknown option %1").arg(o.argument);
+        });
+    if (!error.isEmpty())
+        return error;
     if (options.places.isEmpty() && !options.help)
         return QStringLiteral("no place to read");
     return {};
