@@ -156,7 +156,7 @@ QString ProblemText(const Problem& problem, int langIndex) {
     QString text = QDir::toNativeSeparators(problem.path);
     if (problem.line > 0)
         text += QStringLiteral(", ") + Text(langIndex, Line) + u' ' + QString::number(problem.line);
-    return text + QStringLiteral(": ") + Text(langIndex, reason);
+    return text + PunctuationMark(langIndex, u':') + u' ' + Text(langIndex, reason);
 }
 
 QDate ReadDate(const QString& text) {
@@ -185,6 +185,10 @@ QDate ReadDate(const QString& text) {
 std::optional<int> ReadLevel(const QString& text) {
     static const TextTable table(QStringLiteral("FrmZolvekData"));
     const QString t = text.trimmed();
+    // Score lines keep the level's name as it was when they were written:
+    // English wrote "middle" before it said "medium".
+    if (t.compare(u"middle", Qt::CaseInsensitive) == 0)
+        return 1;
     for (int level = 0; level < 4; ++level)
         for (int lang = 0; lang < 3; ++lang) {
             const QString name = table.text(lang, level);

@@ -22,13 +22,13 @@ QString FileMessageTitle() {
 }
 
 QString RefusedFileMessage(int langIndex, const FaultyLine& faulty) {
-    QString message =
-        InLanguage(langIndex, "Laden nicht möglich, dies ist keine gültige Datendatei!",
-                   "Désolé, chargement impossible : ce n'est pas un fichier de données valide!",
-                   "Sorry, can't load, not a correct data file!");
+    QString message = InLanguage(
+        langIndex, "Laden nicht möglich, dies ist keine gültige Datendatei!",
+        "Désolé, chargement impossible\u00a0: ce n'est pas un fichier de données valide\u202f!",
+        "Sorry, can't load, not a correct data file!");
     if (faulty.number > 0)
         message += u'\n' + InLanguage(langIndex, "Zeile ", "Ligne ", "Line ") +
-                   QString::number(faulty.number) + InLanguage(langIndex, ": ", " : ", ": ") +
+                   QString::number(faulty.number) + InLanguage(langIndex, ": ", "\u00a0: ", ": ") +
                    faulty.text;
     return message;
 }
@@ -39,7 +39,7 @@ void ShowRefusedFile(Host& host, int langIndex, const FaultyLine& faulty) {
 
 QString SaveFailedMessage(int langIndex, const QString& path) {
     return InLanguage(langIndex, "Die Datei konnte nicht gespeichert werden:\n",
-                      "Le fichier n'a pas pu être enregistré :\n",
+                      "Le fichier n'a pas pu être enregistré\u00a0:\n",
                       "The file could not be saved:\n") +
            QDir::toNativeSeparators(path);
 }
@@ -57,11 +57,11 @@ void ShowSaveFailed(Host& host, int langIndex, const QString& path) {
 
 QString ReplacedRowsMessage(int langIndex, const QString& path, int rows) {
     return InLanguage(langIndex, "Unbrauchbare Zeilen der Stufendatei: ",
-                      "Lignes inutilisables du fichier de niveaux : ",
+                      "Lignes inutilisables du fichier de niveaux\u00a0: ",
                       "Rows of the level file that cannot be used: ") +
            QString::number(rows) +
            InLanguage(langIndex, "\nSie werden durch eingebaute Gleichungen ersetzt:\n",
-                      "\nElles sont remplacées par des équations intégrées :\n",
+                      "\nElles sont remplacées par des équations intégrées\u00a0:\n",
                       "\nThey are replaced by built-in equations:\n") +
            QDir::toNativeSeparators(path);
 }

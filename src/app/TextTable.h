@@ -24,6 +24,19 @@ private:
 // The application table of FrmZolvekData ("main row n").
 QString MainText(const AppState& state, int row);
 
+// A punctuation mark as the language of langIndex sets it after a word:
+// French puts a narrow no-break space before ! ? ; and a no-break space
+// before :, German and English nothing. Texts that end in a name and leave
+// the mark to the code take it from here.
+QString PunctuationMark(int langIndex, QChar mark);
+inline QString PunctuationMark(const AppState& state, QChar mark) {
+    return PunctuationMark(state.LangIndex, mark);
+}
+
+// A caption without its closing colon and the space before it ("Nom\u00a0:"
+// -> "Nom"), as an accessible name or a button says it.
+QString WithoutColon(const QString& caption);
+
 // One of three literals chosen by LangIndex (German, French, English).
 inline QString ByLanguage(const AppState& state, const QString& german, const QString& french,
                           const QString& english) {

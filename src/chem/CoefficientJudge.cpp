@@ -1,6 +1,7 @@
 #include "chem/CoefficientJudge.h"
 
 #include "app/NumberText.h"
+#include "app/TextTable.h"
 #include "chem/EquationData.h"
 
 namespace CoefficientJudge {
@@ -48,7 +49,7 @@ JudgedItems Judge(const AppState& state, const QStringList& boxTexts,
         written.right = NumberValue(text) != 1.0;
         written.correctionText = written.right ? text : QString();
         if (!written.right) {
-            written.message = Row(state, 27) + QLatin1Char('!');
+            written.message = Row(state, 27) + PunctuationMark(state, u'!');
             written.title = Row(state, 2);
         }
         items.push_back(written);
@@ -59,7 +60,7 @@ JudgedItems Judge(const AppState& state, const QStringList& boxTexts,
         value.correctionText = value.right ? written.correctionText : CoefficientText(right);
         if (!value.right) {
             value.message = Row(state, 0) + formulas.at(i) + Row(state, 1) +
-                            QString::number(right) + QLatin1Char('!');
+                            QString::number(right) + PunctuationMark(state, u'!');
             value.title = Row(state, 2);
         }
         items.push_back(value);

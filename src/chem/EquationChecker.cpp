@@ -91,22 +91,23 @@ QString EquationChecker::Implausibility() const {
 }
 
 QString CountTooLongMessage(const AppState& state, const QString& formula) {
-    return formula + ByLanguage(state,
-                                QStringLiteral(": Anzahlen und Faktoren haben hier höchstens "
-                                               "zwei Ziffern!"),
-                                QStringLiteral(" : les indices et les facteurs ont ici au plus "
-                                               "deux chiffres!"),
-                                QStringLiteral(": counts and multipliers have at most two digits "
-                                               "here!"));
+    return formula +
+           ByLanguage(state,
+                      QStringLiteral(": Anzahlen und Faktoren haben hier höchstens "
+                                     "zwei Ziffern!"),
+                      QStringLiteral("\u00a0: les indices et les facteurs ont ici au plus "
+                                     "deux chiffres\u202f!"),
+                      QStringLiteral(": counts and multipliers have at most two digits "
+                                     "here!"));
 }
 
 QString PlausibilityMessage(const AppState& state, const PlausibilityInput& in) {
     for (const QString& formula : in.reactants) {
         if (in.products.contains(formula)) {
-            return formula + ByLanguage(state,
-                                        QStringLiteral(" kommt als Edukt und als Produkt vor!"),
-                                        QStringLiteral(" présent comme réactif et comme produit!"),
-                                        QStringLiteral(" appears as reactant and as product!"));
+            return formula +
+                   ByLanguage(state, QStringLiteral(" kommt als Edukt und als Produkt vor!"),
+                              QStringLiteral(" présent comme réactif et comme produit\u202f!"),
+                              QStringLiteral(" appears as reactant and as product!"));
         }
     }
     auto twice = [](const QStringList& formulas) -> QString {
@@ -118,18 +119,18 @@ QString PlausibilityMessage(const AppState& state, const PlausibilityInput& in) 
     };
     if (const QString f = twice(in.reactants); !f.isEmpty()) {
         return f + ByLanguage(state, QStringLiteral(" kommt mehrmals als Edukt vor!"),
-                              QStringLiteral(" est présent plusieurs fois comme réactif!"),
+                              QStringLiteral(" est présent plusieurs fois comme réactif\u202f!"),
                               QStringLiteral(" appears several times as reactant!"));
     }
     if (const QString f = twice(in.products); !f.isEmpty()) {
         return f + ByLanguage(state, QStringLiteral(" kommt mehrmals als Produkt vor!"),
-                              QStringLiteral(" est présent plusieurs fois comme produit!"),
+                              QStringLiteral(" est présent plusieurs fois comme produit\u202f!"),
                               QStringLiteral(" appears several times as product!"));
     }
     auto unknown = [&](const QString& symbol) {
         return ByLanguage(
             state, QStringLiteral("Das Element ") + symbol + QStringLiteral(" gibt es nicht!"),
-            QStringLiteral("L'élément ") + symbol + QStringLiteral(" n'existe pas!"),
+            QStringLiteral("L'élément ") + symbol + QStringLiteral(" n'existe pas\u202f!"),
             QStringLiteral("Element ") + symbol + QStringLiteral(" does not exist!"));
     };
     for (const QString& symbol : in.reactantElements + in.productElements) {
@@ -142,7 +143,7 @@ QString PlausibilityMessage(const AppState& state, const PlausibilityInput& in) 
                               QStringLiteral("Das Element ") + symbol +
                                   QStringLiteral(" fehlt bei den Produkten!"),
                               QStringLiteral("L'élément ") + symbol +
-                                  QStringLiteral(" ne se trouve pas parmi les produits!"),
+                                  QStringLiteral(" ne se trouve pas parmi les produits\u202f!"),
                               QStringLiteral("Element ") + symbol +
                                   QStringLiteral(" not present in products!"));
         }
@@ -153,7 +154,7 @@ QString PlausibilityMessage(const AppState& state, const PlausibilityInput& in) 
                 state,
                 QStringLiteral("Das Element ") + symbol + QStringLiteral(" fehlt bei den Edukten!"),
                 QStringLiteral("L'élément ") + symbol +
-                    QStringLiteral(" ne se trouve pas parmi les réactifs!"),
+                    QStringLiteral(" ne se trouve pas parmi les réactifs\u202f!"),
                 QStringLiteral("Element ") + symbol + QStringLiteral(" not present in reactants!"));
         }
     }

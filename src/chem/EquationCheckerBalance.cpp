@@ -87,7 +87,7 @@ QString UnreadPart(const AppState& state, const QString& text) {
                 QStringLiteral("Das Zeichen \"") + c +
                     QStringLiteral("\" kann in einer Gleichung nicht gelesen werden!"),
                 QStringLiteral("Le caractère \"") + c +
-                    QStringLiteral("\" ne peut pas être lu dans une équation!"),
+                    QStringLiteral("\" ne peut pas être lu dans une équation\u202f!"),
                 QStringLiteral("The character \"") + c +
                     QStringLiteral("\" cannot be read in an equation!"));
         }
@@ -99,7 +99,7 @@ QString UnreadPart(const AppState& state, const QString& text) {
                           QStringLiteral("Gleichungen mit geladenen Teilchen kann das Programm "
                                          "nicht ausgleichen!"),
                           QStringLiteral("Le programme ne peut pas équilibrer des équations avec "
-                                         "des particules chargées!"),
+                                         "des particules chargées\u202f!"),
                           QStringLiteral("Equations with charged particles cannot be balanced "
                                          "here!"));
     }
@@ -199,7 +199,7 @@ CheckerBalance ExactAnswer(const AppState& state, const QString& raw,
         if (term->reading.rebuilt != term->typed) {
             balance.messages << ByLanguage(
                 state, term->typed + QStringLiteral(" kann nicht als Formel gelesen werden!"),
-                term->typed + QStringLiteral(" ne peut pas être lu comme une formule!"),
+                term->typed + QStringLiteral(" ne peut pas être lu comme une formule\u202f!"),
                 term->typed + QStringLiteral(" cannot be read as a formula!"));
             return balance;
         }
@@ -304,7 +304,7 @@ QString NoPositiveBalancingMessage(const AppState& state) {
                       QStringLiteral("Diese Gleichung lässt sich mit positiven Koeffizienten "
                                      "nicht ausgleichen!"),
                       QStringLiteral("Cette équation ne peut pas être équilibrée avec des "
-                                     "coefficients positifs!"),
+                                     "coefficients positifs\u202f!"),
                       QStringLiteral("This equation cannot be balanced with positive "
                                      "coefficients!"));
 }
@@ -313,13 +313,13 @@ QString TooLargeMessage(const AppState& state) {
     return ByLanguage(state,
                       QStringLiteral("Die Zahlen dieser Gleichung sind zu groß zum Ausgleichen!"),
                       QStringLiteral("Les nombres de cette équation sont trop grands pour "
-                                     "l'équilibrer!"),
+                                     "l'équilibrer\u202f!"),
                       QStringLiteral("The numbers of this equation are too large to balance!"));
 }
 
 QString TimeLimitMessage(const AppState& state) {
     return ByLanguage(state, QStringLiteral("Kein Ergebnis in der erlaubten Zeit!"),
-                      QStringLiteral("Pas de résultat dans le temps imparti!"),
+                      QStringLiteral("Pas de résultat dans le temps imparti\u202f!"),
                       QStringLiteral("No result within the time limit!"));
 }
 

@@ -22,7 +22,7 @@ QList<CheckerDiagnosis> CheckForErrors(const AppState& state, const ParsedEquati
     const int n = equation.FormulaCount();
     for (int k = 0; k < n && k < boxTexts.size(); ++k) {
         if (NumberValue(boxTexts.at(k)) == 1)
-            return {{EquationText(state, 27) + u'!', title}};
+            return {{EquationText(state, 27) + PunctuationMark(state, u'!'), title}};
     }
 
     ParsedEquation counted = equation;
@@ -58,12 +58,12 @@ CheckerDiagnosis NotUniqueWarning(const AppState& state) {
             "Da mehrere Lösungen möglich sind, \nkönnen die Koeffizienten falsch sein, \n"
             "obwohl die Anzahl der Atome übereinstimmt!"),
         QStringLiteral("Comme plusieurs solutions sont possibles, \nles coefficients peuvent être "
-                       "faux, \nmême si les atomes sont correctement équilibrés!"),
+                       "faux, \nmême si les atomes sont correctement équilibrés\u202f!"),
         QStringLiteral("As several solutions are possible, \nthe coefficients may be wrong, \n"
                        "even if the atoms are correctly balanced!"));
     const QString title =
         ByLanguage(state, QStringLiteral("Zolvek: System nicht eindeutig lösbar!"),
-                   QStringLiteral("Zolvek: Système indéterminé!"),
+                   QStringLiteral("Zolvek\u00a0: Système indéterminé\u202f!"),
                    QStringLiteral("Zolvek: No unique solution!"));
     return {text, title};
 }

@@ -44,7 +44,7 @@ QString ArrowMessage(const AppState& state) {
     return ByLanguage(state,
                       QStringLiteral("Edukte und Produkte mit Hilfe eines Pfeils trennen:\n"
                                      "Edukte -> Produkte"),
-                      QStringLiteral("Séparer les réactifs et les produits par une flèche:\n"
+                      QStringLiteral("Séparer les réactifs et les produits par une flèche\u00a0:\n"
                                      "Réactifs -> Produits"),
                       QStringLiteral("Please separate reactants and products by an arrow:\n"
                                      "Reactants -> Products"));
@@ -88,11 +88,11 @@ QString RemoveEmptyParts(const QString& text) {
 QString BracketMessage(const AppState& state, const QString& text) {
     const QString notCorrect =
         ByLanguage(state, QStringLiteral("Klammer nicht richtig geöffnet oder geschlossen!"),
-                   QStringLiteral("Une parenthèse n'est pas correctement ouverte ou fermée!"),
+                   QStringLiteral("Une parenthèse n'est pas correctement ouverte ou fermée\u202f!"),
                    QStringLiteral("Bracket not opened or closed correctly!"));
     const QString closedNotOpened =
         ByLanguage(state, QStringLiteral("Klammer geschlossen, aber nicht geöffnet!"),
-                   QStringLiteral("Parenthèse fermée mais pas ouverte!"),
+                   QStringLiteral("Parenthèse fermée mais pas ouverte\u202f!"),
                    QStringLiteral("Bracket closed but not opened!"));
     int open = 0;
     int close = 0;
@@ -108,13 +108,13 @@ QString BracketMessage(const AppState& state, const QString& text) {
         if (open - close > 1) {
             return ByLanguage(
                 state, QStringLiteral("Verschachtelung von Klammern ist nicht erlaubt!"),
-                QStringLiteral("Des parenthèses dans des parenthèses sont prohibées!"),
+                QStringLiteral("Des parenthèses dans des parenthèses sont prohibées\u202f!"),
                 QStringLiteral("Nested brackets are not allowed!"));
         }
     }
     if (open > close) {
         return ByLanguage(state, QStringLiteral("Klammer geöffnet, aber nicht geschlossen!"),
-                          QStringLiteral("Parenthèse ouverte mais pas fermée!"),
+                          QStringLiteral("Parenthèse ouverte mais pas fermée\u202f!"),
                           QStringLiteral("Bracket opened but not closed!"));
     }
     return {};

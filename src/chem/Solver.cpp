@@ -184,10 +184,11 @@ void Solver::SearchFreeValue(Host& host) {
             return;
         }
     }
-    ShowPlain(host, InLanguage(MessageLanguage,
-                               QStringLiteral("Fehler in der Gleichung oder nicht lösbar!"),
-                               QStringLiteral("Erreur dans l'équation ou résolution impossible!"),
-                               QStringLiteral("Error in equation or cannot solve!")));
+    ShowPlain(host,
+              InLanguage(MessageLanguage,
+                         QStringLiteral("Fehler in der Gleichung oder nicht lösbar!"),
+                         QStringLiteral("Erreur dans l'équation ou résolution impossible\u202f!"),
+                         QStringLiteral("Error in equation or cannot solve!")));
     SolveVisible = false;
 }
 

@@ -5,6 +5,7 @@
 #include "app/ClassReport.h"
 #include "app/DataFiles.h"
 #include "app/FileMessages.h"
+#include "app/TextTable.h"
 #include "overview/ClassPrintout.h"
 #include "overview/ClassTable.h"
 #include "ui/ScoreChart.h"
@@ -47,9 +48,7 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
     label->setBuddy(buddy);
     QString name = text;
     name.remove(u'&');
-    if (name.endsWith(u':'))
-        name.chop(1);
-    buddy->setAccessibleName(name);
+    buddy->setAccessibleName(WithoutColon(name));
     return label;
 }
 

@@ -4,10 +4,10 @@
 #include "app/DataFiles.h"
 #include "app/FileMessages.h"
 #include "app/TextTable.h"
+#include "overview/FrmClassOverview.h"
 #include "shell/ContentsEntry.h"
 #include "shell/FrmLanguage.h"
 #include "shell/ModuleCatalog.h"
-#include "overview/FrmClassOverview.h"
 #include "ui/DecorativePicture.h"
 #include "ui/FrmApropos.h"
 #include "ui/ProgramIcon.h"
@@ -177,7 +177,7 @@ void FrmZolvek::LocaliseMainMenu() {
         ClassOverviewText::Text(state_.LangIndex, ClassOverviewText::MenuEntry));
     mnuQuit_->setText(MainText(state_, 87));
     setWindowTitle(MainText(state_, 88));
-    fraTdM_->setTitle(MainText(state_, 89) + QStringLiteral(":"));
+    fraTdM_->setTitle(MainText(state_, 89) + PunctuationMark(state_, u':'));
     for (int i = 0; i < ModuleCatalog::EntryCount; ++i)
         lblchx_[static_cast<std::size_t>(i)]->setText(
             MainText(state_, EntryRows[static_cast<std::size_t>(i)]));

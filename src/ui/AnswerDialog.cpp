@@ -64,7 +64,7 @@ void AnswerDialog::resizeEvent(QResizeEvent* event) {
 }
 
 QPushButton* AnswerDialog::AddOkButton(std::function<void()> onOk, const OkButtonSetup& setup) {
-    okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
     okButton_->setObjectName(QString::fromLatin1(setup.objectName));
     okButton_->setDefault(setup.isDefault);
     okButton_->setAutoDefault(true);

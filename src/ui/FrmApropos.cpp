@@ -61,7 +61,7 @@ FrmApropos::FrmApropos(const AppState& state, int rowOffset, const QString& head
     top->addSpacing(14);
     top->addLayout(texts, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("CmdOk"));
     ok->setDefault(true);
     ok->setMinimumWidth(90);

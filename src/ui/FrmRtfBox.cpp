@@ -89,7 +89,7 @@ FrmRtfBox::FrmRtfBox(AppState& state, RandomSource& random, bool skipButton, boo
     // box opens, not only when someone reads its lines.
     setAccessibleDescription((lines.first + QLatin1Char(' ') + lines.second).trimmed());
 
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("CmdOk"));
     ok->setDefault(true);
     ok->setAutoDefault(true);

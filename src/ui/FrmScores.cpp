@@ -60,7 +60,7 @@ FrmScores::FrmScores(AppState& state, Host& host, QWidget* parent)
     auto* cmdClear = new QPushButton(MainText(state, 115), this);
     cmdClear->setObjectName(QStringLiteral("CmdClear"));
     cmdClear->setAutoDefault(false);
-    auto* cmdQuit = new QPushButton(QStringLiteral("&Ok"), this);
+    auto* cmdQuit = new QPushButton(QStringLiteral("&OK"), this);
     cmdQuit->setObjectName(QStringLiteral("CmdQuit"));
     cmdQuit->setDefault(true);
     connect(cmdDel, &QPushButton::clicked, this, &FrmScores::deleteSelected);
@@ -102,7 +102,7 @@ void FrmScores::refreshChart() {
         lines.append(lstScores_->item(i)->text());
     const QString name = state_.PlayerName.trimmed();
     chart_->SetScores(ByLanguage(state_, QStringLiteral("Verlauf: ") + name,
-                                 QStringLiteral("Progression : ") + name,
+                                 QStringLiteral("Progression\u00a0: ") + name,
                                  QStringLiteral("Progress: ") + name),
                       ScoreLine::PlayerProgress(lines, state_.PlayerName));
 }

@@ -15,7 +15,7 @@ TEST(FileMessages, RefusedFileAndFileTypeInEveryLanguage) {
     const FileTextRow rows[3] = {
         {"Laden nicht möglich, dies ist keine gültige Datendatei!", "Zeile 3: 2 Xx",
          "Zolvek-Datendatei (*.elm)|*.elm"},
-        {"Désolé, chargement impossible : ce n'est pas un fichier de données valide!",
+        {"Désolé, chargement impossible\u00a0: ce n'est pas un fichier de données valide\u202f!",
          "Ligne 3 : 2 Xx", "Fichier de données Zolvek (*.elm)|*.elm"},
         {"Sorry, can't load, not a correct data file!", "Line 3: 2 Xx",
          "Zolvek data file (*.elm)|*.elm"}};

@@ -60,7 +60,7 @@ TEST(ScoreLine, LevelNamesNameCutAndWidths) {
          "Maximilianus A"
          " 123456/99"
          " 99        "
-         "middle  "},
+         "medium  "},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.expected.toStdString());

@@ -97,7 +97,7 @@ TEST(CoefficientJudge, MessagesNameTheRuleAndTheRightCoefficient) {
     EXPECT_EQ(written.at(3).field, 1);
     EXPECT_FALSE(written.at(2).right);
     EXPECT_TRUE(written.at(3).right);
-    EXPECT_EQ(written.at(2).message, "The coefficient 1 is not to be written in the equation!");
+    EXPECT_EQ(written.at(2).message, "A coefficient of 1 is not written in an equation!");
     EXPECT_EQ(written.at(2).title, "Stop!");
 
     // An empty box whose right value is 3: nothing written is right, the value is not.
@@ -127,10 +127,9 @@ TEST(CoefficientJudge, HintRevealsTheFirstWrongBoxOnly) {
     hint = CoefficientJudge::EquationHint(s, {"2", "1", "3"}, {2, 1, 3}, WaterCoefficients,
                                           WaterFormulas);
     EXPECT_EQ(hint.box, 1);
-    EXPECT_EQ(
-        hint.message,
-        QString::fromUtf8(
-            "óThe coefficient 1 is not to be written in the equation!¥(This counts as 1 error)"));
+    EXPECT_EQ(hint.message,
+              QString::fromUtf8(
+                  "óA coefficient of 1 is not written in an equation!¥(This counts as 1 error)"));
     EXPECT_EQ(hint.title, "Stop!");
 
     SetLanguage(s, 0);

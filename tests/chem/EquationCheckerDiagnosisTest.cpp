@@ -75,29 +75,29 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"", "1", ""},
                                   2,
                                   2,
-                                  {"The coefficient 1 is not to be written in the equation!"},
+                                  {"A coefficient of 1 is not written in an equation!"},
                                   "Stop!",
                                   false},
                     DiagnosisCase{"H2 + O2 -> H2O",
                                   {"", "", ""},
                                   2,
                                   4,
-                                  {"The numbers of O atoms are different!"},
+                                  {"The numbers of O atoms on the two sides are different!"},
                                   "Hint",
                                   false},
                     DiagnosisCase{"H2 + Cl2 -> HCl",
                                   {"", "", ""},
                                   0,
                                   2,
-                                  {"Die Anzahl H-Atome ist verschieden!"},
-                                  "Stop!",
+                                  {"Die Anzahl der H-Atome ist auf beiden Seiten verschieden!"},
+                                  "Achtung!",
                                   false},
                     DiagnosisCase{"Cl2 + H2 -> HCl",
                                   {"", "", ""},
                                   0,
                                   2,
-                                  {"Die Anzahl Cl-Atome ist verschieden!"},
-                                  "Stop!",
+                                  {"Die Anzahl der Cl-Atome ist auf beiden Seiten verschieden!"},
+                                  "Achtung!",
                                   false}),
     [](const testing::TestParamInfo<DiagnosisCase>& info) {
         std::string boxes;
@@ -116,7 +116,8 @@ TEST(NotUniqueWarning, HasThreeLinesWithTheirBlanks) {
                            QStringLiteral("the coefficients may be wrong, "),
                            QStringLiteral("even if the atoms are correctly balanced!")}));
     SetLanguage(state, 1);
-    EXPECT_EQ(NotUniqueWarning(state).title, QStringLiteral("Zolvek: Système indéterminé!"));
+    EXPECT_EQ(NotUniqueWarning(state).title,
+              QStringLiteral("Zolvek\u00a0: Système indéterminé\u202f!"));
 }
 
 } // namespace

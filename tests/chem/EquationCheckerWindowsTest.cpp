@@ -62,7 +62,7 @@ TEST(FrmIterate, SpeaksTheUsersLanguageAndOkHides) {
     AppState state;
     const std::vector<std::pair<const char*, const char*>> titles = {
         {"System nicht eindeutig lösbar", "Maximaler Koeffizient:"},
-        {"Système indéterminé", "Coefficient maximal:"},
+        {"Système indéterminé", "Coefficient maximal\u00a0:"},
         {"No unique solution", "Maximum coefficient:"}};
     for (int lang = 0; lang < 3; ++lang) {
         SetLanguage(state, lang);

@@ -86,8 +86,7 @@ TEST_F(FrmErnInputTest, OkWithTheMouseCountsMarksCorrectsAndHandsBackTheEquation
     EXPECT_EQ(state.CorrectCount, 4);
     EXPECT_EQ(state.ErrorCount, 2);
     ASSERT_EQ(t.host.rtfMessages.size(), 2u);
-    EXPECT_EQ(t.host.rtfMessages[0].text,
-              "The coefficient 1 is not to be written in the equation!");
+    EXPECT_EQ(t.host.rtfMessages[0].text, "A coefficient of 1 is not written in an equation!");
     EXPECT_EQ(t.host.rtfMessages[0].title, "Stop!");
     EXPECT_TRUE(t.host.rtfMessages[0].skipButton);
     const int boxBottom =

@@ -103,7 +103,7 @@ TEST(Solver, VerificationFailureHidesSolveWithOneMessage) {
         EXPECT_FLOAT_EQ(r.values[1], 1);
         ASSERT_EQ(services.host.messages.size(), 1u);
         const char* expected[] = {"Die Gleichung enthält noch unbekannte Fehler!",
-                                  "L'équation contient encore des erreurs inconnues!",
+                                  "L'équation contient encore des erreurs inconnues\u202f!",
                                   "The equation still contains unknown errors!"};
         EXPECT_EQ(services.host.messages[0].text, QString::fromUtf8(expected[lang]));
         EXPECT_EQ(services.host.messages[0].title, QString());
@@ -203,8 +203,8 @@ TEST(Solver, ImpossibleEquationFromFreeValueSearch) {
     const QString expected[3][2] = {
         {QStringLiteral("Fehler in der Gleichung oder nicht lösbar!"),
          QStringLiteral("Die Gleichung enthält noch unbekannte Fehler!")},
-        {QStringLiteral("Erreur dans l'équation ou résolution impossible!"),
-         QStringLiteral("L'équation contient encore des erreurs inconnues!")},
+        {QStringLiteral("Erreur dans l'équation ou résolution impossible\u202f!"),
+         QStringLiteral("L'équation contient encore des erreurs inconnues\u202f!")},
         {QStringLiteral("Error in equation or cannot solve!"),
          QStringLiteral("The equation still contains unknown errors!")}};
     for (int lang = 0; lang < 3; ++lang) {

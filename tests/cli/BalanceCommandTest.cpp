@@ -146,9 +146,9 @@ TEST(ZolvekBalance, NumbersMessagesByInputAndSpeaksFrench) {
          QStringLiteral("Xx2 + O2 -> Xx2O"), QStringLiteral("Ca(OH2 -> CaO")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, QStringLiteral("CH4 + 2 O2 -> CO2 + 2 H2O\n-\n-\n"));
-    EXPECT_EQ(run.err, QStringLiteral("2: L'élément Xx n'existe pas!\n"
+    EXPECT_EQ(run.err, QStringLiteral("2: L'élément Xx n'existe pas\u202f!\n"
                                       "3: Une parenthèse n'est pas correctement ouverte ou "
-                                      "fermée!\n"));
+                                      "fermée\u202f!\n"));
 }
 
 TEST(ZolvekBalance, MaximumBoundsTheCheckersSearch) {

@@ -316,7 +316,7 @@ TEST_F(FrmZolvekTest, FrenchReLocalisesTheTableOfContents) {
     QApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zolvek - Exercices de chimie"));
     EXPECT_EQ(window->findChild<QGroupBox*>(QStringLiteral("FraTdM"))->title(),
-              QStringLiteral("Table des matières:"));
+              QStringLiteral("Table des matières\u00a0:"));
     EXPECT_EQ(Entry(7)->text(), QStringLiteral("Vérifier une équation"));
     EXPECT_EQ(Menu("mnuQuit")->text(), QStringLiteral("&Quitter"));
     EXPECT_EQ(state.LangIndex, 1);

@@ -159,7 +159,7 @@ TEST(AnswerDialog, TheOkButtonIsTheDefaultUnlessTheDialogSaysOtherwise) {
     FieldsDialog dialog(state, ts.services);
     QPushButton* ok = dialog.findChild<QPushButton*>("CmdOk");
     ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->text(), "&Ok");
+    EXPECT_EQ(ok->text(), "&OK");
     EXPECT_TRUE(ok->isDefault());
 }
 

@@ -98,17 +98,17 @@ TEST_F(ModuleWindowTest, CommonTextsAndStatusBeforeATest) {
     SetLanguage(state, 1);
     ModuleDouble w(state, ts.services);
     EXPECT_EQ(w.objectName(), "FrmDouble");
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Équilibration d'équations chimiques"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Équilibrage d'équations chimiques"));
     EXPECT_EQ(Child<QPushButton>(w, "CmdSuite")->text(), "Suite");
     EXPECT_EQ(Label(w, "LblEssaiTitle"), "Exercice");
     EXPECT_EQ(Label(w, "LblFautesTitle"), "Fautes");
     EXPECT_EQ(Label(w, "LblNiveauTitle"), "Niveau");
     EXPECT_EQ(Label(w, "LblNomTitle"), "Nom");
     EXPECT_EQ(Label(w, "LblScoreTitle"), "Score");
-    EXPECT_EQ(Child<QGroupBox>(w, "FraResult")->title(), QStringLiteral("Résultats:"));
+    EXPECT_EQ(Child<QGroupBox>(w, "FraResult")->title(), QStringLiteral("Résultats\u00a0:"));
     EXPECT_EQ(w.findChild<QMenu*>("mnuOptions")->title(), "&Options");
     EXPECT_EQ(w.findChild<QAction*>("mnuExercice")->text(), "&Devoir");
-    EXPECT_EQ(w.findChild<QAction*>("mnuLevelDef")->text(), QStringLiteral("Définir niveaux"));
+    EXPECT_EQ(w.findChild<QAction*>("mnuLevelDef")->text(), QStringLiteral("Définir les niveaux"));
     EXPECT_EQ(w.findChild<QAction*>("mnuScores")->text(), "&Scores");
     EXPECT_EQ(w.findChild<QAction*>("mnuQuit")->text(), QStringLiteral("&Table des matières"));
     EXPECT_EQ(w.findChild<QMenu*>("mnuHelp")->title(), "&Aide");
@@ -130,7 +130,7 @@ TEST_F(ModuleWindowTest, OneExerciseTest) {
     ASSERT_EQ(state.LstScoresNew.size(), 1);
     EXPECT_EQ(state.LstScoresNew.first(), ScoreLine::FromState(state, ts.date.today()));
     const QString expected = QStringLiteral("Nobody") + QString(8, ' ') + " 2/3" + QString(6, ' ') +
-                             " 1" + QString(9, ' ') + "middle  ";
+                             " 1" + QString(9, ' ') + "medium  ";
     EXPECT_TRUE(state.LstScoresNew.first().startsWith(expected))
         << state.LstScoresNew.first().toStdString();
     EXPECT_EQ(Label(w, "LblEssai"), "1/1");

@@ -87,7 +87,7 @@ TEST(RichTextBox, EnterGoesToTheDialogAndPasteStaysOnOneLine) {
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     auto* box = new RichTextBox(&dialog);
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), &dialog);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), &dialog);
     ok->setDefault(true);
     layout->addWidget(box);
     layout->addWidget(ok);

@@ -87,7 +87,7 @@ TEST(RtfBox, ThirtyCharacterMessage) {
     EXPECT_EQ(box.width(), 30 * 7 + 210);
     EXPECT_EQ(box.correctedTop(), 100);
     auto* ok = Child<QPushButton>(&box, "CmdOk");
-    EXPECT_EQ(ok->text(), "&Ok");
+    EXPECT_EQ(ok->text(), "&OK");
     EXPECT_TRUE(ok->isDefault());
     EXPECT_NEAR(ok->x() + ok->width() / 2.0, box.width() / 2.0, 1.0);
     EXPECT_TRUE(Child<QPushButton>(&box, "CmdSkipErrors")->isHidden());

@@ -47,7 +47,7 @@ TEST_F(ScoresDialogTest, ShowsTheLinesUnderTheHeadingInAFixedPitchFont) {
     EXPECT_EQ(heading->text(), "Name              Score   Aufgaben   Stufe     Datum");
     EXPECT_EQ(Child<QPushButton>(&dialog, "CmdDel")->text(), QStringLiteral("Löschen"));
     EXPECT_EQ(Child<QPushButton>(&dialog, "CmdClear")->text(), QStringLiteral("Alles löschen"));
-    EXPECT_EQ(Child<QPushButton>(&dialog, "CmdQuit")->text(), "&Ok");
+    EXPECT_EQ(Child<QPushButton>(&dialog, "CmdQuit")->text(), "&OK");
     ASSERT_EQ(Child<QListWidget>(dialog, "LstScores")->count(), 3);
     EXPECT_EQ(Child<QListWidget>(dialog, "LstScores")->item(0)->text(), "line 1");
     for (QWidget* w : {static_cast<QWidget*>(heading),

@@ -85,7 +85,7 @@ FrmInputEquation::FrmInputEquation(AppState& state, Services& services, CheckerM
                                    QWidget* parent)
     : QDialog(parent), state_(state), services_(services), memory_(memory),
       checker_(state, memory.equation), text1_(new RichTextBox(this)),
-      okButton_(new QPushButton(QStringLiteral("Ok"), this)), command1_(new QPushButton(this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), this)), command1_(new QPushButton(this)),
       cmdOld_(new QPushButton(this)), cmdBruteForce_(new QPushButton(QStringLiteral("Stop"), this)),
       status_(new QLabel(this)) {
     setObjectName(QStringLiteral("FrmInputEquation"));

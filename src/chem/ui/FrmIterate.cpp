@@ -43,11 +43,11 @@ void FrmIterate::Localise() {
                               QStringLiteral("Système indéterminé"),
                               QStringLiteral("No unique solution")));
     lblMaxCoeff_->setText(ByLanguage(state_, QStringLiteral("Maximaler Koeffizient:"),
-                                     QStringLiteral("Coefficient maximal:"),
+                                     QStringLiteral("Coefficient maximal\u00a0:"),
                                      QStringLiteral("Maximum coefficient:")));
     lblWarning_->setText(
         ByLanguage(state_, QStringLiteral("Die Berechnung kann sehr viel Zeit in Anspruch nehmen!"),
-                   QStringLiteral("Le calcul des coefficients peut durer longtemps!"),
+                   QStringLiteral("Le calcul des coefficients peut durer longtemps\u202f!"),
                    QStringLiteral("The calculation can take a long time to complete!")));
     textMaxCoeff_->setAccessibleName(lblMaxCoeff_->text());
     setMinimumWidth(360);

@@ -87,6 +87,12 @@ enum Row {
     PromptMiddleStart = 76,
     PromptMiddleEnd = 77,
     CommentThe = 78,
+    // The middle level asks about ions: its question and messages name an ion.
+    IonQuestionStart = 79,
+    SymbolForThisIon = 80,
+    SymbolIonIs = 81,
+    ThisIonOf = 82,
+    IonContains = 83,
 };
 
 const QString TwoLines = QStringLiteral("\u00F3");
@@ -108,6 +114,10 @@ QString AtomText(const AppState& state, int row) {
 
 AtomExercise::AtomExercise(AppState& state, Services& services)
     : state_(state), services_(services), steps_(state) {}
+
+QString AtomExercise::Bang() const {
+    return PunctuationMark(state_, u'!');
+}
 
 QString AtomExercise::R(int row) const {
     return AtomText(state_, row);
@@ -152,7 +162,7 @@ const AtomDrawn& AtomExercise::Fill(int row, int variant) {
         drawn_.prompt = R(PromptEasyStart) + d.name + R(PromptEasyEnd);
         break;
     case 1:
-        drawn_.question = R(QuestionStart) + d.name + ChargePart() + R(QuestionMiddleEnd);
+        drawn_.question = R(IonQuestionStart) + d.name + ChargePart() + R(QuestionMiddleEnd);
         drawn_.prompt = R(PromptMiddleStart) + d.name + ChargePart() + R(PromptMiddleEnd);
         break;
     case 2:
@@ -253,32 +263,37 @@ JudgedItem AtomExercise::ChargeAtomItem(const AtomAnswer& answer) const {
     const QString& typed = answer[AtomField::ChargeAtom];
     if (!typed.trimmed().isEmpty() && NumberValue(typed) == drawn_.c)
         return RightItem(Field(AtomField::ChargeAtom));
-    return WrongItem(Field(AtomField::ChargeAtom), R(ChargeAtomIs) + drawn_.charge + u'!',
+    return WrongItem(Field(AtomField::ChargeAtom), R(ChargeAtomIs) + drawn_.charge + Bang(),
                      R(ChargeAtomTitle), drawn_.charge);
 }
 
 JudgedItems AtomExercise::CheckSymbolStep(const AtomAnswer& answer) const {
     const AtomDrawn& d = drawn_;
     JudgedItems items;
+    const bool ion = state_.LevelIndex == 1;
     items.push_back(SymbolItem(answer,
-                               R(SymbolForThisAtom) + FrenchDe(state_, d.name) + R(SymbolAtomIs) +
-                                   SymbolWithCharge() + u'!',
+                               R(ion ? SymbolForThisIon : SymbolForThisAtom) +
+                                   FrenchDe(state_, d.name) + R(ion ? SymbolIonIs : SymbolAtomIs) +
+                                   SymbolWithCharge() + Bang(),
                                ChargeTitle));
     items.push_back(NumberItem(AtomField::AtomicNumber, answer, d.z,
-                               R(AtomicNumberFor) + d.name + R(Is) + N(d.z) + u'!',
+                               R(AtomicNumberFor) + d.name + R(Is) + N(d.z) + Bang(),
                                AtomicNumberTitle));
     items.push_back(NumberItem(AtomField::MassNumber, answer, d.a,
-                               R(MassNumberFor) + d.name + R(Is) + N(d.a) + u'!', MassNumberTitle));
+                               R(MassNumberFor) + d.name + R(Is) + N(d.a) + Bang(),
+                               MassNumberTitle));
     if (state_.LevelIndex == 1) {
         items.push_back(NameItem(answer, R(NameOfThis) + FrenchDe(state_, d.name) + R(AtomIs) +
-                                             d.particleName + u'!'));
+                                             d.particleName + Bang()));
     }
     return items;
 }
 
 JudgedItems AtomExercise::CheckParticleStep(const AtomAnswer& answer) const {
     const AtomDrawn& d = drawn_;
-    const QString contains = R(ThisAtomOf) + d.name + R(Contains);
+    const bool ion = state_.LevelIndex == 1;
+    const QString contains =
+        R(ion ? ThisIonOf : ThisAtomOf) + d.name + R(ion ? IonContains : Contains);
     QString electrons;
     if (state_.LevelIndex == 1 && d.c > 0)
         electrons = N(d.z) + QStringLiteral(" - ") + N(d.c) + QStringLiteral(" = ") + N(d.z - d.c);
@@ -298,15 +313,16 @@ JudgedItems AtomExercise::CheckParticleStep(const AtomAnswer& answer) const {
                                    QStringLiteral(" = ") + N(d.a - d.z) + R(NeutronsEnd),
                                NeutronsTitle));
     items.push_back(NumberItem(AtomField::MassNucleus, answer, d.a,
-                               R(MassNucleusIs) + N(d.a) + QStringLiteral(" u!"),
+                               R(MassNucleusIs) + N(d.a) + QStringLiteral(" u") + Bang(),
                                MassNucleusTitle));
     items.push_back(ShellMassItem(answer));
     items.push_back(NumberItem(AtomField::MassAtom, answer, d.a,
-                               R(MassAtomIs) + N(d.a) + QStringLiteral(" u!"), MassAtomTitle));
+                               R(MassAtomIs) + N(d.a) + QStringLiteral(" u") + Bang(),
+                               MassAtomTitle));
     items.push_back(NumberItem(AtomField::ChargeNucleus, answer, d.z,
-                               R(ChargeNucleusIs) + N(d.z) + u'!', ChargeNucleusTitle));
+                               R(ChargeNucleusIs) + N(d.z) + Bang(), ChargeNucleusTitle));
     items.push_back(NumberItem(AtomField::ChargeShell, answer, d.c - d.z,
-                               R(ChargeShellIs) + N(d.c - d.z) + u'!', ChargeShellTitle));
+                               R(ChargeShellIs) + N(d.c - d.z) + Bang(), ChargeShellTitle));
     items.push_back(ChargeAtomItem(answer));
     return items;
 }
@@ -320,16 +336,16 @@ JudgedItems AtomExercise::CheckAll(const AtomAnswer& answer) const {
         QString message;
         if (variant != 2) {
             message = TwoLines + R(ParticleContains) + N(d.z - d.c) + R(ElectronsShellCharge) +
-                      N(d.c - d.z) + QStringLiteral(")!");
+                      N(d.c - d.z) + u')' + Bang();
         } else if (max) {
             const QString difference =
                 d.c > 0 ? QStringLiteral(" - ") + N(d.c) : QStringLiteral(" + ") + N(std::abs(d.c));
             message = TwoLines + R(NumberOfElectronsIs) + N(d.z) + difference +
                       QStringLiteral(" = ") + N(d.z - d.c) + R(ProtonsBracket) + N(d.z) +
-                      R(AtomChargeJoin) + d.charge + QStringLiteral(")!");
+                      R(AtomChargeJoin) + d.charge + u')' + Bang();
         } else {
             message = TwoLines + R(NumberOfElectronsIs) + N(d.z) + R(ProtonsBracket) + N(d.z) +
-                      QStringLiteral(")!");
+                      u')' + Bang();
         }
         return NumberItem(AtomField::Electrons, answer, d.z - d.c, message, ElectronsTitle);
     };
@@ -337,15 +353,15 @@ JudgedItems AtomExercise::CheckAll(const AtomAnswer& answer) const {
         QString message;
         if (variant == 2)
             message = TwoLines + R(NumberOfProtonsIs) + N(d.z) + R(NucleusChargeBracket) + N(d.z) +
-                      QStringLiteral(")!");
+                      u')' + Bang();
         else if (!max)
             message = TwoLines + R(NumberOfProtonsIs) + N(d.z) + R(ProtonsEqualElectrons);
         else if (variant == 0)
             message = TwoLines + R(NucleusContains) + N(d.z) + R(ProtonsNucleusCharge) + N(d.z) +
-                      QStringLiteral(")!");
+                      u')' + Bang();
         else
             message = TwoLines + R(NumberOfProtonsIs) + N(d.z) + R(ShellChargeBracket) +
-                      N(d.c - d.z) + R(AtomChargeJoin) + d.charge + QStringLiteral(")!");
+                      N(d.c - d.z) + R(AtomChargeJoin) + d.charge + u')' + Bang();
         return NumberItem(AtomField::Protons, answer, d.z, message, ProtonsTitle);
     };
     auto neutrons = [&] {
@@ -353,24 +369,25 @@ JudgedItems AtomExercise::CheckAll(const AtomAnswer& answer) const {
         return NumberItem(AtomField::Neutrons, answer, d.a - d.z,
                           TwoLines + R(NumberOfNeutronsIs) + N(d.a) + QStringLiteral(" - ") +
                               N(d.z) + QStringLiteral(" = ") + N(d.a - d.z) + bracket + N(d.a) +
-                              QStringLiteral(" u)!"),
+                              QStringLiteral(" u)") + Bang(),
                           NeutronsTitle);
     };
     auto massNucleus = [&] {
         return NumberItem(AtomField::MassNucleus, answer, d.a,
-                          R(MassNucleusIs) + N(d.a) + QStringLiteral(" u!"), MassNucleusTitle);
+                          R(MassNucleusIs) + N(d.a) + QStringLiteral(" u") + Bang(),
+                          MassNucleusTitle);
     };
     auto massAtom = [&] {
         return NumberItem(AtomField::MassAtom, answer, d.a,
-                          R(MassAtomIs) + N(d.a) + QStringLiteral(" u!"), MassAtomTitle);
+                          R(MassAtomIs) + N(d.a) + QStringLiteral(" u") + Bang(), MassAtomTitle);
     };
     auto chargeNucleus = [&] {
-        return NumberItem(AtomField::ChargeNucleus, answer, d.z, R(ChargeNucleusIs) + N(d.z) + u'!',
-                          ChargeNucleusTitle);
+        return NumberItem(AtomField::ChargeNucleus, answer, d.z,
+                          R(ChargeNucleusIs) + N(d.z) + Bang(), ChargeNucleusTitle);
     };
     auto chargeShell = [&] {
         return NumberItem(AtomField::ChargeShell, answer, d.c - d.z,
-                          R(ChargeShellIs) + N(d.c - d.z) + u'!', ChargeShellTitle);
+                          R(ChargeShellIs) + N(d.c - d.z) + Bang(), ChargeShellTitle);
     };
 
     JudgedItems items;
@@ -396,15 +413,15 @@ JudgedItems AtomExercise::CheckAll(const AtomAnswer& answer) const {
     }
     items.push_back(NumberItem(AtomField::AtomicNumber, answer, d.z,
                                TwoLines + R(AtomicNumberIs) + N(d.z) + R(NumberOfProtonsBracket) +
-                                   N(d.z) + QStringLiteral(")!"),
+                                   N(d.z) + u')' + Bang(),
                                AtomicNumberTitle));
     items.push_back(NumberItem(AtomField::MassNumber, answer, d.a,
                                TwoLines + R(MassNumberIs) + N(d.a) + R(MassOfNucleusBracket) +
-                                   N(d.a) + QStringLiteral(" u)!"),
+                                   N(d.a) + QStringLiteral(" u)") + Bang(),
                                MassNumberTitle));
     items.push_back(
-        SymbolItem(answer, R(SymbolOfThisIon) + SymbolWithCharge() + u'!', SymbolTitleHard));
-    items.push_back(NameItem(answer, R(NameOfThisAtomIs) + d.particleName + u'!'));
+        SymbolItem(answer, R(SymbolOfThisIon) + SymbolWithCharge() + Bang(), SymbolTitleHard));
+    items.push_back(NameItem(answer, R(NameOfThisAtomIs) + d.particleName + Bang()));
     return items;
 }
 
@@ -445,7 +462,7 @@ AtomParticlesView AtomExercise::ParticlesView(const QLocale& locale) const {
     v.neutronSign = QString(v.neutronCount.size(), u' ') + u'o';
     if (d.c != 0)
         v.comment = R(CommentThe) + FrenchArticle(state_, d.particleName, true) + R(HasAChargeOf) +
-                    d.charge + u'!';
+                    d.charge + Bang();
     else
         v.comment = R(CommentThis) + d.name + R(AtomIsNeutral);
     return v;

@@ -153,6 +153,8 @@ public:
 
 private:
     QString R(int row) const;
+    // "!" as the language sets it after the number or name a message ends in.
+    QString Bang() const;
     QString ChargePart() const;
 
     JudgedItem SymbolItem(const AtomAnswer& answer, const QString& message, int titleRow) const;

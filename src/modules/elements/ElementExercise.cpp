@@ -2,6 +2,7 @@
 
 #include "app/FileMessages.h"
 #include "app/NumberText.h"
+#include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
 #include "modules/elements/ElementData.h"
@@ -76,6 +77,10 @@ std::optional<std::pair<int, int>> LocationMarker(int z) {
 
 ElementExercise::ElementExercise(AppState& state, Services& services, ElementLevelSet& active)
     : state_(state), services_(services), active_(active) {}
+
+QString ElementExercise::Bang() const {
+    return PunctuationMark(state_, u'!');
+}
 
 QString ElementExercise::Text(int row) const {
     return ElementData::Text(state_, row);
@@ -177,22 +182,22 @@ JudgedItems ElementExercise::Check(const ElementAnswer& answer) const {
 
     if (drawn_.kind == 1) {
         const bool right = NameMatches(answer.name, name);
-        add(ElementItem::Name, right, 1, Text(NameFor) + e.symbol + Text(Is) + name + u'!',
+        add(ElementItem::Name, right, 1, Text(NameFor) + e.symbol + Text(Is) + name + Bang(),
             NameTitle, CapitalizeFirst(name), -1);
     } else {
         add(ElementItem::Symbol, answer.symbol == e.symbol, 1,
-            Text(SymbolFor) + Art(false) + Text(Is) + e.symbol + u'!', SymbolTitle, e.symbol, -1);
+            Text(SymbolFor) + Art(false) + Text(Is) + e.symbol + Bang(), SymbolTitle, e.symbol, -1);
     }
     if (Asks(ElementItem::AtomicNumber)) {
         const QString z = QString::number(e.atomicNumber);
         add(ElementItem::AtomicNumber, NumberValue(answer.atomicNumber) == e.atomicNumber, 1,
-            Text(AtomicNumberFor) + Art(false) + Text(Is) + z + u'!', AtomicNumberTitle, z, -1);
+            Text(AtomicNumberFor) + Art(false) + Text(Is) + z + Bang(), AtomicNumberTitle, z, -1);
         const QString a = QString::number(e.massNumber);
         add(ElementItem::MassNumber, NumberValue(answer.massNumber) == e.massNumber, 1,
-            Text(MassNumberFor) + Art(false) + Text(Is) + a + u'!', MassNumberTitle, a, -1);
+            Text(MassNumberFor) + Art(false) + Text(Is) + a + Bang(), MassNumberTitle, a, -1);
     }
     add(ElementItem::MaterialType, answer.materialType == e.materialType, 1,
-        Art(true) + Text(IsA) + Text(MaterialWord + e.materialType) + u'!', MaterialTitle, {},
+        Art(true) + Text(IsA) + Text(MaterialWord + e.materialType) + Bang(), MaterialTitle, {},
         e.materialType);
     if (Asks(ElementItem::StateOfMatter)) {
         add(ElementItem::StateOfMatter, answer.stateOfMatter == e.stateOfMatter, 1,
@@ -213,7 +218,7 @@ JudgedItems ElementExercise::Check(const ElementAnswer& answer) const {
     }
     if (Asks(ElementItem::Radioactivity)) {
         add(ElementItem::Radioactivity, answer.radioactive == e.radioactive, 1,
-            Art(true) + Text(Radioactive + e.radioactive) + u'!', RadioactivityTitle, {},
+            Art(true) + Text(Radioactive + e.radioactive) + Bang(), RadioactivityTitle, {},
             e.radioactive);
     }
     return items;

@@ -115,6 +115,8 @@ public:
 
 private:
     QString Text(int row) const;
+    // "!" as the language sets it after the name or number a message ends in.
+    QString Bang() const;
     QString Art(bool capital) const;
 
     AppState& state_;

@@ -1,5 +1,6 @@
 #include "modules/equations/SetupExercise.h"
 
+#include "app/TextTable.h"
 #include "chem/EquationData.h"
 #include "chem/LanguageHelpers.h"
 #include "modules/equations/EquationLevelFileKind.h"
@@ -144,14 +145,14 @@ JudgedItems SetupExercise::JudgeLeftovers(const QStringList& left) const {
 QStringList SetupExercise::ReagentLabels() const {
     QStringList labels;
     for (const QString& name : ReagentNames())
-        labels.append(name + QStringLiteral(":"));
+        labels.append(name + PunctuationMark(state_, u':'));
     return labels;
 }
 
 QStringList SetupExercise::ProductLabels() const {
     QStringList labels;
     for (const QString& name : ProductNames())
-        labels.append(name + QStringLiteral(":"));
+        labels.append(name + PunctuationMark(state_, u':'));
     return labels;
 }
 
@@ -171,7 +172,7 @@ JudgedItems SetupExercise::CheckFormulas(const QStringList& typed) const {
         const QString name = equation_.FormulaNames.at(static_cast<size_t>(k));
         items.push_back(WrongItem(k,
                                   Text(13) + FrenchArticle(state_, name, false) + Text(1) +
-                                      formula + QStringLiteral("!"),
+                                      formula + PunctuationMark(state_, u'!'),
                                   Text(2), formula));
     }
     return items;
@@ -185,7 +186,7 @@ QStringList SetupExercise::NameFormulas(int first, int count) const {
     QStringList lines;
     for (int i = 0; i < count; ++i) {
         QString name = names.at(i);
-        lines.append(PadRight(name, w) + QStringLiteral(": ") +
+        lines.append(PadRight(name, w) + PunctuationMark(state_, u':') + u' ' +
                      equation_.Formulas.at(static_cast<size_t>(first + i)));
     }
     return lines;

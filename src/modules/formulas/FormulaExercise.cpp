@@ -2,6 +2,7 @@
 
 #include "app/FileMessages.h"
 #include "app/NumberText.h"
+#include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
 
@@ -163,9 +164,10 @@ JudgedItems FormulaExercise::Check(const FormulaAnswer& answer) const {
 
     JudgedItems items;
     auto symbolWrong = [&](FormulaField box, const QString& symbol, const QString& name) {
-        items.push_back(WrongItem(
-            field(box), Text(SymbolOf) + CheckArticle(name) + name + Text(Is) + symbol + u'!',
-            Text(SymbolsTitle), symbol));
+        items.push_back(WrongItem(field(box),
+                                  Text(SymbolOf) + CheckArticle(name) + name + Text(Is) + symbol +
+                                      PunctuationMark(state_, u'!'),
+                                  Text(SymbolsTitle), symbol));
     };
 
     // 1. Symbols, in either order.
@@ -207,7 +209,7 @@ JudgedItems FormulaExercise::Check(const FormulaAnswer& answer) const {
         }
         items.push_back(WrongItem(field(box),
                                   Text(ValenceFor) + CheckArticle(name) + name + Text(ValenceIs) +
-                                      QString::number(expected) + u'!',
+                                      QString::number(expected) + PunctuationMark(state_, u'!'),
                                   Text(ValencesTitle), QString::number(expected)));
     };
     if (box1 == s1)
@@ -223,7 +225,8 @@ JudgedItems FormulaExercise::Check(const FormulaAnswer& answer) const {
     if (answer.formula == r.Formula)
         items.push_back(RightItem(field(FormulaField::Formula)));
     else
-        items.push_back(WrongItem(field(FormulaField::Formula), Text(FormulaIs) + r.Formula + u'!',
+        items.push_back(WrongItem(field(FormulaField::Formula),
+                                  Text(FormulaIs) + r.Formula + PunctuationMark(state_, u'!'),
                                   Text(FormulaTitle), r.Formula));
 
     // 4. Name, below level max. The correction shows the name capitalised, so
@@ -237,7 +240,8 @@ JudgedItems FormulaExercise::Check(const FormulaAnswer& answer) const {
         if (right)
             items.push_back(RightItem(field(FormulaField::Name)));
         else
-            items.push_back(WrongItem(field(FormulaField::Name), Text(NameIs) + drawn_.name + u'!',
+            items.push_back(WrongItem(field(FormulaField::Name),
+                                      Text(NameIs) + drawn_.name + PunctuationMark(state_, u'!'),
                                       Text(NameTitle), CapitalizeFirst(drawn_.name)));
     }
     return items;

@@ -1,5 +1,6 @@
 #include "modules/ions/ElectronExchange.h"
 
+#include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
 #include "modules/ions/IonData.h"
@@ -99,7 +100,8 @@ JudgedItems ElectronExchange::CheckSymbols(const SymbolAnswer& answer) const {
     auto judge = [&](SymbolField field, bool right, const QString& symbol, int row) {
         const int f = static_cast<int>(field);
         items.push_back(right ? RightItem(f)
-                              : WrongItem(f, R(state, row) + symbol + "!", title, symbol));
+                              : WrongItem(f, R(state, row) + symbol + PunctuationMark(state, u'!'),
+                                          title, symbol));
     };
     judge(SymbolField::TxtM, answer.metal == task.metal, task.metal, 115);
     judge(SymbolField::TxtNM, answer.nonMetal == task.nonMetal, task.nonMetal, 116);
@@ -135,13 +137,14 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     bool right = 8 - answer.metalAtomBar == m;
     walk.Item(ExchangeField::VScroll1, right,
               R(state, 136) + deMetal + R(state, 135) + Num(m) + R(state, 78) + ps(m) + externe(m) +
-                  "!",
+                  PunctuationMark(state, u'!'),
               119, Num(8 - m));
     if (!right)
         c.metalAtomBar = 8 - m;
     right = BoxValue(answer.released) == -m;
     walk.Item(ExchangeField::Txtpluse, right,
-              R(state, 136) + deMetal + R(state, 137) + Num(m) + R(state, 53) + ps(m) + ab + "!",
+              R(state, 136) + deMetal + R(state, 137) + Num(m) + R(state, 53) + ps(m) + ab +
+                  PunctuationMark(state, u'!'),
               119, "- " + Num(m));
     if (!right)
         c.released = "- " + Num(m);
@@ -150,21 +153,25 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     if (!right)
         c.cationBar = 8;
     right = ChargeMatches(answer.cationCharge, m, u'+');
-    walk.Item(ExchangeField::TxtLadM, right, R(state, 139) + deMetal + R(state, 120) + Num(m) + "!",
-              119, ChargeText(m, u'+'));
+    walk.Item(ExchangeField::TxtLadM, right,
+              R(state, 139) + deMetal + R(state, 120) + Num(m) + PunctuationMark(state, u'!'), 119,
+              ChargeText(m, u'+'));
     if (!right)
         c.cationCharge = ChargeText(m, u'+');
     right = factor(answer.metalFactor, f.metal);
-    walk.Item(ExchangeField::TxtMfact, right, R(state, 121) + Num(f.metal) + R(state, 122) + "!",
-              119, FactorText(f.metal));
+    walk.Item(ExchangeField::TxtMfact, right,
+              R(state, 121) + Num(f.metal) + R(state, 122) + PunctuationMark(state, u'!'), 119,
+              FactorText(f.metal));
     if (!right)
         c.metalFactor = FactorText(f.metal);
     right = NameMatches(answer.cationName, cn);
-    walk.Item(ExchangeField::TxtKatnom, right, R(state, 123) + cn + "!", 119, CapitalizeFirst(cn));
+    walk.Item(ExchangeField::TxtKatnom, right, R(state, 123) + cn + PunctuationMark(state, u'!'),
+              119, CapitalizeFirst(cn));
     if (!right)
         c.cationName = CapitalizeFirst(cn);
     right = NobleGasMatches(answer.cationNobleGas, task.metalNobleName, task.metalNobleSymbol);
-    walk.Item(ExchangeField::TxtEKkat, right, R(state, 124) + task.metalNobleName + "!", 119,
+    walk.Item(ExchangeField::TxtEKkat, right,
+              R(state, 124) + task.metalNobleName + PunctuationMark(state, u'!'), 119,
               CapitalizeFirst(task.metalNobleName));
     if (!right)
         c.cationNobleGas = CapitalizeFirst(task.metalNobleName);
@@ -173,14 +180,14 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     right = 8 - answer.nonMetalAtomBar == q;
     walk.Item(ExchangeField::VScroll2, right,
               R(state, 136) + deNonMetal + R(state, 135) + Num(q) + R(state, 78) + ps(q) +
-                  externe(q) + "!",
+                  externe(q) + PunctuationMark(state, u'!'),
               126, Num(8 - q));
     if (!right)
         c.nonMetalAtomBar = 8 - q;
     right = BoxValue(answer.accepted) == a;
     walk.Item(ExchangeField::Txtminuse, right,
               R(state, 136) + deNonMetal + R(state, 142) + Num(a) + R(state, 53) + ps(a) + auf +
-                  "!",
+                  PunctuationMark(state, u'!'),
               126, "+ " + Num(a));
     if (!right)
         c.accepted = "+ " + Num(a);
@@ -191,20 +198,24 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
         c.anionBar = 0;
     right = ChargeMatches(answer.anionCharge, a, u'-');
     walk.Item(ExchangeField::TxtLadNM, right,
-              R(state, 139) + deNonMetal + R(state, 144) + Num(a) + "!", 126, ChargeText(a, u'-'));
+              R(state, 139) + deNonMetal + R(state, 144) + Num(a) + PunctuationMark(state, u'!'),
+              126, ChargeText(a, u'-'));
     if (!right)
         c.anionCharge = ChargeText(a, u'-');
     right = factor(answer.nonMetalFactor, f.nonMetal);
     walk.Item(ExchangeField::TxtNMfact, right,
-              R(state, 125) + Num(f.nonMetal) + R(state, 122) + "!", 126, FactorText(f.nonMetal));
+              R(state, 125) + Num(f.nonMetal) + R(state, 122) + PunctuationMark(state, u'!'), 126,
+              FactorText(f.nonMetal));
     if (!right)
         c.nonMetalFactor = FactorText(f.nonMetal);
     right = NameMatches(answer.anionName, an);
-    walk.Item(ExchangeField::TxtAninom, right, R(state, 127) + an + "!", 126, CapitalizeFirst(an));
+    walk.Item(ExchangeField::TxtAninom, right, R(state, 127) + an + PunctuationMark(state, u'!'),
+              126, CapitalizeFirst(an));
     if (!right)
         c.anionName = CapitalizeFirst(an);
     right = NobleGasMatches(answer.anionNobleGas, task.nonMetalNobleName, task.nonMetalNobleSymbol);
-    walk.Item(ExchangeField::TxtEkani, right, R(state, 128) + task.nonMetalNobleName + "!", 126,
+    walk.Item(ExchangeField::TxtEkani, right,
+              R(state, 128) + task.nonMetalNobleName + PunctuationMark(state, u'!'), 126,
               CapitalizeFirst(task.nonMetalNobleName));
     if (!right)
         c.anionNobleGas = CapitalizeFirst(task.nonMetalNobleName);
@@ -217,7 +228,8 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     for (int i = 0; i < 4; ++i) {
         const int expected = i % 2 == 0 ? f.metal : f.nonMetal;
         right = factor(answer.coefficients.at(i), expected);
-        walk.Item(Coefficients[i], right, R(state, Rows[i]) + Num(expected) + "!", 129,
+        walk.Item(Coefficients[i], right,
+                  R(state, Rows[i]) + Num(expected) + PunctuationMark(state, u'!'), 129,
                   FactorText(expected));
         if (!right)
             c.coefficients.at(i) = FactorText(expected);
@@ -226,7 +238,8 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     const QString formula =
         BuildIonicFormula(task.metal, c.cationCharge, task.nonMetal, c.anionCharge);
     right = answer.ionicFormula == formula;
-    walk.Item(ExchangeField::RtfFeinheit, right, R(state, 130) + formula + "!", 129, formula);
+    walk.Item(ExchangeField::RtfFeinheit, right,
+              R(state, 130) + formula + PunctuationMark(state, u'!'), 129, formula);
     if (!right)
         c.ionicFormula = formula;
     corrected_ = c;

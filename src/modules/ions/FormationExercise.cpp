@@ -1,5 +1,6 @@
 #include "modules/ions/FormationExercise.h"
 
+#include "app/TextTable.h"
 #include "modules/ions/IonLookups.h"
 #include "modules/ions/IonicFormula.h"
 
@@ -31,11 +32,12 @@ JudgedItems FormationExercise::Check(const FormationAnswer& answer) const {
         const int k = equation.coefficients.at(i);
         const QString& f = equation.formulas.at(i);
         const QString title = R(state, Rows[i][2]);
-        items.push_back(Judge(2 * i, BoxValue(answer.coefficients.at(i)) == FactorValue(k),
-                              R(state, Rows[i][0]) + QString::number(k) + "!", title,
-                              FactorText(k)));
         items.push_back(
-            Judge(2 * i + 1, answer.formulas.at(i) == f, R(state, Rows[i][1]) + f + "!", title, f));
+            Judge(2 * i, BoxValue(answer.coefficients.at(i)) == FactorValue(k),
+                  R(state, Rows[i][0]) + QString::number(k) + PunctuationMark(state, u'!'), title,
+                  FactorText(k)));
+        items.push_back(Judge(2 * i + 1, answer.formulas.at(i) == f,
+                              R(state, Rows[i][1]) + f + PunctuationMark(state, u'!'), title, f));
     }
     return items;
 }

@@ -236,13 +236,13 @@ JudgedItems IonExercise::CheckNuclide(const NuclideAnswer& a) const {
     const QString article = FrenchArticle(state_, r.AtomName, false);
     JudgedItems items;
     items.push_back(Judged(IonField::TxtSymb, a.symbol == r.AtomSymbol,
-                           R(36) + article + R(37) + r.AtomSymbol + QStringLiteral("!"), R(22),
-                           r.AtomSymbol));
+                           R(36) + article + R(37) + r.AtomSymbol + PunctuationMark(state_, u'!'),
+                           R(22), r.AtomSymbol));
     items.push_back(Judged(IonField::TxtOrdz, ValueIs(a.atomicNumber, r.AtomZ),
-                           R(38) + article + R(37) + z + QStringLiteral("!"), R(23), z));
+                           R(38) + article + R(37) + z + PunctuationMark(state_, u'!'), R(23), z));
     items.push_back(Judged(IonField::TxtMasz, ValueIs(a.massNumber, r.AtomA),
-                           R(39) + article + R(37) + Num(r.AtomA) + QStringLiteral("!"), R(24),
-                           Num(r.AtomA)));
+                           R(39) + article + R(37) + Num(r.AtomA) + PunctuationMark(state_, u'!'),
+                           R(24), Num(r.AtomA)));
     items.push_back(Judged(IonField::TxtElek, ValueIs(a.electrons, r.AtomZ),
                            R(40) + r.AtomName + R(41) + z + R(42), R(25), z));
     return items;
@@ -253,8 +253,8 @@ JudgedItems IonExercise::CheckKind(int option) const {
     const bool right = option == (metal ? 0 : 1);
     JudgedItem item =
         Judged(IonField::Fra1, right,
-               R(45) + record_.AtomSymbol + (metal ? R(50) : R(46)) + QStringLiteral("!"), R(47),
-               QString());
+               R(45) + record_.AtomSymbol + (metal ? R(50) : R(46)) + PunctuationMark(state_, u'!'),
+               R(47), QString());
     item.correctionOption = metal ? 0 : 1;
     return {item};
 }
@@ -268,7 +268,7 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
     const std::array<int, 3> ion = IonShells(atom, metal);
     const int e = Exchanged();
     auto ps = [this](int x) { return PluralSuffix(state_, x); };
-    const QString bang = QStringLiteral("!");
+    const QString bang = PunctuationMark(state_, u'!');
     JudgedItems items;
 
     // The neutral atom's shells.
@@ -319,10 +319,10 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
     // The noble gas.
     const QString nobleName = r.AtomNobleName;
     const bool nobleRight = NameMatches(a.nobleGas, nobleName) || a.nobleGas == r.AtomNobleSymbol;
-    items.push_back(
-        Judged(IonField::TxTEG, nobleRight,
-               R(76) + nobleName + QStringLiteral(" (") + r.AtomNobleSymbol + QStringLiteral(")!"),
-               R(11), CapitalizeFirst(nobleName)));
+    items.push_back(Judged(IonField::TxTEG, nobleRight,
+                           R(76) + nobleName + QStringLiteral(" (") + r.AtomNobleSymbol + u')' +
+                               PunctuationMark(state_, u'!'),
+                           R(11), CapitalizeFirst(nobleName)));
 
     // The Lewis symbols.
     const QString outerEnding =

@@ -1,5 +1,6 @@
 #include "modules/ions/SaltExercise.h"
 
+#include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
 #include "modules/ions/IonData.h"
@@ -53,26 +54,30 @@ JudgedItems SaltExercise::Check(const SaltAnswer& answer) const {
     auto field = [](SaltField s) { return static_cast<int>(s); };
 
     JudgedItems items;
-    items.push_back(
-        Judge(field(SaltField::RtfNom), answer.formula == task.formula,
-              R(state, 87) + FrenchDu(state, task.name) + R(state, 37) + task.formula + "!",
-              R(state, 88), task.formula));
-    items.push_back(Judge(field(SaltField::RtfSka), answer.cation == cs, R(state, 89) + cs + "!",
-                          R(state, 90), cs, 2));
+    items.push_back(Judge(field(SaltField::RtfNom), answer.formula == task.formula,
+                          R(state, 87) + FrenchDu(state, task.name) + R(state, 37) + task.formula +
+                              PunctuationMark(state, u'!'),
+                          R(state, 88), task.formula));
+    items.push_back(Judge(field(SaltField::RtfSka), answer.cation == cs,
+                          R(state, 89) + cs + PunctuationMark(state, u'!'), R(state, 90), cs, 2));
     items.push_back(Judge(field(SaltField::TxtNka), NameMatches(answer.cationName, cn),
-                          R(state, 93) + cn + "!", R(state, 94), CapitalizeFirst(cn)));
-    items.push_back(Judge(field(SaltField::RtfSan), answer.anion == as, R(state, 95) + as + "!",
-                          R(state, 96), as, 2));
+                          R(state, 93) + cn + PunctuationMark(state, u'!'), R(state, 94),
+                          CapitalizeFirst(cn)));
+    items.push_back(Judge(field(SaltField::RtfSan), answer.anion == as,
+                          R(state, 95) + as + PunctuationMark(state, u'!'), R(state, 96), as, 2));
     items.push_back(Judge(field(SaltField::TxtNan), NameMatches(answer.anionName, an),
-                          R(state, 99) + an + "!", R(state, 100), CapitalizeFirst(an)));
+                          R(state, 99) + an + PunctuationMark(state, u'!'), R(state, 100),
+                          CapitalizeFirst(an)));
     items.push_back(Judge(field(SaltField::RtfIonF), answer.ionicFormula == f,
-                          R(state, 101) + f + "!", R(state, 102), f));
-    items.push_back(Judge(
-        field(SaltField::TxtKoeff1), BoxValue(answer.cationCoeff) == FactorValue(n.cations),
-        R(state, 103) + QString::number(n.cations) + "!", R(state, 104), FactorText(n.cations)));
-    items.push_back(Judge(
-        field(SaltField::TxtKoeff2), BoxValue(answer.anionCoeff) == FactorValue(n.anions),
-        R(state, 105) + QString::number(n.anions) + "!", R(state, 104), FactorText(n.anions)));
+                          R(state, 101) + f + PunctuationMark(state, u'!'), R(state, 102), f));
+    items.push_back(Judge(field(SaltField::TxtKoeff1),
+                          BoxValue(answer.cationCoeff) == FactorValue(n.cations),
+                          R(state, 103) + QString::number(n.cations) + PunctuationMark(state, u'!'),
+                          R(state, 104), FactorText(n.cations)));
+    items.push_back(Judge(field(SaltField::TxtKoeff2),
+                          BoxValue(answer.anionCoeff) == FactorValue(n.anions),
+                          R(state, 105) + QString::number(n.anions) + PunctuationMark(state, u'!'),
+                          R(state, 104), FactorText(n.anions)));
     return items;
 }
 

@@ -143,10 +143,11 @@ const ReactionDrawn& ReactionExercise::Draw() {
 JudgedItems ReactionExercise::CheckReactionType(int chosen) const {
     if (chosen == drawn_.type)
         return {RightItem(0)};
-    JudgedItem wrong = WrongItem(0,
-                                 QStringLiteral("\u00f3") + Text(RowTypeIs) +
-                                     QStringLiteral("\u00a5") + TypeText() + QLatin1Char('!'),
-                                 Text(RowReactionType));
+    JudgedItem wrong =
+        WrongItem(0,
+                  QStringLiteral("\u00f3") + Text(RowTypeIs) + QStringLiteral("\u00a5") +
+                      TypeText() + PunctuationMark(state_, u'!'),
+                  Text(RowReactionType));
     wrong.correctionOption = drawn_.type;
     return {wrong};
 }
@@ -154,7 +155,7 @@ JudgedItems ReactionExercise::CheckReactionType(int chosen) const {
 QStringList ReactionExercise::FormulaLabels() const {
     QStringList labels;
     for (const QString& part : WordEquationParts(TypeText()))
-        labels.append(CapitalizeFirst(part) + QLatin1Char(':'));
+        labels.append(CapitalizeFirst(part) + PunctuationMark(state_, u':'));
     return labels;
 }
 
@@ -170,7 +171,7 @@ JudgedItems ReactionExercise::CheckTipFormulas(const QStringList& typed) const {
         else
             items.push_back(WrongItem(i,
                                       labels.at(i) + QLatin1Char(' ') + Text(RowFormulaIs) +
-                                          formula + QLatin1Char('!'),
+                                          formula + PunctuationMark(state_, u'!'),
                                       title, formula));
     }
     return items;
@@ -179,7 +180,7 @@ JudgedItems ReactionExercise::CheckTipFormulas(const QStringList& typed) const {
 QString ReactionExercise::IonRowCaption(int j) const {
     return CountedText(equation_.Coefficients.at(static_cast<size_t>(j)),
                        equation_.Formulas.at(static_cast<size_t>(j))) +
-           QLatin1Char(':');
+           PunctuationMark(state_, u':');
 }
 
 JudgedItems ReactionExercise::CheckIonFormation(const std::array<IonRowAnswer, 4>& rows) const {
@@ -201,7 +202,7 @@ JudgedItems ReactionExercise::CheckIonFormation(const std::array<IonRowAnswer, 4
         const IonSlot& cation = particles.at(static_cast<size_t>(2 * j));
         const IonSlot& anion = particles.at(static_cast<size_t>(2 * j + 1));
         auto says = [&](int row, const QString& what) {
-            return Text(row) + formula + Text(RowIs) + what + QLatin1Char('!');
+            return Text(row) + formula + Text(RowIs) + what + PunctuationMark(state_, u'!');
         };
         auto count = [&](int column, const QString& entry, int value, int row) {
             const QString text = QString::number(value);
@@ -240,9 +241,10 @@ JudgedItems ReactionExercise::CheckSimplifiedEquation(const std::vector<bool>& s
     const int factor = SimplificationFactor();
     JudgedItems items;
     if (!IsNumber(factorText, factor)) {
-        items.push_back(WrongItem(FactorField,
-                                  Text(RowFactorIs) + QString::number(factor) + QLatin1Char('!'),
-                                  stop, QString::number(factor)));
+        items.push_back(
+            WrongItem(FactorField,
+                      Text(RowFactorIs) + QString::number(factor) + PunctuationMark(state_, u'!'),
+                      stop, QString::number(factor)));
     } else {
         // A right factor of 1 asks for nothing and earns nothing.
         items.push_back(RightItem(FactorField, factor != 1 ? 1 : 0));

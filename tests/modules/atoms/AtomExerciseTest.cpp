@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Geben Sie das Symbol für ein Lithiumatom ein!"},
         QuestionCase{"EasyFrench", 1, 0, LithiumAtom,
                      "Calculez le nombre de particules élémentaires, les charges et les masses "
-                     "d'un atome de l'élément lithium!",
-                     "Entrez le symbole pour un atome de l'élément lithium!"},
+                     "d'un atome de l'élément lithium\u202f!",
+                     "Entrez le symbole pour un atome de l'élément lithium\u202f!"},
         QuestionCase{"EasyEnglish", 2, 0, LithiumAtom,
                      "What are the numbers of protons, neutrons and electrons and the "
                      "charges and masses of an atom of lithium?",
@@ -185,24 +185,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "positive charge!"},
         QuestionCase{"MiddleOneNegativeIsSingular", 1, 1, ChlorideIon,
                      "Calculez le nombre de particules élémentaires, les charges et les masses "
-                     "d'un atome de l'élément chlore, portant 1 charge négative!",
+                     "d'un atome de l'élément chlore, portant 1 charge négative\u202f!",
                      "Entrez le symbole et le nom pour un atome de l'élément chlore, portant 1 "
-                     "charge négative!"},
+                     "charge négative\u202f!"},
         QuestionCase{"MiddleTwoNegative", 0, 1, OxideIon,
                      "Berechnen Sie die Anzahl Elementarteilchen, Ladungen und Massen in einem "
-                     "Sauerstoffatom, welches 2 negative Ladungen besitzt!",
-                     "Geben Sie das Symbol und den Namen für ein Sauerstoffatom, welches 2 "
+                     "Sauerstoff-Ion, welches 2 negative Ladungen besitzt!",
+                     "Geben Sie das Symbol und den Namen für ein Sauerstoff-Ion, welches 2 "
                      "negative Ladungen besitzt, ein!"},
         QuestionCase{"Hard", 2, 2, CarbonAtom,
                      "Determine the number of protons, electrons and neutrons of a neutral atom "
-                     "and give the symbol and name of the corresponding atom!",
+                     "and give its symbol and name!",
                      "Complete the following table and give the symbol and name of the "
                      "corresponding atom as well as the atomic and the mass number!"},
         QuestionCase{"Max", 2, 3, MagnesiumIon,
                      "Determine the number of protons, electrons and neutrons of an ion and "
-                     "give the symbol and name of the corresponding atom!",
+                     "give its symbol and name!",
                      "Complete the following table and give the symbol and name of the "
-                     "corresponding atom as well as the atomic number, the mass number and the "
+                     "corresponding ion as well as the atomic number, the mass number and the "
                      "charge!"}),
     RowName());
 
@@ -268,8 +268,8 @@ TEST(AtomSymbolStep, WrongItemsExplainAndCorrect) {
     };
     const Case cases[] = {
         {0, "Das Symbol für dieses Lithiumatom ist Li!", "Die Ordnungszahl für Lithium ist 3!"},
-        {1, "Le symbole pour cet atome de lithium est Li!",
-         "Le numéro atomique pour l'élément lithium est 3!"},
+        {1, "Le symbole pour cet atome de lithium est Li\u202f!",
+         "Le numéro atomique pour l'élément lithium est 3\u202f!"},
         {2, "The symbol for this atom of lithium is Li!", "The atomic number for lithium is 3!"},
     };
     for (const Case& c : cases) {
@@ -341,10 +341,10 @@ TEST(AtomParticleStep, MessagesAndCorrectionsForTheMagnesiumIon) {
         {"This atom of magnesium contains 12 - 2 = 10 electrons!", "10"},
         {"This atom of magnesium contains 24 - 12 = 12 neutrons!", "12"},
         {"The mass of the nucleus is 24 u!", "24"},
-        {"The mass of all the electrons is nearly equal to 0 u!", "0"},
+        {"The mass of the shell is practically 0 u!", "0"},
         {"The mass of the atom is 24 u!", "24"},
         {"The charge of the nucleus is 12!", "12"},
-        {"The charge due to the electrons is -10!", "-10"},
+        {"The charge of the shell is -10!", "-10"},
         {"The charge of the atom is +2!", "+2"},
     };
     ASSERT_EQ(items.size(), expected.size());
@@ -536,13 +536,13 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, AtomSingleDialogMessages,
     testing::Values(
         MessageCase{"ElectronsByShellCharge", 2, 3, MagnesiumIon, 0, F::Electrons,
-                    "óThis atom contains 10 electrons ¥(charge of the electrons = -10)!"},
+                    "óThis particle contains 10 electrons ¥(charge of the shell = -10)!"},
         MessageCase{"ElectronsByProtonsAndCharge", 2, 3, MagnesiumIon, 2, F::Electrons,
-                    "óThe number of electrons is 12 - 2 = 10 ¥(number of protons = 12, overall "
-                    "charge = +2)!"},
+                    "óThe number of electrons is 12 - 2 = 10 ¥(number of protons = 12, charge of "
+                    "the atom = +2)!"},
         MessageCase{"ElectronsOfAnAnion", 2, 3, ChlorideIon, 2, F::Electrons,
-                    "óThe number of electrons is 17 + 1 = 18 ¥(number of protons = 17, overall "
-                    "charge = -1)!"},
+                    "óThe number of electrons is 17 + 1 = 18 ¥(number of protons = 17, charge of "
+                    "the atom = -1)!"},
         MessageCase{"ElectronsOfAnAtom", 2, 2, CarbonAtom, 2, F::Electrons,
                     "óThe number of electrons is 6 ¥(number of protons = 6)!"},
         MessageCase{"ProtonsHard", 2, 2, CarbonAtom, 0, F::Protons,
@@ -550,8 +550,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"ProtonsMaxByNucleusCharge", 2, 3, MagnesiumIon, 0, F::Protons,
                     "óThe nucleus contains 12 protons ¥(charge of the nucleus = 12)!"},
         MessageCase{"ProtonsMaxByShellCharge", 2, 3, MagnesiumIon, 1, F::Protons,
-                    "óThe number of protons is 12 ¥(charge of all the electrons = -10, overall "
-                    "charge = +2)!"},
+                    "óThe number of protons is 12 ¥(charge of the shell = -10, charge of the "
+                    "atom = +2)!"},
         MessageCase{"ProtonsByNucleusCharge", 2, 2, CarbonAtom, 2, F::Protons,
                     "óThe number of protons is 6 ¥(charge of the nucleus = 6)!"},
         MessageCase{"NeutronsByNucleusMass", 2, 3, MagnesiumIon, 0, F::Neutrons,
@@ -644,10 +644,10 @@ TEST(AtomSolution, CommentOnIonsAndAtomsInEveryLanguage) {
     const Case cases[] = {
         {0, MagnesiumIon, "Das Magnesium-Ion besitzt eine Ladung von +2!"},
         // The French table has no article row: the article comes capitalised.
-        {1, MagnesiumIon, "L'ion magnésium possède une charge de +2!"},
+        {1, MagnesiumIon, "L'ion magnésium possède une charge de +2\u202f!"},
         {2, MagnesiumIon, "The magnesium ion has a charge of +2!"},
         {0, LithiumAtom, "Dieses Lithiumatom ist neutral!"},
-        {1, LithiumAtom, "Cet atome de l'élément lithium est neutre!"},
+        {1, LithiumAtom, "Cet atome de l'élément lithium est neutre\u202f!"},
         {2, LithiumAtom, "This lithium atom is neutral!"},
         {2, ArgonAtom, "This argon atom is neutral!"},
     };

@@ -293,7 +293,7 @@ TEST(FrmIso, TwoExercisesAtHardAddTheScoreLineAfterTheSecondDraw) {
     EXPECT_TRUE(f.Shown(Child<QPushButton>(w, "CmdSuite")));
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
     EXPECT_EQ(f.ts.host.rtfMessages.front().text,
-              "óLe nombre de protons est égal à 6 ¥(charge du noyau = 6)!");
+              "óLe nombre de protons est égal à 6 ¥(charge du noyau = 6)\u202f!");
 
     f.Script(LithiumAtom, 0);
     AnswerModal<FrmIsoInput3>(answerNothing);
@@ -302,11 +302,12 @@ TEST(FrmIso, TwoExercisesAtHardAddTheScoreLineAfterTheSecondDraw) {
     EXPECT_EQ(f.state.ErrorCount, 24);
     EXPECT_FALSE(f.Shown(Child<QPushButton>(w, "CmdSuite")));
     EXPECT_EQ(f.state.LstScoresNew.size(), 1);
-    EXPECT_EQ(Child<QLabel>(w, "Lblcomm1")->text(), "Cet atome de l'élément lithium est neutre!");
+    EXPECT_EQ(Child<QLabel>(w, "Lblcomm1")->text(),
+              "Cet atome de l'élément lithium est neutre\u202f!");
 }
 
 TEST(AtomAnswerDialog, EveryCaptionGetsALetterOfItsOwn) {
-    // French captions share their first letters; "o" belongs to "&Ok"; a
+    // French captions share their first letters; "o" belongs to "&OK"; a
     // caption whose letters are all taken gets none.
     EXPECT_EQ(WithMnemonics(
                   {"Nombre de masse:", "Numéro atomique:", "Nom:", "Symbole", "A & B", "Mon"}, "o"),

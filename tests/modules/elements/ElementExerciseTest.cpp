@@ -258,7 +258,7 @@ TEST(ElementExercise, MessagesAndCorrectionsOfEveryItem) {
         {"The mass number for iron is 56!", "Mass number", "56", -1},
         {"Iron is a metal!", "Type of material", "", 0},
         {"Iron is a solid at room temperature!", "State of matter", "", 0},
-        {"Iron belongs to the 4. period!", "Period", "4", -1},
+        {"Iron belongs to period 4!", "Period", "4", -1},
         {"Iron belongs to a transition group!", "Group", "", 1},
         {"Iron is not radioactive!", "Radioactivity", "", 0},
     };
@@ -275,14 +275,14 @@ TEST(ElementExercise, FrenchMessagesCarryTheArticle) {
     ExerciseFixture f(1, 1);
     f.Draw("Fe", 0);
     auto items = f.exercise.Check(ElementAnswer{});
-    EXPECT_EQ(items[0].message, "Le symbole pour le fer est Fe!");
-    EXPECT_EQ(items[1].message, "Le fer est un métal!");
+    EXPECT_EQ(items[0].message, "Le symbole pour le fer est Fe\u202f!");
+    EXPECT_EQ(items[1].message, "Le fer est un métal\u202f!");
 
     ExerciseFixture h(1, 1);
     h.Draw("H", 1);
     items = h.exercise.Check(ElementAnswer{});
-    EXPECT_EQ(items[1].message, "L'hydrogène est un non-métal!");
-    EXPECT_EQ(items[2].message, "L'hydrogène est un gaz à température ambiante!");
+    EXPECT_EQ(items[1].message, "L'hydrogène est un non-métal\u202f!");
+    EXPECT_EQ(items[2].message, "L'hydrogène est un gaz à température ambiante\u202f!");
 }
 
 struct GroupRow {
@@ -331,7 +331,7 @@ TEST(ElementExercise, GroupMessagesNameTheMainGroupOrTheTransitionGroups) {
     ElementAnswer a;
     a.groupOption = 1;
     const auto items = f.exercise.Check(a);
-    EXPECT_EQ(items[6].message, "Calcium belongs to the II. group!");
+    EXPECT_EQ(items[6].message, "Calcium belongs to main group II!");
     EXPECT_EQ(items[6].correctionText, "II");
     EXPECT_EQ(items[6].correctionOption, 0);
     ExerciseFixture la(2, 3);
@@ -373,7 +373,7 @@ TEST(ElementExercise, SolutionPanel) {
     EXPECT_EQ(s.massNumber, "56");
     EXPECT_EQ(s.materialLine, "• is a metal");
     EXPECT_EQ(s.stateLine, "• is a solid (room temperature)");
-    EXPECT_EQ(s.periodLine, "• belongs to the 4. period");
+    EXPECT_EQ(s.periodLine, "• belongs to period 4");
     EXPECT_EQ(s.groupLine, "• belongs to a transition group");
     EXPECT_EQ(s.radioactivityLine, "• is not radioactive");
     EXPECT_EQ(s.pictureEntry, 16);
@@ -393,7 +393,7 @@ TEST(ElementExercise, SolutionPanel) {
         {"Sm", "• belongs to the lanthanides"},
         {"U", "• belongs to the actinides"},
         {"La", "• belongs to a transition group"},
-        {"He", "• belongs to the VIII. main group"},
+        {"He", "• belongs to main group VIII"},
     };
     for (const auto& [symbol, line] : lines) {
         ExerciseFixture g(2, 3);

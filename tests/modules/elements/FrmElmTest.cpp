@@ -150,7 +150,7 @@ TEST(FrmElm, OneExerciseTestAtEasyRightAnswers) {
     EXPECT_FALSE(Child<QLabel>(w, "ImgElem")->pixmap().isNull());
     // The pictures say in words what they show.
     EXPECT_EQ(Child<QLabel>(w, "PicTp")->accessibleDescription(),
-              "belongs to the 4. period; belongs to a transition group");
+              "belongs to period 4; belongs to a transition group");
     EXPECT_EQ(Child<QLabel>(w, "ImgElem")->accessibleDescription(), "Iron (Eisen, fer)");
     EXPECT_EQ(w->findChild<QLabel*>("LblScore")->text(), "2/2");
 }

@@ -58,7 +58,7 @@ TEST(BalancingExercise, UsesTheActiveLevelFileAndKeepsItsListsWhenTheNextIsRefus
     f.WriteLevelFile({"ErnData", "1", "2 Na + Cl2 -> 2 NaCl", "0", "0", "0", "0"});
     BalancingDrawn drawn = f.exercise.Draw();
     EXPECT_EQ(drawn.equation.Formulas[2], "NaCl");
-    EXPECT_TRUE(drawn.taskSentence.startsWith("Wortgleichung : "));
+    EXPECT_TRUE(drawn.taskSentence.startsWith("Wortgleichung: "));
 
     f.WriteLevelFile({"EqnData", "0", "0", "0", "0", "0"});
     drawn = f.exercise.Draw();

@@ -56,7 +56,7 @@ TEST_F(LevelEditorTest, ShowsTheBuiltInSetWithCaptionsAndCounts) {
         EXPECT_EQ(Label(QStringLiteral("LblAnzahl%1").arg(i))->text(), counts[i]);
     EXPECT_EQ(Label("LblLevel4")->text(), "Not used");
     EXPECT_EQ(editor->findChild<QAction*>("mnulevel4")->text(), "Exclude");
-    EXPECT_EQ(Button("CmdApply")->text(), "Apply settings");
+    EXPECT_EQ(Button("CmdApply")->text(), "Apply changes");
 }
 
 TEST_F(LevelEditorTest, RefreshInfoColoursOnlyACommonLevel) {

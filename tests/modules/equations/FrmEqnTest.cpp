@@ -254,7 +254,7 @@ TEST_F(FrmEqnTest, ThreeProductsFillThreeBoxesAndARefusedFileIsReported) {
     window->NewTest();
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text,
-              QString::fromUtf8(
-                  "Désolé, chargement impossible : ce n'est pas un fichier de données valide!"));
+              QString::fromUtf8("Désolé, chargement impossible\u00a0: ce n'est pas un fichier de "
+                                "données valide\u202f!"));
     EXPECT_EQ(window->exercise().equationText(), "2 Pb(NO3)2 -> 2 PbO + 4 NO2 + O2");
 }

@@ -84,7 +84,7 @@ TEST_F(FrmErnTest, OneExerciseTestShowsTaskAndBalancedEquationAndAddsTheScoreLin
 
 TEST_F(FrmErnTest, ThreeExerciseTestAddsTheScoreLineAfterTheLastOne) {
     Open(0, 3);
-    EXPECT_TRUE(Child<QLabel>(window, "LblFro")->text().startsWith("Wortgleichung : "));
+    EXPECT_TRUE(Child<QLabel>(window, "LblFro")->text().startsWith("Wortgleichung: "));
     EXPECT_TRUE(Child<QPushButton>(window, "CmdSuite")->isVisible());
     EXPECT_TRUE(state.LstScoresNew.isEmpty());
     Next();
@@ -111,8 +111,8 @@ TEST_F(FrmErnTest, AppliedLevelFileIsUsedAndARefusedOneStillGivesAnExercise) {
     Next();
     ASSERT_EQ(t.host.messages.size(), 1u);
     EXPECT_EQ(t.host.messages[0].text,
-              QString::fromUtf8(
-                  "Désolé, chargement impossible : ce n'est pas un fichier de données valide!"));
+              QString::fromUtf8("Désolé, chargement impossible\u00a0: ce n'est pas un fichier de "
+                                "données valide\u202f!"));
     EXPECT_EQ(window->equation().Formulas[2], "NaCl");
 }
 

@@ -233,8 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
                             "Water is not a reactant of this reaction!"},
                     DropRow{"reagent_on_products", 2, "Oxygen", SortTarget::Products, false,
                             "Oxygen is not a product of this reaction!"},
-                    DropRow{"french_elides", 1, "Eau", SortTarget::Reagents, false,
-                            QString::fromUtf8("L'eau n'est pas un réactif de cette réaction!")},
+                    DropRow{
+                        "french_elides", 1, "Eau", SortTarget::Reagents, false,
+                        QString::fromUtf8("L'eau n'est pas un réactif de cette réaction\u202f!")},
                     DropRow{"german_unchanged", 0, "Sauerstoff", SortTarget::Products, false,
                             "Sauerstoff ist kein Produkt dieser Reaktion!"}),
     RowName());
@@ -315,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                                1,
                                {"H2", "O2", "OH2"},
                                {true, true, false},
-                               "La formule chimique pour l'eau est H2O!"}),
+                               "La formule chimique pour l'eau est H2O\u202f!"}),
     RowName());
 
 TEST(SetupExercise, BracketsCountInAFormula) {

@@ -207,8 +207,9 @@ TEST(FormulaDataTest, TextRowsKeepTheirBlanks) {
     EXPECT_EQ(texts.text(2, 18), " the ");
     EXPECT_EQ(texts.text(2, 19), " ");
     EXPECT_EQ(texts.text(2, 20), " and");
-    EXPECT_EQ(texts.text(1, 22),
-              QString::fromUtf8("Établir la formule chimique pour le corps pur composé suivant: "));
+    EXPECT_EQ(
+        texts.text(1, 22),
+        QString::fromUtf8("Établissez la formule chimique du corps pur composé suivant\u00a0: "));
     EXPECT_EQ(texts.text(0, 23), " auf!");
     EXPECT_EQ(texts.text(1, 10), "groupe");
 }

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "(in dieser Verbindung III-wertig) und dem Element Sauerstoff auf!"},
         QuestionCase{"FrenchRomanValenceWithoutBlank", 1, 0, "Fe2O3", 1,
                      "Quelle est la formule chimique du corps pur composé contenant l'élément "
-                     "fer(III) et l'élément oxygène?"},
+                     "fer(III) et l'élément oxygène\u202f?"},
         QuestionCase{"English", 2, 0, "Fe2O3", 1,
                      "What is the chemical formula of a compound containing iron(III) and "
                      "oxygen?"},
@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"MaxGerman", 0, 3, "Fe(SCN)3", 1,
                      "Stellen Sie die Formel für Eisen(III)-thiocyanat auf!"},
         QuestionCase{"MaxFrench", 1, 3, "Fe(SCN)3", 0,
-                     "Établir la formule chimique pour le corps pur composé suivant: "
-                     "thiocyanate de fer(III)!"},
+                     "Établissez la formule chimique du corps pur composé suivant\u00a0: "
+                     "thiocyanate de fer(III)\u202f!"},
         QuestionCase{"MaxEnglish", 2, 3, "Fe(SCN)3", 1,
                      "What is the chemical formula of iron(III) thiocyanate?"}),
     RowName());
@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "3",
                     "2",
-                    {"La valence pour l'élément fer vaut 3!"},
+                    {"La valence pour l'élément fer vaut 3\u202f!"},
                     {V1, V2}}),
     RowName());
 

@@ -265,7 +265,7 @@ TEST(ElectronExchange, LithiumFluorideWantsEveryFactorBoxEmptyAndHidesTheFactors
     EXPECT_EQ(s.metalComments[0], "• The lithium atom (metal!) releases 1 electron");
     EXPECT_EQ(s.metalComments[1], "• A lithium ion (cation) is formed");
     EXPECT_EQ(s.metalComments[2], "• The cation has the electron configuration of helium");
-    EXPECT_EQ(s.nonMetalComments[1], "• An anion, the fluoride ion is formed");
+    EXPECT_EQ(s.nonMetalComments[1], "• An anion, the fluoride ion, is formed");
 }
 
 TEST(ElectronExchange, AluminiumOxideWithEveryBoxWrong) {
@@ -363,9 +363,9 @@ TEST(ElectronExchange, GermanAbAufAndFrenchExterne) {
     ExchangeAnswer wrong;
     wrong.coefficients = {"5", "5", "5", "5"};
     v = CheckExchange(french, task, wrong);
-    EXPECT_EQ(v.items[0].message, "L'atome de lithium possède 1 électron externe!");
-    EXPECT_EQ(v.items[7].message, "L'atome de fluor possède 7 électrons externes!");
-    EXPECT_EQ(v.items[17].message, "Le coefficient de l'anion vaut 1!");
+    EXPECT_EQ(v.items[0].message, "L'atome de lithium possède 1 électron externe\u202f!");
+    EXPECT_EQ(v.items[7].message, "L'atome de fluor possède 7 électrons externes\u202f!");
+    EXPECT_EQ(v.items[17].message, "Le coefficient de l'anion vaut 1\u202f!");
     s = v.solution;
     EXPECT_EQ(s.nonMetalComments[1], "• Un ion fluorure (anion) est formé");
 

@@ -65,7 +65,7 @@ TEST(FrmSelLevels, MiddleSodiumChlorideWithTheKeyboardAlone) {
     f.ts.random.push(9.5 / 50); // NaCl
     AnswerModal(QStringLiteral("FrmSelIn3put1"), [](QWidget* d) {
         EXPECT_EQ(Child<QLabel>(d, "LblFro")->text(),
-                  "Please enter the ions that constitute the salt sodium chloride!");
+                  "Which ions make up the salt sodium chloride?");
         EXPECT_EQ(Child<QLabel>(d, "Label2")->text(), "Ion of the metal:");
         for (const char* text : {"NaCl", "Na+", "sodium ion", "Cl-", "chloride ion", "Na+Cl-"})
             TypeThenTab(d, text);
@@ -123,7 +123,7 @@ TEST(FrmSelLevels, HardAluminiumOxideFromTheEquationToTheInterpretation) {
     EXPECT_FALSE(Child<QGroupBox>(w, "FraGl")->isHidden());
     EXPECT_EQ(Plain(w.get(), "RtfGlM"), "4 Al + 3 O2 -> 2 Al2O3");
     EXPECT_EQ(Child<QLabel>(w, "LblFro")->text(),
-              "Formation of aluminium oxide. Please set up the overall equation "
+              "Formation of aluminium oxide. Set up the overall equation "
               "and give an electronic interpretation (electron exchange)!");
     EXPECT_FALSE(Child<QPushButton>(w, "CmdSuite")->isHidden());
     EXPECT_TRUE(Child<QGroupBox>(w, "Fra5")->isHidden());

@@ -93,7 +93,7 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
     EXPECT_FALSE(Child<QGroupBox>(w, "FraSy")->isHidden());
     EXPECT_EQ(Child<QLabel>(w, "LblS")->text(), "Na");
     EXPECT_EQ(Child<QLabel>(w, "LblAelek")->text(),
-              "11 electrons are to be distributed on the different shells!");
+              "11 electrons have to be distributed over the shells!");
     EXPECT_EQ(Child<QLabel>(w, "LblFro")->text(),
               "Which stable ion can be formed by an atom of the element sodium?");
     // One exercise, but its second step is still due.
@@ -169,7 +169,7 @@ TEST(FrmSel, WholeEasyExerciseWithTheKeyboardAlone) {
     EXPECT_EQ(Child<QLabel>(w, "LblNion")->text(),
               "Sodium ion (electron configuration of neon, Ne)");
     EXPECT_EQ(Child<QLabel>(w, "Lbleq2")->text(),
-              QString::fromUtf8("Metal atom - n é --> cation (é are released)!"));
+              QString::fromUtf8("Metal atom - n é --> cation (electrons are released)!"));
     EXPECT_EQ(Child<QLabel>(w, "LblLH_1")->text(), "-10");
     EXPECT_EQ(Child<QLabel>(w, "LblLA_1")->text(), "+1");
     EXPECT_FALSE(Child<QLabel>(w, "LblMfarw")->isHidden());

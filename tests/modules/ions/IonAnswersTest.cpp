@@ -250,14 +250,14 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"AcceptsGerman", "O", 0, IonField::TxtElek0,
                     "Das Sauerstoffatom nimmt 2 Elektronen auf!", "2"},
         MessageCase{"AcceptsFrench", "F", 1, IonField::TxtElek0,
-                    "L'atome de fluor accepte 1 électron!", "1"},
+                    "L'atome de fluor accepte 1 électron\u202f!", "1"},
         MessageCase{"IonCharge", "O", 2, IonField::TxtLA1, "The ion has a charge of -2!", "-2"},
         MessageCase{"NobleGas", "O", 2, IonField::TxTEG,
                     "The ion has the electron configuration of the noble gas neon (Ne)!", "Neon"},
         MessageCase{"OuterFrench", "O", 1, IonField::Pic1Atom,
-                    "L'atome neutre possède 6 électrons externes!", "6"},
+                    "L'atome neutre possède 6 électrons externes\u202f!", "6"},
         MessageCase{"OuterFrenchOne", "Na", 1, IonField::Pic1Atom,
-                    "L'atome neutre possède 1 électron externe!", "1"},
+                    "L'atome neutre possède 1 électron externe\u202f!", "1"},
         MessageCase{"MetalIonLewis", "Na", 2, IonField::Pic1Ion,
                     "The ion has no more outer electrons!", "0"},
         MessageCase{"NonMetalIonLewis", "O", 2, IonField::Pic1Ion, "The ion has 8 outer electrons!",
@@ -287,14 +287,15 @@ TEST(NuclideCheck, SymbolIsCaseSensitiveAndNumbersAreValues) {
 
 TEST(NuclideCheck, MessagesInEachLanguage) {
     EasyFixture fr("Li", 1);
-    EXPECT_EQ(fr.exercise.CheckNuclide({}).at(0).message, "Le symbole pour le lithium est Li!");
+    EXPECT_EQ(fr.exercise.CheckNuclide({}).at(0).message,
+              "Le symbole pour le lithium est Li\u202f!");
     EasyFixture ge("Na", 0);
     EXPECT_EQ(ge.exercise.CheckNuclide({}).at(1).message,
               QString::fromUtf8("Die Ordnungszahl für Natrium ist 11!"));
     EasyFixture o("O", 1);
     const JudgedItem electrons = o.exercise.CheckNuclide({}).at(3);
     EXPECT_EQ(electrons.message,
-              QString::fromUtf8("Un atome de l'élément oxygène contient 8 électrons!"));
+              QString::fromUtf8("Un atome de l'élément oxygène contient 8 électrons\u202f!"));
     EXPECT_EQ(electrons.correctionText, "8");
 }
 

@@ -77,7 +77,8 @@ TEST(IonExercise, EasyRecordAndQuestionInEachLanguage) {
     const Case cases[] = {
         {0, "Welches stabile Ion kann ein Atom des Elements Sauerstoff bilden?", "Neon",
          "Oxid-Ion"},
-        {1, "Quel ion stable peut former un atome de l'élément oxygène?", "néon", "ion oxyde"},
+        {1, "Quel ion stable peut former un atome de l'élément oxygène\u202f?", "néon",
+         "ion oxyde"},
         {2, "Which stable ion can be formed by an atom of the element oxygen?", "neon",
          "oxide ion"},
     };
@@ -171,9 +172,10 @@ TEST(IonExercise, HardNamesTakeThreeRowsFromTheLastMatch) {
     EXPECT_EQ(n[4], "fluor");
     EXPECT_EQ(n[5], "fluorure");
     EXPECT_EQ(n[6], "fluorure de lithium");
-    EXPECT_EQ(f.exercise.Question(),
-              QString::fromUtf8("Formation de fluorure de lithium. Entrez l'équation globale et "
-                                "donnez une interprétation électronique (échange d'électrons)!"));
+    EXPECT_EQ(
+        f.exercise.Question(),
+        QString::fromUtf8("Formation de fluorure de lithium. Entrez l'équation globale et "
+                          "donnez une interprétation électronique (échange d'électrons)\u202f!"));
 }
 
 // ---- Flow ------------------------------------------------------------------

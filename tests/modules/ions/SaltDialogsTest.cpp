@@ -38,7 +38,7 @@ TEST(FrmSelIn3put1, SodiumChlorideTypedWithTheKeyboardAlone) {
     AppState state = StateIn(2, 1);
     TestServices ts;
     FrmSelIn3put1 dialog(state, ts.services, SaltTask::OfRow(RowOfSalt("NaCl"), 2),
-                         "Please enter the ions that constitute the salt sodium chloride!");
+                         "Which ions make up the salt sodium chloride?");
     dialog.show();
     QTest::keyClicks(Find<RichTextBox>(dialog, "RtfNom"), "NaCl");
     QTest::keyClicks(Find<RichTextBox>(dialog, "RtfSka"), "Na+");

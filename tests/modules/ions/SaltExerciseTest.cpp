@@ -120,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         SaltCase{"FormulaIsCaseSensitive", 2, "Li2O", SaltField::RtfNom, "li2o", false,
                  "The chemical formula for lithium oxide is Li2O!", "Li2O"},
         SaltCase{"FrenchFormulaMessage", 1, "Li2O", SaltField::RtfNom, "LiO", false,
-                 "La formule chimique de l'oxyde de lithium est Li2O!", "Li2O"},
+                 "La formule chimique de l'oxyde de lithium est Li2O\u202f!", "Li2O"},
         SaltCase{"FrenchCoefficient", 1, "Al2O3", SaltField::TxtKoeff1, "3", false,
-                 "Le coefficient du cation vaut 2!", "2"},
+                 "Le coefficient du cation vaut 2\u202f!", "2"},
         SaltCase{"LettersReadAsZero", 2, "NaCl", SaltField::TxtKoeff2, "x", true, "", ""}),
     RowName());
 
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Equations, FormationCases,
                                                        "2 Li + F2 -> 2 LiF",
                                                        {"2", "Li", "", "F2", "", "lif"},
                                                        {true, true, true, true, false, false},
-                                                       "Le coefficient du sel est 2!"}),
+                                                       "Le coefficient du sel est 2\u202f!"}),
                          RowName());
 
 TEST(FormationEquation, MessagesTitlesAndCorrections) {

@@ -181,7 +181,7 @@ TEST(ReactionData, TypeTextsSplitIntoTheirParts) {
         }
     }
     EXPECT_EQ(texts.text(2, 9), "Strong base + salt 1 -> precipitate + salt 2");
-    EXPECT_EQ(texts.text(1, 21), "Stop!");
+    EXPECT_EQ(texts.text(1, 21), "Attention\u202f!");
 }
 
 } // namespace

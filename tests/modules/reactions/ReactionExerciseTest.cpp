@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   0,
                   21,
-                  {"Non-métal:", "Dioxygène:", "Oxyde non-métallique:"}},
+                  {"Non-métal\u00a0:", "Oxygène\u00a0:", "Oxyde non-métallique\u00a0:"}},
         LabelCase{"acid_and_metal_german",
                   0,
                   1,
@@ -240,7 +240,7 @@ TEST(FormulaEntry, GermanTitleComesFromTheEquationTexts) {
     f.DrawRow(162);
     const JudgedItems items = f.exercise.CheckTipFormulas({"HCl", "Mg", "MgCl2", "H"});
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items[3].message, "Dihydrogène: La formule chimique est H2!");
+    EXPECT_EQ(items[3].message, "Hydrogène\u00a0: La formule chimique est H2\u202f!");
     EXPECT_EQ(items[3].title, "Attention!");
 }
 

@@ -1,5 +1,6 @@
 #include "modules/atoms/ui/AtomAnswerDialog.h"
 
+#include "app/TextTable.h"
 #include "ui/RichTextBox.h"
 #include "ui/WindowPlacement.h"
 
@@ -87,7 +88,9 @@ void AtomAnswerDialog::AddParticleBoxes(QGridLayout* grid, int row, QWidget* par
         for (int c = 0; c < 3; ++c) {
             const Entry& e = entries[r][c];
             QLineEdit* box = NumberBox(e.field, e.box, parent);
-            QLabel* label = Caption(e.label, AtomText(state(), e.textRow) + u':', box, parent);
+            QLabel* label =
+                Caption(e.label, AtomText(state(), e.textRow) + PunctuationMark(state(), u':'), box,
+                        parent);
             grid->addWidget(label, row + r, 2 * c, Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(box, row + r, 2 * c + 1, Qt::AlignLeft | Qt::AlignVCenter);
         }

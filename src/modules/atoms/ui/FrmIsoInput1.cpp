@@ -1,5 +1,6 @@
 #include "modules/atoms/ui/FrmIsoInput1.h"
 
+#include "app/TextTable.h"
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
 
@@ -50,10 +51,13 @@ FrmIsoInput1::FrmIsoInput1(AppState& state, Services& services, const AtomExerci
     txtNom_->setMinimumWidth(220);
     Register(AtomField::Name, txtNom_);
 
-    massCaption_ = Caption("Label3", AtomText(state, 14) + u':', txtMasz_, shape_);
-    numberCaption_ = Caption("Label2", AtomText(state, 13) + u':', txtOrdz_, shape_);
+    massCaption_ =
+        Caption("Label3", AtomText(state, 14) + PunctuationMark(state, u':'), txtMasz_, shape_);
+    numberCaption_ =
+        Caption("Label2", AtomText(state, 13) + PunctuationMark(state, u':'), txtOrdz_, shape_);
     symbolCaption_ = Caption("Label1", AtomText(state, 1), rtfSymb_, shape_);
-    nameCaption_ = Caption("Label4", AtomText(state, 15) + u':', txtNom_, shape_);
+    nameCaption_ =
+        Caption("Label4", AtomText(state, 15) + PunctuationMark(state, u':'), txtNom_, shape_);
     lbllad_ = new QLabel(AtomText(state, 16), shape_);
     lbllad_->setObjectName(QStringLiteral("Lbllad"));
 

@@ -1,5 +1,6 @@
 #include "modules/atoms/ui/FrmIsoInput2.h"
 
+#include "app/TextTable.h"
 #include "modules/atoms/ui/NuclideView.h"
 
 #include <QGridLayout>
@@ -15,7 +16,7 @@ FrmIsoInput2::FrmIsoInput2(AppState& state, Services& services, const AtomExerci
     setObjectName(QStringLiteral("FrmIsoInput2"));
     setWindowTitle(AtomText(state, 0));
 
-    symbolFrame_ = new QGroupBox(AtomText(state, 1) + u':', this);
+    symbolFrame_ = new QGroupBox(AtomText(state, 1) + PunctuationMark(state, u':'), this);
     symbolFrame_->setObjectName(QStringLiteral("Frame1"));
     symbol_ = new NuclideView(symbolFrame_);
     const AtomSymbolView view = exercise.SymbolView();

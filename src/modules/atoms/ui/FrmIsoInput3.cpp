@@ -1,5 +1,6 @@
 #include "modules/atoms/ui/FrmIsoInput3.h"
 
+#include "app/TextTable.h"
 #include "ui/RichTextBox.h"
 
 #include <QFrame>
@@ -57,10 +58,13 @@ FrmIsoInput3::FrmIsoInput3(AppState& state, Services& services, const AtomExerci
         QFontMetrics(rtfSymb_->font()).horizontalAdvance(QStringLiteral("Mmm3+")) + 14);
     rtfNom_ = RichBox(AtomField::Name, "RtfNom", nuclide);
     rtfNom_->setMinimumWidth(240);
-    QLabel* massCaption = Caption("Label11", AtomText(state, 14) + u':', txtMasz_, nuclide);
-    QLabel* numberCaption = Caption("Label12", AtomText(state, 13) + u':', txtOrdz_, nuclide);
+    QLabel* massCaption =
+        Caption("Label11", AtomText(state, 14) + PunctuationMark(state, u':'), txtMasz_, nuclide);
+    QLabel* numberCaption =
+        Caption("Label12", AtomText(state, 13) + PunctuationMark(state, u':'), txtOrdz_, nuclide);
     QLabel* symbolCaption = Caption("Label13", AtomText(state, 1), rtfSymb_, nuclide);
-    QLabel* nameCaption = Caption("Label10", AtomText(state, 15) + u':', rtfNom_, nuclide);
+    QLabel* nameCaption =
+        Caption("Label10", AtomText(state, 15) + PunctuationMark(state, u':'), rtfNom_, nuclide);
     auto* nuclideGrid = new QGridLayout(nuclide);
     nuclideGrid->setContentsMargins(10, 6, 10, 6);
     nuclideGrid->setVerticalSpacing(6);

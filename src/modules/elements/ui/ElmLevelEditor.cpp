@@ -62,7 +62,7 @@ ElmLevelEditor::ElmLevelEditor(AppState& state, Services& services, ElementLevel
     CmdResetDefault = NamedButton("CmdResetDefault", this);
     CmdApply = NamedButton("CmdApply", this);
     okButton_ = NamedButton("Command1", this);
-    okButton_->setText(QStringLiteral("&Ok"));
+    okButton_->setText(QStringLiteral("&OK"));
     okButton_->setDefault(true);
     connect(CmdBuild, &QPushButton::clicked, this, &ElmLevelEditor::Build);
     connect(CmdLoad, &QPushButton::clicked, this, &ElmLevelEditor::LoadClicked);
@@ -108,7 +108,8 @@ void ElmLevelEditor::hideEvent(QHideEvent* event) {
 }
 
 void ElmLevelEditor::ApplyTexts() {
-    setWindowTitle(MainText(state_, 60) + QStringLiteral(": ") + MainText(state_, 131));
+    setWindowTitle(MainText(state_, 60) + PunctuationMark(state_, u':') + u' ' +
+                   MainText(state_, 131));
     CmdBuild->setText(MainText(state_, 132));
     CmdLoad->setText(MainText(state_, 133));
     CmdSave->setText(MainText(state_, 134));

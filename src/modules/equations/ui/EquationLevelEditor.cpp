@@ -112,7 +112,7 @@ EquationLevelEditor::EquationLevelEditor(const EquationLevelFileKind& kind, AppS
 }
 
 void EquationLevelEditor::ApplyCaptions() {
-    setWindowTitle(MainText(state_, kind_.captionRow) + QStringLiteral(": ") +
+    setWindowTitle(MainText(state_, kind_.captionRow) + PunctuationMark(state_, u':') + u' ' +
                    MainText(state_, 131));
     frmLevel_->setTitle(MainText(state_, 13));
     for (int i = 0; i < EquationLevelSet::LevelCount; ++i) {
@@ -125,7 +125,7 @@ void EquationLevelEditor::ApplyCaptions() {
     cmdSave_->setText(MainText(state_, 134));
     cmdDefault_->setText(MainText(state_, 135));
     cmdApply_->setText(MainText(state_, 136));
-    command1_->setText(QStringLiteral("Ok"));
+    command1_->setText(QStringLiteral("OK"));
 }
 
 void EquationLevelEditor::Init() {

@@ -1,5 +1,6 @@
 #include "modules/equations/ui/FrmEqnDragDrop.h"
 
+#include "app/TextTable.h"
 #include "chem/EquationData.h"
 
 #include <QDragEnterEvent>
@@ -138,10 +139,8 @@ FrmEqnDragDrop::FrmEqnDragDrop(AppState& state, Services& services, const SetupE
 
     // The keyboard's way to sort: the selected entry to either list, judged
     // like a drop. The captions are the lists' own, with an accelerator.
-    auto caption = [](QString text) {
-        if (text.endsWith(u':'))
-            text.chop(1);
-        return QStringLiteral("\u2193 &") + text;
+    auto caption = [](const QString& text) {
+        return QStringLiteral("\u2193 &") + WithoutColon(text);
     };
     cmdEdukte_ = new QPushButton(caption(texts.text(state, 21)), this);
     cmdEdukte_->setObjectName(QStringLiteral("CmdEdukte"));

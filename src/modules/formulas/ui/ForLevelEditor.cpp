@@ -117,7 +117,7 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
     CmdResetDefault = NamedButton("CmdResetDefault", this);
     CmdApply = NamedButton("CmdApply", this);
     okButton_ = NamedButton("CmdOk", this);
-    okButton_->setText(QStringLiteral("&Ok"));
+    okButton_->setText(QStringLiteral("&OK"));
     okButton_->setDefault(true);
     connect(CmdBuild, &QPushButton::clicked, this, &ForLevelEditor::BuildLevel);
     connect(CmdLoad, &QPushButton::clicked, this, &ForLevelEditor::LoadClicked);
@@ -166,7 +166,8 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
 }
 
 void ForLevelEditor::ApplyTexts() {
-    setWindowTitle(MainText(state_, 64) + QStringLiteral(": ") + MainText(state_, 131));
+    setWindowTitle(MainText(state_, 64) + PunctuationMark(state_, u':') + u' ' +
+                   MainText(state_, 131));
     CmdBuild->setText(MainText(state_, 132));
     FrmLevel->ApplyTexts(state_);
     CmdLoad->setText(MainText(state_, 133));
@@ -331,17 +332,18 @@ void ForLevelEditor::OkClicked() {
             QFileInfo::exists(FormulaLevelFile::DefaultPath(state_.DataFolder));
         const QString text =
             defaultExists
-                ? ByLanguage(state_,
-                             QStringLiteral("Die Änderungen sind nicht angewendet: Die nächste "
-                                            "Aufgabe verwendet wieder die angewendeten Stufen."),
-                             QStringLiteral("Les changements ne sont pas appliqués: le prochain "
-                                            "exercice reprend les niveaux appliqués."),
-                             QStringLiteral("The changes are not applied: the next exercise "
-                                            "uses the applied levels again."))
+                ? ByLanguage(
+                      state_,
+                      QStringLiteral("Die Änderungen sind nicht angewendet: Die nächste "
+                                     "Aufgabe verwendet wieder die angewendeten Stufen."),
+                      QStringLiteral("Les changements ne sont pas appliqués\u00a0: le prochain "
+                                     "exercice reprend les niveaux appliqués."),
+                      QStringLiteral("The changes are not applied: the next exercise "
+                                     "uses the applied levels again."))
                 : ByLanguage(state_,
                              QStringLiteral("Die Änderungen sind nicht angewendet: Sie gelten "
                                             "nur, bis Zolvek geschlossen wird."),
-                             QStringLiteral("Les changements ne sont pas appliqués: ils ne "
+                             QStringLiteral("Les changements ne sont pas appliqués\u00a0: ils ne "
                                             "valent que jusqu'à la fermeture de Zolvek."),
                              QStringLiteral("The changes are not applied: they hold only until "
                                             "Zolvek is closed."));

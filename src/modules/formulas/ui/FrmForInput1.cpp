@@ -90,10 +90,10 @@ void FrmForInput1::Prepare() {
     const AppState& s = state();
     auto text = [&s](int row) { return FormulaData::Texts().text(s, row); };
     setWindowTitle(text(13));
-    symbolsLabel_->setText(u'&' + text(2) + u':');
-    valencesLabel_->setText(u'&' + text(5) + u':');
+    symbolsLabel_->setText(u'&' + text(2) + PunctuationMark(state(), u':'));
+    valencesLabel_->setText(u'&' + text(5) + PunctuationMark(state(), u':'));
     formulaLabel_->setText(u'&' + text(14));
-    nameLabel_->setText(u'&' + text(9) + u':');
+    nameLabel_->setText(u'&' + text(9) + PunctuationMark(state(), u':'));
     // The two boxes of a row are told apart by their place, not by a number
     // a screen reader would read out like a valence.
     const QString first =

@@ -1,5 +1,6 @@
 #include "modules/ions/ui/FrmSelIn3put1.h"
 
+#include "app/TextTable.h"
 #include "modules/ions/ui/IonDialogParts.h"
 #include "ui/RichTextBox.h"
 #include "ui/WindowPlacement.h"
@@ -54,8 +55,7 @@ FrmSelIn3put1::FrmSelIn3put1(AppState& state, Services& services, const SaltTask
     anionCoefficient_ = IonLineEdit("TxtKoeff2", this, CoefficientWidth);
     anionCoefficient_->setMaxLength(3);
     anionCopy_ = IonMirrorBox("RtfF2", this, IonBoxWidth - 40);
-    AddOkButton(
-        [this] { JudgeAndClose(SaltExercise(this->state(), task_).Check(Answer())); });
+    AddOkButton([this] { JudgeAndClose(SaltExercise(this->state(), task_).Check(Answer())); });
     for (QLabel* heading : {cationHeading_, anionHeading_}) {
         QFont bold = heading->font();
         bold.setBold(true);
@@ -136,10 +136,10 @@ FrmSelIn3put1::FrmSelIn3put1(AppState& state, Services& services, const SaltTask
     SetCaption(formulaCaption_, IonText(state, 27), saltFormula_);
     cationHeading_->setText(IonText(state, max ? 32 : 28));
     anionHeading_->setText(IonText(state, max ? 33 : 31));
-    SetCaption(cationCaption_, IonText(state, 22) + ":", cation_);
-    SetCaption(anionCaption_, IonText(state, 22) + ":", anion_);
-    SetCaption(cationNameCaption_, IonText(state, 12) + ":", cationName_);
-    SetCaption(anionNameCaption_, IonText(state, 12) + ":", anionName_);
+    SetCaption(cationCaption_, IonText(state, 22) + PunctuationMark(state, u':'), cation_);
+    SetCaption(anionCaption_, IonText(state, 22) + PunctuationMark(state, u':'), anion_);
+    SetCaption(cationNameCaption_, IonText(state, 12) + PunctuationMark(state, u':'), cationName_);
+    SetCaption(anionNameCaption_, IonText(state, 12) + PunctuationMark(state, u':'), anionName_);
     SetCaption(ionicFormulaCaption_, IonText(state, 34), ionicFormula_);
     SetCaption(dissociationCaption_, IonText(state, 35), cationCoefficient_);
     // The two boxes of a column share a caption; the heading tells them apart.

@@ -1,5 +1,6 @@
 #include "modules/ions/ui/FrmSelInput1.h"
 
+#include "app/TextTable.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGridLayout>
@@ -92,9 +93,11 @@ FrmSelInput1::FrmSelInput1(AppState& state, Services& services, const IonExercis
     question_->setText(exercise.NuclideInstruction());
     question_->setMinimumWidth(460);
     symbolCaption_->setText(QStringLiteral("&") + exercise.R(22));
-    atomicNumberCaption_->setText(QStringLiteral("&") + exercise.R(23) + QStringLiteral(":"));
-    massNumberCaption_->setText(QStringLiteral("&") + exercise.R(24) + QStringLiteral(":"));
-    electronsCaption_->setText(QStringLiteral("&") + exercise.R(25) + QStringLiteral(":"));
+    atomicNumberCaption_->setText(QStringLiteral("&") + exercise.R(23) +
+                                  PunctuationMark(state, u':'));
+    massNumberCaption_->setText(QStringLiteral("&") + exercise.R(24) +
+                                PunctuationMark(state, u':'));
+    electronsCaption_->setText(QStringLiteral("&") + exercise.R(25) + PunctuationMark(state, u':'));
     symbol_->setAccessibleName(exercise.R(22));
     atomicNumber_->setAccessibleName(exercise.R(23));
     massNumber_->setAccessibleName(exercise.R(24));

@@ -332,16 +332,15 @@ void FrmSelInput3::Prepare() {
         // The atom's and the ion's charges ask the same; the column tells
         // them apart, as it does for the shells.
         const auto charge = [&column](QString caption) {
-            while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' ')))
-                caption.chop(1);
-            return caption + QStringLiteral(" – ") + column;
+            return WithoutColon(caption) + QStringLiteral(" – ") + column;
         };
         nucleusCharges_[c]->setAccessibleName(charge(e.R(8)));
         shellCharges_[c]->setAccessibleName(charge(e.R(9)));
         particleCharges_[c]->setAccessibleName(charge(e.R(10)));
         // The atom's symbol left of the arrow, again right of it.
-        lewisBars_[c]->setAccessibleName(e.R(13) + QStringLiteral(": ") +
-                                    (c == 0 ? QString() : QStringLiteral("é --> ")) + r.AtomSymbol);
+        lewisBars_[c]->setAccessibleName(e.R(13) + PunctuationMark(state(), u':') + u' ' +
+                                         (c == 0 ? QString() : QStringLiteral("é --> ")) +
+                                         r.AtomSymbol);
         // The pictures follow the counters; they carry the names of their
         // column and describe what they draw.
         picB_[c]->setAccessibleName(column);
@@ -350,10 +349,10 @@ void FrmSelInput3::Prepare() {
         // equation; the half-equation tells which way.
         electrons_[c]->setAccessibleName(c == 0 ? e.R(61) : e.R(13));
     }
-    nobleGasCaption_->setText(QStringLiteral("&") + e.R(11) + QStringLiteral(":"));
+    nobleGasCaption_->setText(QStringLiteral("&") + e.R(11) + PunctuationMark(state(), u':'));
     nobleGas_->setAccessibleName(e.R(11));
-    lewisCaption_->setText(e.R(13) + QStringLiteral(":"));
-    ionNameCaption_->setText(QStringLiteral("&") + e.R(12) + QStringLiteral(":"));
+    lewisCaption_->setText(e.R(13) + PunctuationMark(state(), u':'));
+    ionNameCaption_->setText(QStringLiteral("&") + e.R(12) + PunctuationMark(state(), u':'));
     ionName_->setAccessibleName(e.R(85));
     ionCharge_->setAccessibleName(e.R(74));
     shellBars_[0][0]->setFocus();

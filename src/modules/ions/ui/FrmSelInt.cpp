@@ -1,5 +1,6 @@
 #include "modules/ions/ui/FrmSelInt.h"
 
+#include "app/TextTable.h"
 #include "modules/ions/ui/IonDialogParts.h"
 #include "modules/ions/ui/IonDrawings.h"
 #include "ui/CountScrollBar.h"
@@ -221,24 +222,24 @@ FrmSelInt::FrmSelInt(AppState& state, Services& services, const ExchangeTask& ta
     // Names for assistive technology, from the module's own texts. They say
     // what the screen shows (the element's symbol, the arrow), never the
     // charges or counts the pupil is asked for.
-    const QString lewis = IonText(state, 13) + QStringLiteral(": ");
+    const QString colon = PunctuationMark(state, u':') + u' ';
+    const QString lewis = IonText(state, 13) + colon;
     const QString arrow = QStringLiteral("é --> ");
     bars_[0]->setAccessibleName(lewis + task.metal);
     bars_[1]->setAccessibleName(lewis + task.nonMetal);
     bars_[2]->setAccessibleName(lewis + arrow + task.metal);
     bars_[3]->setAccessibleName(lewis + arrow + task.nonMetal);
-    const QString metalLine = IonText(state, 119) + QStringLiteral(": ");
-    const QString nonMetalLine = IonText(state, 126) + QStringLiteral(": ");
-    QString charge = IonText(state, 30);
-    charge.remove(u':');
+    const QString metalLine = IonText(state, 119) + colon;
+    const QString nonMetalLine = IonText(state, 126) + colon;
+    const QString charge = WithoutColon(IonText(state, 30));
     released_->setAccessibleName(metalLine + QStringLiteral("- n é"));
     accepted_->setAccessibleName(nonMetalLine + QStringLiteral("+ n é"));
     cationCharge_->setAccessibleName(charge + QStringLiteral(" ") + task.metal);
     anionCharge_->setAccessibleName(charge + QStringLiteral(" ") + task.nonMetal);
     metalFactor_->setAccessibleName(metalLine + QStringLiteral("•"));
     nonMetalFactor_->setAccessibleName(nonMetalLine + QStringLiteral("•"));
-    const QString name = QStringLiteral(": ") + IonText(state, 12);
-    const QString configuration = QStringLiteral(": ") + IonText(state, 20);
+    const QString name = colon + IonText(state, 12);
+    const QString configuration = colon + IonText(state, 20);
     cationName_->setAccessibleName(task.metal + name);
     cationNobleGas_->setAccessibleName(task.metal + configuration);
     anionName_->setAccessibleName(task.nonMetal + name);

@@ -1,5 +1,6 @@
 #include "modules/ions/ui/IonDialogParts.h"
 
+#include "app/TextTable.h"
 #include "modules/ions/ui/IonDrawings.h"
 #include "ui/RichTextBox.h"
 
@@ -43,10 +44,7 @@ void SetCaption(QLabel* label, const QString& text, QWidget* buddy) {
     shown.replace(QStringLiteral("&"), QStringLiteral("&&"));
     label->setText(QStringLiteral("&") + shown);
     label->setBuddy(buddy);
-    QString plain = text.trimmed();
-    if (plain.endsWith(u':'))
-        plain.chop(1);
-    buddy->setAccessibleName(plain);
+    buddy->setAccessibleName(WithoutColon(text.trimmed()));
 }
 
 void ClearOnes(QLineEdit* box) {

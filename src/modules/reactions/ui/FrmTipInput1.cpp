@@ -50,7 +50,7 @@ void FrmTipInput1::ClearOptions() {
 
 void FrmTipInput1::Prepare(int levelIndex, int top) {
     setWindowTitle(exercise_.Text(10));
-    typeFrame_->setTitle(MainText(state(), 123) + QLatin1Char(':'));
+    typeFrame_->setTitle(MainText(state(), 123) + PunctuationMark(state(), u':'));
     const int visible = ReactionExercise::TypeOptionCount(levelIndex);
     int widest = 0;
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {

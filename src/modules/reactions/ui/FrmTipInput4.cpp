@@ -71,8 +71,8 @@ FrmTipInput4::FrmTipInput4(AppState& state, Services& services, const ReactionEx
         const QString text = s.Text();
         box->setFormulaText(text);
         // The side is what the arrow between the boxes shows on the screen.
-        box->setAccessibleName(MainText(state, s.IsProduct() ? 8 : 7) + QStringLiteral(": ") +
-                               text);
+        box->setAccessibleName(MainText(state, s.IsProduct() ? 8 : 7) +
+                               PunctuationMark(state, u':') + u' ' + text);
         const int width = std::max(Px(105 * static_cast<int>(text.size()) + 105),
                                    static_cast<int>(box->document()->idealWidth()) + 6);
         box->setGeometry(x, rowTop, width, RowHeight);
@@ -126,8 +126,7 @@ FrmTipInput4::FrmTipInput4(AppState& state, Services& services, const ReactionEx
     factor_->setAlignment(Qt::AlignRight);
     factorCaption_->setBuddy(factor_);
     factor_->setAccessibleName(factorCaption_->text());
-    QPushButton* ok = AddOkButton(
-        [this] { CheckSimplifiedEquation(); });
+    QPushButton* ok = AddOkButton([this] { CheckSimplifiedEquation(); });
 
     const int width =
         std::max({Px(MinWidth), rowRight + Margin, heading_->sizeHint().width() + 2 * Margin});
