@@ -65,11 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ClassScores, LevelNamesOfEveryLanguageAreOneLevel) {
     const std::vector<std::pair<QString, int>> names = {
-        {"leicht", 0}, {"facile", 0}, {"easy", 0}, {"mittel", 1}, {"moyen", 1}, {"MIDDLE", 1},
-        {"schwer", 2}, {"dur", 2},    {"hard", 2}, {"max!", 3},   {"max", 3},   {" moyen  ", 1}};
+        {"leicht", 0}, {"facile", 0},   {"easy", 0},  {"mittel", 1}, {"moyen", 1},
+        {"MIDDLE", 1}, {"schwer", 2},   {"dur", 2},   {"hard", 2},   {"max!", 3},
+        {"max", 3},    {" moyen  ", 1}, {"medium", 1}};
     for (const auto& [name, level] : names)
         EXPECT_EQ(ReadLevel(name), level) << name.toStdString();
-    EXPECT_EQ(ReadLevel(QStringLiteral("medium")), std::nullopt);
+    EXPECT_EQ(ReadLevel(QStringLiteral("average")), std::nullopt);
 }
 
 TEST(ClassScores, ScoreLineColumnsAreRead) {
@@ -85,7 +86,7 @@ TEST(ClassScores, ScoreLineColumnsAreRead) {
 
     for (const QString& broken :
          {QStringLiteral("Nobody         8/10"), Line("Nobody", 8, 2, 10, "moyen", "soon"),
-          Line("Nobody", 8, 2, 10, "medium", "12/05/2004"),
+          Line("Nobody", 8, 2, 10, "average", "12/05/2004"),
           Line("", 8, 2, 10, "easy", "12/05/2004"),
           QStringLiteral("Nobody         9/8        10         easy    12.05.2004")})
         EXPECT_FALSE(ParseScoreLine(broken).has_value()) << broken.toStdString();

@@ -16,7 +16,7 @@ TEST(FileMessages, RefusedFileAndFileTypeInEveryLanguage) {
         {"Laden nicht möglich, dies ist keine gültige Datendatei!", "Zeile 3: 2 Xx",
          "Zolvek-Datendatei (*.elm)|*.elm"},
         {"Désolé, chargement impossible\u00a0: ce n'est pas un fichier de données valide\u202f!",
-         "Ligne 3 : 2 Xx", "Fichier de données Zolvek (*.elm)|*.elm"},
+         "Ligne 3\u00a0: 2 Xx", "Fichier de données Zolvek (*.elm)|*.elm"},
         {"Sorry, can't load, not a correct data file!", "Line 3: 2 Xx",
          "Zolvek data file (*.elm)|*.elm"}};
     for (int lang = 0; lang < 3; ++lang) {

@@ -11,11 +11,11 @@ TEST(ScoreLine, ColumnsOfTheExample) {
     s.ErrorCount = 2;
     s.ExerciseTotal = 10;
     s.LevelIndex = 1;
-    const QString line = ScoreLine::Build(s.PlayerName, 8, 2, 10, "middle", "12.05.2004");
+    const QString line = ScoreLine::Build(s.PlayerName, 8, 2, 10, "medium", "12.05.2004");
     EXPECT_EQ(line, "Nobody        "
                     " 8/10     "
                     " 10        "
-                    "middle  "
+                    "medium  "
                     "12.05.2004");
     EXPECT_EQ(line.size(), 53);
     EXPECT_EQ(ScoreLine::FromState(s, QDate(2004, 5, 12)), line.left(43) + "2004-05-12");

@@ -205,7 +205,7 @@ TEST(EquationDataTest, TextRowsKeepTheirBlanks) {
     const TextTable& texts = EquationData::Texts();
     EXPECT_EQ(texts.text(2, 0), "The coefficient for ");
     EXPECT_EQ(texts.text(0, 1), " ist ");
-    EXPECT_EQ(texts.text(1, 3), QString::fromUtf8("!¥(Ceci vous coûte 1 point)"));
+    EXPECT_EQ(texts.text(1, 3), QString::fromUtf8("\u202f!¥(Ceci vous coûte 1 point)"));
     EXPECT_EQ(texts.text(0, 6), "Wortgleichung: ");
     EXPECT_EQ(texts.text(1, 31), QString::fromUtf8("Les nombres d'atomes de l'élément "));
     EXPECT_EQ(texts.text(0, 34), " teilbar!");

@@ -51,7 +51,7 @@ TEST(ScoresCommand, ExitStatusSaysWhetherAllWasRead) {
         Scores({QStringLiteral("--lang"), QStringLiteral("Fr"), scores, missing});
     EXPECT_EQ(skipped.status, 1);
     EXPECT_EQ(skipped.out.count(QStringLiteral("\r\n")), 2);
-    EXPECT_EQ(skipped.err, QDir::toNativeSeparators(missing) + ": ne peut pas être lu\n");
+    EXPECT_EQ(skipped.err, QDir::toNativeSeparators(missing) + "\u00a0: ne peut pas être lu\n");
 
     for (const QStringList& usage : {QStringList{}, QStringList{"--format", "xml", scores},
                                      QStringList{"--lang"}, QStringList{"--colour", scores}}) {

@@ -69,8 +69,7 @@ void WriteClass() {
                 const int checked = total * (3 + draw.Next(4));
                 const int correct = checked - draw.Next(checked / 2 + 1);
                 lines << ScoreLine::Build(pupil, correct, checked - correct, total,
-                                                           levels[draw.Next(4)],
-                                                           ScoreLine::DateText(day, 2)));
+                                          levels[draw.Next(4)], ScoreLine::DateText(day, 2));
                 day = day.addDays(7 + draw.Next(21));
             }
             lines << tag + QStringLiteral("End");

@@ -344,7 +344,8 @@ TEST_F(FrmZolvekTest, AChoiceThatCannotBeSavedIsTold) {
     QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("CmdFr")), Qt::LeftButton);
     EXPECT_EQ(state.LangCode, QStringLiteral("Fr"));
     ASSERT_EQ(test.host.messages.size(), 1u);
-    EXPECT_EQ(test.host.messages[0].text, "Le fichier n'a pas pu être enregistré :\n" + sprooch);
+    EXPECT_EQ(test.host.messages[0].text,
+              "Le fichier n'a pas pu être enregistré\u00a0:\n" + sprooch);
     EXPECT_EQ(test.host.messages[0].icon, MessageIcon::Warning);
 
     ASSERT_TRUE(QDir().rmdir(sprooch));

@@ -64,7 +64,7 @@ TEST(LevelDialog, ShowsTheStoredEntriesInTheLanguage) {
     EXPECT_EQ(Child<QPushButton>(&dialog, QStringLiteral("CmdOK"))->text(), "&OK");
     EXPECT_EQ(Child<QPushButton>(&dialog, QStringLiteral("CmdCancel"))->text(), "Annuler");
     EXPECT_EQ(Child<QLineEdit>(&dialog, QStringLiteral("TxtNbexo"))->accessibleName(),
-              "Nombre d'exercices:");
+              "Nombre d'exercices\u00a0:");
 }
 
 TEST(LevelDialog, OkStoresTheEntriesWithMends) {

@@ -151,15 +151,18 @@ AddressForms FormsIn(const std::vector<Text>& texts, int langIndex, QStringList*
     // German "Sie" is formal only inside a sentence ("Geben Sie"), "sie" and
     // a "Sie" that opens a sentence may be "they"; "Ihr" likewise.
     static const QRegularExpression germanFormal(
-        QStringLiteral("(?<![.!?:]\\s)(?<!^)\\b(Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer)\\b"));
+        QStringLiteral("(?<![.!?:]\\s)(?<!^)\\b(Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer)\\b"),
+        QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression germanFamiliar(
         QStringLiteral("\\b(du|dich|dir|dein|deine|deinen|deinem|deiner|deines)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression frenchFormal(QStringLiteral("\\b(vous|votre|vos)\\b"),
-                                                 QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression frenchFormal(
+        QStringLiteral("\\b(vous|votre|vos)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     // Lower case: "Te" and "Ta" are element symbols.
     static const QRegularExpression frenchFamiliar(
-        QStringLiteral("\\b(tu|Tu|te|toi|ton|Ton|ta|tes|Tes)\\b|\\bt'"));
+        QStringLiteral("\\b(tu|Tu|te|toi|ton|Ton|ta|tes|Tes)\\b|\\bt'"),
+        QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpression& formal = langIndex == German ? germanFormal : frenchFormal;
     const QRegularExpression& familiar = langIndex == German ? germanFamiliar : frenchFamiliar;
     AddressForms forms;

@@ -283,8 +283,7 @@ JudgedItems AtomExercise::CheckSymbolStep(const AtomAnswer& answer) const {
                                R(MassNumberFor) + d.name + R(Is) + N(d.a) + Bang(),
                                MassNumberTitle));
     if (state_.LevelIndex == 1) {
-        items.push_back(NameItem(answer, R(NameOfThis) + FrenchDe(state_, d.name) + R(AtomIs) +
-                                             d.particleName + Bang()));
+        items.push_back(NameItem(answer, R(NameOfThis) + R(AtomIs) + d.particleName + Bang()));
     }
     return items;
 }

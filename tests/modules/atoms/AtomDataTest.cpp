@@ -23,7 +23,7 @@ TEST(AtomData, EveryListHasItsRowCount) {
         qsizetype ge, fr, br;
     };
     for (const Nested& c : {Nested{"LstNom", 87, 87, 87}, Nested{"LstAnion", 6, 6, 6},
-                            Nested{"LstRtext", 79, 78, 79}}) {
+                            Nested{"LstRtext", 84, 84, 84}}) {
         SCOPED_TRACE(c.key);
         ASSERT_EQ(BuiltInData::sublistCount(Iso, QLatin1String(c.key)), 3);
         EXPECT_EQ(BuiltInData::sublist(Iso, QLatin1String(c.key), 0).size(), c.ge);
@@ -73,9 +73,11 @@ TEST(AtomData, AnionNames) {
     EXPECT_EQ(table.AnionName("O", 3), "");
 }
 
-TEST(AtomData, FrenchTextTableIsOneRowShort) {
+// French has no word for row 78; its row is there and empty, so that the rows
+// added after it stand at the same place in every language.
+TEST(AtomData, FrenchTextTableLeavesTheArticleRowEmpty) {
     const TextTable texts(Iso);
-    EXPECT_EQ(texts.rowCount(1), 78);
+    EXPECT_EQ(texts.rowCount(1), texts.rowCount(0));
     EXPECT_EQ(texts.text(1, 78), "");
     EXPECT_EQ(texts.text(0, 78), "Das ");
     EXPECT_EQ(texts.text(2, 78), "The ");

@@ -175,18 +175,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "Enter the symbol of an atom of lithium!"},
         QuestionCase{"MiddleTwoPositiveGerman", 0, 1, MagnesiumIon,
                      "Berechnen Sie die Anzahl Elementarteilchen, Ladungen und Massen in einem "
-                     "Magnesiumatom, welches 2 positive Ladungen besitzt!",
-                     "Geben Sie das Symbol und den Namen für ein Magnesiumatom, welches 2 "
+                     "Magnesium-Ion, welches 2 positive Ladungen besitzt!",
+                     "Geben Sie das Symbol und den Namen für ein Magnesium-Ion, welches 2 "
                      "positive Ladungen besitzt, ein!"},
         QuestionCase{"MiddleOnePositiveIsSingular", 2, 1, SodiumIon,
                      "What are the numbers of protons, neutrons and electrons and the "
-                     "charges and masses of an atom of sodium, which contains 1 positive charge?",
-                     "Enter the symbol and the name of an atom of sodium, which contains 1 "
-                     "positive charge!"},
+                     "charges and masses of an ion of sodium with 1 positive charge?",
+                     "Enter the symbol and the name of an ion of sodium with 1 positive charge!"},
         QuestionCase{"MiddleOneNegativeIsSingular", 1, 1, ChlorideIon,
                      "Calculez le nombre de particules élémentaires, les charges et les masses "
-                     "d'un atome de l'élément chlore, portant 1 charge négative\u202f!",
-                     "Entrez le symbole et le nom pour un atome de l'élément chlore, portant 1 "
+                     "d'un ion de l'élément chlore portant 1 charge négative\u202f!",
+                     "Entrez le symbole et le nom d'un ion de l'élément chlore portant 1 "
                      "charge négative\u202f!"},
         QuestionCase{"MiddleTwoNegative", 0, 1, OxideIon,
                      "Berechnen Sie die Anzahl Elementarteilchen, Ladungen und Massen in einem "
@@ -303,7 +302,7 @@ TEST(AtomSymbolStep, NameAsStoredOrCapitalisedAtLevelMiddle) {
         EXPECT_EQ(f.exercise.CheckSymbolStep(a).back().right, right) << typed.toStdString();
     }
     const JudgedItem name = f.exercise.CheckSymbolStep(AtomAnswer{}).back();
-    EXPECT_EQ(name.message, "Der Name dieses Magnesiumatoms ist Magnesium-Ion!");
+    EXPECT_EQ(name.message, "Dieses Ion heißt Magnesium-Ion!");
     EXPECT_EQ(name.title, "Name");
     EXPECT_EQ(name.correctionText, "Magnesium-Ion");
 
@@ -337,9 +336,9 @@ TEST(AtomParticleStep, MessagesAndCorrectionsForTheMagnesiumIon) {
     f.Fill(MagnesiumIon);
     const JudgedItems items = f.exercise.CheckParticleStep(AtomAnswer{});
     const std::vector<std::pair<const char*, const char*>> expected = {
-        {"This atom of magnesium contains 12 protons!", "12"},
-        {"This atom of magnesium contains 12 - 2 = 10 electrons!", "10"},
-        {"This atom of magnesium contains 24 - 12 = 12 neutrons!", "12"},
+        {"This ion of magnesium contains 12 protons!", "12"},
+        {"This ion of magnesium contains 12 - 2 = 10 electrons!", "10"},
+        {"This ion of magnesium contains 24 - 12 = 12 neutrons!", "12"},
         {"The mass of the nucleus is 24 u!", "24"},
         {"The mass of the shell is practically 0 u!", "0"},
         {"The mass of the atom is 24 u!", "24"},
@@ -365,9 +364,9 @@ TEST(AtomParticleStep, ElectronMessageByLevelAndSign) {
         const char* message;
     };
     const Case cases[] = {
-        {0, 1, MagnesiumIon, "Dieses Atom Magnesium enthält 12 - 2 = 10 Elektronen!"},
-        {2, 1, ChlorideIon, "This atom of chlorine contains 17 + 1 = 18 electrons!"},
-        {2, 1, OxideIon, "This atom of oxygen contains 8 + 2 = 10 electrons!"},
+        {0, 1, MagnesiumIon, "Dieses Magnesium-Ion enthält 12 - 2 = 10 Elektronen!"},
+        {2, 1, ChlorideIon, "This ion of chlorine contains 17 + 1 = 18 electrons!"},
+        {2, 1, OxideIon, "This ion of oxygen contains 8 + 2 = 10 electrons!"},
         {2, 0, LithiumAtom, "This atom of lithium contains 3 electrons!"},
     };
     for (const Case& c : cases) {
@@ -564,9 +563,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "óThe mass number is 24 ¥(mass of the nucleus = 24 u)!"},
         MessageCase{"Symbol", 2, 3, MagnesiumIon, 1, F::Symbol, "The symbol for this ion is Mg2+!"},
         MessageCase{"Name", 2, 3, MagnesiumIon, 1, F::Name,
-                    "The name of this atom is magnesium ion!"},
+                    "The name of this particle is magnesium ion!"},
         MessageCase{"NameGerman", 0, 2, CarbonAtom, 1, F::Name,
-                    "Der Name dieses Atoms ist Kohlenstoff!"},
+                    "Der Name dieses Teilchens ist Kohlenstoff!"},
         MessageCase{"ShellMassAsInTheSecondStep", 0, 3, MagnesiumIon, 1, F::MassShell,
                     "Die Masse der Hülle beträgt praktisch 0 u!"}),
     RowName());

@@ -189,8 +189,8 @@ TEST(FrmIso, WrongEntriesAreMarkedExplainedBelowTheBoxAndCorrected) {
     EXPECT_EQ(f.state.CorrectCount, 2);
     EXPECT_EQ(nameAfter, "Magnesium ion");
     ASSERT_EQ(f.ts.host.rtfMessages.size(), 2u);
-    EXPECT_EQ(f.ts.host.rtfMessages[0].text, "The symbol for this atom of magnesium is Mg2+!");
-    EXPECT_EQ(f.ts.host.rtfMessages[1].text, "The name of this magnesium atom is magnesium ion!");
+    EXPECT_EQ(f.ts.host.rtfMessages[0].text, "The symbol for this ion of magnesium is Mg2+!");
+    EXPECT_EQ(f.ts.host.rtfMessages[1].text, "This ion is called the magnesium ion!");
     EXPECT_EQ(w.findChild<QLabel*>("LblFautes")->text(), "3");
     EXPECT_EQ(Child<QLabel>(w, "Label3")->text(), "cation");
     EXPECT_EQ(Child<QLabel>(w, "LblC")->text(), "  2+");
@@ -218,7 +218,7 @@ TEST(FrmIso, WrongEntriesAreMarkedExplainedBelowTheBoxAndCorrected) {
     EXPECT_EQ(f.state.CorrectCount, 3);
     ASSERT_EQ(f.ts.host.rtfMessages.size(), 10u);
     EXPECT_EQ(f.ts.host.rtfMessages[2].text,
-              "This atom of magnesium contains 12 - 2 = 10 electrons!");
+              "This ion of magnesium contains 12 - 2 = 10 electrons!");
     EXPECT_EQ(f.ts.host.rtfMessages[2].title, "Number of electrons");
     EXPECT_TRUE(f.ts.host.rtfMessages[2].skipButton);
     EXPECT_EQ(f.ts.host.rtfMessages.back().text, "The charge of the atom is +2!");

@@ -80,7 +80,7 @@ TEST(ElementData, TellingRecords) {
 
 TEST(ElementData, TextRowsKeepTheirBlanks) {
     EXPECT_EQ(ElementData::Text(StateIn(0), 66), " ein!");
-    EXPECT_EQ(ElementData::Text(StateIn(1), 16), " se trouve dans la ");
+    EXPECT_EQ(ElementData::Text(StateIn(1), 16), " se trouve dans la période ");
     const AppState state = StateIn(2);
     EXPECT_EQ(ElementData::Text(state, 65), "Problem:");
     EXPECT_EQ(ElementData::Text(state, 67),

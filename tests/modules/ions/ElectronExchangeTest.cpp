@@ -263,7 +263,7 @@ TEST(ElectronExchange, LithiumFluorideWantsEveryFactorBoxEmptyAndHidesTheFactors
     EXPECT_EQ(s.coefficients, (std::array<QString, 4>{"", "", "", ""}));
     EXPECT_EQ(s.ionicFormula, "Li+F-");
     EXPECT_EQ(s.metalComments[0], "• The lithium atom (metal!) releases 1 electron");
-    EXPECT_EQ(s.metalComments[1], "• A lithium ion (cation) is formed");
+    EXPECT_EQ(s.metalComments[1], "• A cation, the lithium ion, is formed");
     EXPECT_EQ(s.metalComments[2], "• The cation has the electron configuration of helium");
     EXPECT_EQ(s.nonMetalComments[1], "• An anion, the fluoride ion, is formed");
 }

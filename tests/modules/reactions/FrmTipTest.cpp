@@ -174,12 +174,12 @@ TEST_F(FrmTipTest, LevelMaxExerciseWithMistakesCorrectedInEveryDialog) {
     ASSERT_EQ(host.rtfMessages.size(), 1u);
     EXPECT_EQ(host.rtfMessages[0].text,
               "\u00f3Die Reaktionsart ist folgende:\u00a5Säure + unedles Metall -> Salz + "
-              "Wasserstoffgas!");
+              "Wasserstoff!");
     EXPECT_EQ(host.rtfMessages[0].title, "Reaktionsart");
     EXPECT_TRUE(window->findChild<QGroupBox*>("Frame3")->isVisible());
     EXPECT_FALSE(window->findChild<QGroupBox*>("Frame1")->isVisible());
     EXPECT_EQ(window->findChild<QLabel*>("LblLvl3Tip")->text(),
-              "Säure + unedles Metall -> Salz + Wasserstoffgas");
+              "Säure + unedles Metall -> Salz + Wasserstoff");
 
     // Formulas and coefficients, all right.
     Next({{"FrmTipInput2",

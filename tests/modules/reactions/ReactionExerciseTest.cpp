@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   1,
                   162,
-                  {"Säure:", "Unedles Metall:", "Salz:", "Wasserstoffgas:"}},
+                  {"Säure:", "Unedles Metall:", "Salz:", "Wasserstoff:"}},
         LabelCase{"strong_acid_english",
                   2,
                   2,
@@ -241,7 +241,7 @@ TEST(FormulaEntry, GermanTitleComesFromTheEquationTexts) {
     const JudgedItems items = f.exercise.CheckTipFormulas({"HCl", "Mg", "MgCl2", "H"});
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[3].message, "Hydrogène\u00a0: La formule chimique est H2\u202f!");
-    EXPECT_EQ(items[3].title, "Attention!");
+    EXPECT_EQ(items[3].title, "Attention\u202f!");
 }
 
 // ---- Steps -----------------------------------------------------------------
