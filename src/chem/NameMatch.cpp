@@ -17,6 +17,24 @@ const QStringList& Former() {
     return BuiltInData::sublist(QStringLiteral("FormerNames"), QStringLiteral("LstFormerNames"), 1);
 }
 
+// The language code ("Ge", "Fr", "Br") of each pair.
+const QStringList& Language() {
+    return BuiltInData::sublist(QStringLiteral("FormerNames"), QStringLiteral("LstFormerNames"), 2);
+}
+
+QString LanguageCode(int langIndex) {
+    switch (langIndex) {
+    case 0:
+        return QStringLiteral("Ge");
+    case 1:
+        return QStringLiteral("Fr");
+    case 2:
+        return QStringLiteral("Br");
+    default:
+        return QString();
+    }
+}
+
 void AddReplaced(QStringList& spellings, const QString& from, const QString& to) {
     const qsizetype count = spellings.size();
     for (qsizetype i = 0; i < count; ++i) {
@@ -31,22 +49,26 @@ void AddReplaced(QStringList& spellings, const QString& from, const QString& to)
 
 } // namespace
 
-QStringList AcceptedSpellings(const QString& name) {
+QStringList AcceptedSpellings(const QString& name, int langIndex) {
     QStringList spellings{name};
     const QStringList& current = Current();
     const QStringList& former = Former();
-    const qsizetype pairs = std::min(current.size(), former.size());
+    const QStringList& language = Language();
+    const QString code = LanguageCode(langIndex);
+    const qsizetype pairs = std::min({current.size(), former.size(), language.size()});
     // Each pair is applied to every spelling found so far, so a name with two
     // mended parts is accepted with both, either or none of them mended.
     for (qsizetype i = 0; i < pairs; ++i) {
+        if (language.at(i) != code)
+            continue;
         AddReplaced(spellings, current.at(i), former.at(i));
         AddReplaced(spellings, former.at(i), current.at(i));
     }
     return spellings;
 }
 
-bool NameMatches(const QString& typed, const QString& name) {
-    for (const QString& spelling : AcceptedSpellings(name))
+bool NameMatches(const QString& typed, const QString& name, int langIndex) {
+    for (const QString& spelling : AcceptedSpellings(name, langIndex))
         if (typed == spelling || typed == CapitalizeFirst(spelling))
             return true;
     return false;

@@ -243,7 +243,7 @@ JudgedItem AtomExercise::NumberItem(AtomField field, const AtomAnswer& answer, i
 JudgedItem AtomExercise::NameItem(const AtomAnswer& answer, const QString& message) const {
     const QString& typed = answer[AtomField::Name];
     const QString& name = drawn_.particleName;
-    if (NameMatches(typed, name))
+    if (NameMatches(typed, name, state_.LangIndex))
         return RightItem(Field(AtomField::Name));
     return WrongItem(Field(AtomField::Name), message, R(NameTitle), CapitalizeFirst(name));
 }

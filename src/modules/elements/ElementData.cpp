@@ -35,4 +35,14 @@ int RowOfSymbol(const QString& symbol) {
     return -1;
 }
 
+int FormerMassNumber(const QString& symbol) {
+    // "Cu,64": the symbol, then the mass number the table held before.
+    for (const QString& entry : BuiltInData::list(DataObject, QStringLiteral("LstFormerMassNumbers"))) {
+        const qsizetype comma = entry.indexOf(u',');
+        if (entry.left(comma) == symbol)
+            return entry.mid(comma + 1).toInt();
+    }
+    return 0;
+}
+
 } // namespace ElementData

@@ -27,4 +27,11 @@ QString Text(const AppState& state, int row);
 // Row of the first record whose symbol equals symbol exactly, -1 when none.
 int RowOfSymbol(const QString& symbol);
 
+// The mass number earlier versions of the table gave the element (the
+// rounded relative atomic mass, read off a periodic table), where it differs
+// from the mass number of the most abundant isotope the table gives now; 0
+// when it never differed. A pupil asked for the mass number from the name
+// alone is not marked wrong for it.
+int FormerMassNumber(const QString& symbol);
+
 } // namespace ElementData

@@ -181,7 +181,7 @@ JudgedItems ElementExercise::Check(const ElementAnswer& answer) const {
     };
 
     if (drawn_.kind == 1) {
-        const bool right = NameMatches(answer.name, name);
+        const bool right = NameMatches(answer.name, name, state_.LangIndex);
         add(ElementItem::Name, right, 1, Text(NameFor) + e.symbol + Text(Is) + name + Bang(),
             NameTitle, CapitalizeFirst(name), -1);
     } else {
@@ -193,7 +193,10 @@ JudgedItems ElementExercise::Check(const ElementAnswer& answer) const {
         add(ElementItem::AtomicNumber, NumberValue(answer.atomicNumber) == e.atomicNumber, 1,
             Text(AtomicNumberFor) + Art(false) + Text(Is) + z + Bang(), AtomicNumberTitle, z, -1);
         const QString a = QString::number(e.massNumber);
-        add(ElementItem::MassNumber, NumberValue(answer.massNumber) == e.massNumber, 1,
+        const double typedMass = NumberValue(answer.massNumber);
+        const int formerMass = ElementData::FormerMassNumber(e.symbol);
+        add(ElementItem::MassNumber,
+            typedMass == e.massNumber || (formerMass > 0 && typedMass == formerMass), 1,
             Text(MassNumberFor) + Art(false) + Text(Is) + a + Bang(), MassNumberTitle, a, -1);
     }
     add(ElementItem::MaterialType, answer.materialType == e.materialType, 1,

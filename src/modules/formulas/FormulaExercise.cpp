@@ -235,7 +235,7 @@ JudgedItems FormulaExercise::Check(const FormulaAnswer& answer) const {
         bool right = false;
         if (!answer.name.isEmpty()) {
             for (const QString& alternative : NameAlternatives(drawn_.name))
-                right = right || NameMatches(answer.name, alternative);
+                right = right || NameMatches(answer.name, alternative, state_.LangIndex);
         }
         if (right)
             items.push_back(RightItem(field(FormulaField::Name)));

@@ -21,8 +21,9 @@ QString Num(int n) {
     return QString::number(n);
 }
 
-bool NobleGasMatches(const QString& typed, const QString& name, const QString& symbol) {
-    return NameMatches(typed, name) || typed == symbol;
+bool NobleGasMatches(const AppState& state, const QString& typed, const QString& name,
+                     const QString& symbol) {
+    return NameMatches(typed, name, state.LangIndex) || typed == symbol;
 }
 
 QString IonNameOf(const AppState& state, const QString& ion) {
@@ -164,12 +165,12 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
               FactorText(f.metal));
     if (!right)
         c.metalFactor = FactorText(f.metal);
-    right = NameMatches(answer.cationName, cn);
+    right = NameMatches(answer.cationName, cn, state.LangIndex);
     walk.Item(ExchangeField::TxtKatnom, right, R(state, 123) + cn + PunctuationMark(state, u'!'),
               119, CapitalizeFirst(cn));
     if (!right)
         c.cationName = CapitalizeFirst(cn);
-    right = NobleGasMatches(answer.cationNobleGas, task.metalNobleName, task.metalNobleSymbol);
+    right = NobleGasMatches(state, answer.cationNobleGas, task.metalNobleName, task.metalNobleSymbol);
     walk.Item(ExchangeField::TxtEKkat, right,
               R(state, 124) + task.metalNobleName + PunctuationMark(state, u'!'), 119,
               CapitalizeFirst(task.metalNobleName));
@@ -208,12 +209,12 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
               FactorText(f.nonMetal));
     if (!right)
         c.nonMetalFactor = FactorText(f.nonMetal);
-    right = NameMatches(answer.anionName, an);
+    right = NameMatches(answer.anionName, an, state.LangIndex);
     walk.Item(ExchangeField::TxtAninom, right, R(state, 127) + an + PunctuationMark(state, u'!'),
               126, CapitalizeFirst(an));
     if (!right)
         c.anionName = CapitalizeFirst(an);
-    right = NobleGasMatches(answer.anionNobleGas, task.nonMetalNobleName, task.nonMetalNobleSymbol);
+    right = NobleGasMatches(state, answer.anionNobleGas, task.nonMetalNobleName, task.nonMetalNobleSymbol);
     walk.Item(ExchangeField::TxtEkani, right,
               R(state, 128) + task.nonMetalNobleName + PunctuationMark(state, u'!'), 126,
               CapitalizeFirst(task.nonMetalNobleName));

@@ -318,7 +318,7 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
 
     // The noble gas.
     const QString nobleName = r.AtomNobleName;
-    const bool nobleRight = NameMatches(a.nobleGas, nobleName) || a.nobleGas == r.AtomNobleSymbol;
+    const bool nobleRight = NameMatches(a.nobleGas, nobleName, state_.LangIndex) || a.nobleGas == r.AtomNobleSymbol;
     items.push_back(Judged(IonField::TxTEG, nobleRight,
                            R(76) + nobleName + QStringLiteral(" (") + r.AtomNobleSymbol + u')' +
                                PunctuationMark(state_, u'!'),
@@ -345,7 +345,7 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
                            chargeText));
 
     // The ion's name.
-    const bool nameRight = NameMatches(a.ionName, r.AtomIonName);
+    const bool nameRight = NameMatches(a.ionName, r.AtomIonName, state_.LangIndex);
     items.push_back(Judged(IonField::TxtNion, nameRight, R(84) + r.AtomIonName + bang, R(85),
                            CapitalizeFirst(r.AtomIonName)));
     return items;

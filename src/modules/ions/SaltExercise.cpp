@@ -60,12 +60,12 @@ JudgedItems SaltExercise::Check(const SaltAnswer& answer) const {
                           R(state, 88), task.formula));
     items.push_back(Judge(field(SaltField::RtfSka), answer.cation == cs,
                           R(state, 89) + cs + PunctuationMark(state, u'!'), R(state, 90), cs, 2));
-    items.push_back(Judge(field(SaltField::TxtNka), NameMatches(answer.cationName, cn),
+    items.push_back(Judge(field(SaltField::TxtNka), NameMatches(answer.cationName, cn, state.LangIndex),
                           R(state, 93) + cn + PunctuationMark(state, u'!'), R(state, 94),
                           CapitalizeFirst(cn)));
     items.push_back(Judge(field(SaltField::RtfSan), answer.anion == as,
                           R(state, 95) + as + PunctuationMark(state, u'!'), R(state, 96), as, 2));
-    items.push_back(Judge(field(SaltField::TxtNan), NameMatches(answer.anionName, an),
+    items.push_back(Judge(field(SaltField::TxtNan), NameMatches(answer.anionName, an, state.LangIndex),
                           R(state, 99) + an + PunctuationMark(state, u'!'), R(state, 100),
                           CapitalizeFirst(an)));
     items.push_back(Judge(field(SaltField::RtfIonF), answer.ionicFormula == f,
