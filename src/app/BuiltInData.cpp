@@ -103,4 +103,13 @@ bool hasKey(const QString& objectName, const QString& key) {
     return object(objectName).contains(key);
 }
 
+QString MendedRecord(const QString& objectName, const QString& line) {
+    static const QString key = QStringLiteral("LstFormerRecords");
+    const QStringList& former = sublist(objectName, key, 0);
+    const QStringList& current = sublist(objectName, key, 1);
+    const QString withComma = line.endsWith(u',') ? line : line + u',';
+    const qsizetype row = former.indexOf(withComma);
+    return row >= 0 && row < current.size() ? current.at(row) : QString();
+}
+
 } // namespace BuiltInData

@@ -22,4 +22,11 @@ int sublistCount(const QString& object, const QString& key);
 
 bool hasKey(const QString& object, const QString& key);
 
+// A record of a table that has since been corrected, as a teacher's level file
+// may still repeat it: the record as it stands now, or an empty string when
+// line is no former record. The object's "LstFormerRecords" holds two lists,
+// the former records and the current ones, row by row; a trailing comma of
+// line may be missing.
+QString MendedRecord(const QString& objectName, const QString& line);
+
 } // namespace BuiltInData

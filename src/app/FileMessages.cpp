@@ -70,3 +70,20 @@ void ShowReplacedRows(Host& host, int langIndex, const QString& path, int rows) 
     host.showMessage(ReplacedRowsMessage(langIndex, path, rows), FileMessageTitle(),
                      MessageIcon::Information);
 }
+
+QString MendedRecordsMessage(int langIndex, const QString& path, int records) {
+    return InLanguage(langIndex, "Datensätze der Stufendatei mit inzwischen berichtigten Angaben: ",
+                      "Enregistrements du fichier de niveaux dont les données ont été "
+                      "corrigées depuis\u00a0: ",
+                      "Records of the level file whose data have since been corrected: ") +
+           QString::number(records) +
+           InLanguage(langIndex, "\nSie werden in berichtigter Form übernommen:\n",
+                      "\nIls sont repris sous leur forme corrigée\u00a0:\n",
+                      "\nThey are taken in their corrected form:\n") +
+           QDir::toNativeSeparators(path);
+}
+
+void ShowMendedRecords(Host& host, int langIndex, const QString& path, int records) {
+    host.showMessage(MendedRecordsMessage(langIndex, path, records), FileMessageTitle(),
+                     MessageIcon::Information);
+}

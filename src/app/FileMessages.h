@@ -37,6 +37,13 @@ QString ReplacedRowsMessage(int langIndex, const QString& path, int rows);
 // Shows it in an information box with the application's title.
 void ShowReplacedRows(Host& host, int langIndex, const QString& path, int rows);
 
+// That records of the level file at path were written in a form the
+// built-in tables have since corrected, with their number, and are taken in
+// their corrected form, in the language langIndex.
+QString MendedRecordsMessage(int langIndex, const QString& path, int records);
+// Shows it in an information box with the application's title.
+void ShowMendedRecords(Host& host, int langIndex, const QString& path, int records);
+
 // The one file type the level editors' file dialogs offer, in the language
 // langIndex: "Zolvek data file (*.elm)|*.elm" for extension "elm".
 QString LevelFileFilter(int langIndex, const QString& extension);

@@ -45,4 +45,8 @@ int FormerMassNumber(const QString& symbol) {
     return 0;
 }
 
+QString MendedRecord(const QString& record) {
+    return BuiltInData::MendedRecord(DataObject, record);
+}
+
 } // namespace ElementData

@@ -27,6 +27,11 @@ QString Text(const AppState& state, int row);
 // Row of the first record whose symbol equals symbol exactly, -1 when none.
 int RowOfSymbol(const QString& symbol);
 
+// A record in the form it had before the table was corrected, as a teacher's
+// level file may repeat it: the record as it stands now; empty when record is
+// no such record.
+QString MendedRecord(const QString& record);
+
 // The mass number earlier versions of the table gave the element (the
 // rounded relative atomic mass, read off a periodic table), where it differs
 // from the mass number of the most abundant isotope the table gives now; 0

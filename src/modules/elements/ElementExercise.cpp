@@ -98,6 +98,11 @@ bool ElementExercise::LoadActiveSet() {
     if (!state_.DataFolder.isEmpty() && QFileInfo::exists(path)) {
         ElementLevelFile::ReadResult read = ElementLevelFile::Read(path);
         if (read.status == ElementLevelFile::ReadStatus::Ok) {
+            // Said once: the set is read again before every exercise.
+            if (read.mended > 0 && !mendedTold_) {
+                mendedTold_ = true;
+                ShowMendedRecords(services_.host, state_.LangIndex, path, read.mended);
+            }
             active_ = std::move(read.set);
             return true;
         }

@@ -122,5 +122,7 @@ private:
     AppState& state_;
     Services& services_;
     ElementLevelSet& active_;
-    ElementDrawn drawn_;
+    ElementDrawn drawn_;    // Whether the pupil was told that the active level file held records in
+    // their former form.
+    bool mendedTold_ = false;
 };

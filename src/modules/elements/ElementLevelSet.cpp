@@ -121,7 +121,7 @@ bool IsValidRecord(const QString& record) {
 
 ReadResult Read(const QString& path) {
     ReadResult result;
-    const std::optional<QStringList> lines = LineFile::ReadLines(path);
+    std::optional<QStringList> lines = LineFile::ReadLines(path);
     if (!lines) {
         result.status = ReadStatus::Unreadable;
         return result;
@@ -139,6 +139,13 @@ ReadResult Read(const QString& path) {
     for (qsizetype i = 1; i < LineCount; ++i) {
         if (i >= lines->size())
             return fault(ReadStatus::Incomplete, i);
+        if (i > CountLines) {
+            const QString current = ElementData::MendedRecord(lines->at(i));
+            if (!current.isEmpty()) {
+                (*lines)[i] = current;
+                ++result.mended;
+            }
+        }
         const QString& line = lines->at(i);
         if (i <= CountLines) {
             if (!LineFile::IsIntegerItem(line))

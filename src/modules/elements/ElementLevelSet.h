@@ -50,6 +50,7 @@ struct ReadResult {
     ReadStatus status = ReadStatus::Unreadable;
     ElementLevelSet set; // filled when status is Ok
     FaultyLine fault;    // Incomplete, BadCount, BadEntry: the first failing line
+    int mended = 0;      // records taken in their corrected form (ElementData::MendedRecord)
 };
 
 // Whether a record can stand in a level set: the built-in records' number of

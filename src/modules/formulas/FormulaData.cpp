@@ -78,4 +78,8 @@ const TextTable& Texts() {
     return table;
 }
 
+QString MendedRecord(const QString& line) {
+    return BuiltInData::MendedRecord(kObject, line);
+}
+
 } // namespace FormulaData

@@ -40,6 +40,11 @@ QString ComponentName(const QString& symbol, int langIndex);
 const QStringList& CationSymbols();
 const QStringList& AnionSymbols();
 
+// A built-in record in the form it had before the tables were corrected, as
+// a teacher's level file may repeat it: the record as it stands now; empty
+// when line is no such record.
+QString MendedRecord(const QString& line);
+
 // LstRtext of the formulas module.
 const TextTable& Texts();
 

@@ -82,9 +82,16 @@ FormulaExercise::DefaultSet FormulaExercise::ReadDefaultLevelSet() {
     if (!QFileInfo::exists(path))
         return DefaultSet::None;
     FaultyLine fault;
-    if (FormulaLevelFile::ReadLevelSetFile(path, lists_, &fault) ==
-        FormulaLevelFile::ReadStatus::Ok)
+    int mended = 0;
+    if (FormulaLevelFile::ReadLevelSetFile(path, lists_, &fault, &mended) ==
+        FormulaLevelFile::ReadStatus::Ok) {
+        // Said once: the set is read again before every exercise.
+        if (mended > 0 && !mendedTold_) {
+            mendedTold_ = true;
+            ShowMendedRecords(services_.host, state_.LangIndex, path, mended);
+        }
         return DefaultSet::Read;
+    }
     ShowRefusedFile(services_.host, state_.LangIndex, fault);
     return DefaultSet::Refused;
 }

@@ -121,5 +121,7 @@ private:
     AppState& state_;
     Services& services_;
     FormulaLevelSet& lists_;
-    FormulaDrawn drawn_;
+    FormulaDrawn drawn_;    // Whether the pupil was told that the active level file held records in
+    // their former form.
+    bool mendedTold_ = false;
 };

@@ -93,19 +93,6 @@ bool HasOnlyText(const QString& line) {
     return true;
 }
 
-// Whether the line is a record of the built-in tables (with or without its
-// trailing comma).
-bool IsBuiltInRecord(const QString& line) {
-    static const QSet<QString> records = [] {
-        QSet<QString> all;
-        for (int level = 0; level < FormulaData::LevelCount; ++level)
-            for (const QString& record : FormulaData::BuiltInTable(level))
-                all.insert(record.endsWith(u',') ? record : record + u',');
-        return all;
-    }();
-    return records.contains(line.endsWith(u',') ? line : line + u',');
-}
-
 } // namespace
 
 bool FormulaFollowsFromValences(const CompoundRecord& r) {
@@ -153,13 +140,12 @@ bool IsCompoundRecord(const QString& line) {
     if (r.RegularOrder != QLatin1String("0") && r.RegularOrder != QLatin1String("1"))
         return false;
     // The exercise judges the pupil's formula against this one and shows how
-    // the valences give it: the two must agree. A record of the built-in
-    // tables is taken as it stands (the editor saves them), even the few whose
-    // valences do not give their formula.
-    return FormulaFollowsFromValences(r) || IsBuiltInRecord(line);
+    // the valences give it: the two must agree.
+    return FormulaFollowsFromValences(r);
 }
 
-ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set, FaultyLine* fault) {
+ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set, FaultyLine* fault,
+                            int* mended) {
     const std::optional<QStringList> lines = LineFile::ReadLines(path);
     if (!lines.has_value())
         return ReadStatus::CannotOpen;
@@ -171,6 +157,7 @@ ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set, FaultyLin
         return ReadStatus::Malformed;
     };
     FormulaLevelSet read;
+    int corrected = 0;
     qsizetype next = 1;
     for (int level = 0; level < FormulaLevelSet::LevelCount; ++level) {
         int count = 0;
@@ -181,13 +168,21 @@ ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set, FaultyLin
         if (count > lines->size() - next)
             return malformed(countLine);
         QStringList records = lines->mid(next, count);
-        for (qsizetype k = 0; k < records.size(); ++k)
+        for (qsizetype k = 0; k < records.size(); ++k) {
+            const QString current = FormulaData::MendedRecord(records.at(k));
+            if (!current.isEmpty()) {
+                records[k] = current;
+                ++corrected;
+            }
             if (!IsCompoundRecord(records.at(k)))
                 return malformed(next + k);
+        }
         next += count;
         read.setList(level, std::move(records));
     }
     set = std::move(read);
+    if (mended)
+        *mended = corrected;
     return ReadStatus::Ok;
 }
 

@@ -56,8 +56,11 @@ QString DefaultPath(const QString& dataFolder);
 // The one reading of a level-set file, for the editor and the exercise: reads
 // a file into set; set changes only when the whole file fits. For a Malformed
 // file, fault (when given) names the first line that fails: a count line that
-// is not a number or announces more records than follow, or a record.
-ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set, FaultyLine* fault = nullptr);
+// is not a number or announces more records than follow, or a record. A
+// built-in record in the form it had before the tables were corrected is
+// taken as it stands now; mended (when given) counts them.
+ReadStatus ReadLevelSetFile(const QString& path, FormulaLevelSet& set, FaultyLine* fault = nullptr,
+                            int* mended = nullptr);
 
 // Refills the empty levels of set with their built-in tables, then writes
 // it, replacing the file. False when the file could not be written (the old
@@ -69,8 +72,8 @@ bool WriteLevelSetFile(const QString& path, FormulaLevelSet& set);
 // formula, three names, two symbols of the component name table, two valences
 // (a digit 1 to 8 or a Roman numeral I to VI) and an order flag "0" or "1";
 // the formula is the one the solution builds from the symbols and valences
-// (FormulaFollowsFromValences) unless the line is a built-in record, and no
-// field holds a control character or a byte Windows-1252 does not define.
+// (FormulaFollowsFromValences), and no field holds a control character or a
+// byte Windows-1252 does not define.
 bool IsCompoundRecord(const QString& line);
 
 // Whether the record's formula is the one the solution's steps build: each

@@ -139,6 +139,8 @@ void ElmLevelEditor::LoadData(const QString& file) {
         ShowRefusedFile(services_.host, state_.LangIndex, read.fault);
         return;
     }
+    if (read.mended > 0)
+        ShowMendedRecords(services_.host, state_.LangIndex, file, read.mended);
     lists_ = read.set;
     ShowCounts(lists_.counts);
     grid_.SetFromLevelSet(lists_);

@@ -281,11 +281,14 @@ void ForLevelEditor::LoadClicked() {
         return;
     memory_.lastChosen = chosen;
     FaultyLine fault;
-    if (FormulaLevelFile::ReadLevelSetFile(chosen, memory_.lists, &fault) !=
+    int mended = 0;
+    if (FormulaLevelFile::ReadLevelSetFile(chosen, memory_.lists, &fault, &mended) !=
         FormulaLevelFile::ReadStatus::Ok) {
         ShowRefusedFile(services_.host, state_.LangIndex, fault);
         return;
     }
+    if (mended > 0)
+        ShowMendedRecords(services_.host, state_.LangIndex, chosen, mended);
     memory_.unapplied = true;
     ShowCounts();
     memory_.marks.MarkLevel(memory_.lists, memory_.marks.selectedLevel());
