@@ -139,6 +139,14 @@ bool IsCompoundRecord(const QString& line) {
         return false;
     if (r.RegularOrder != QLatin1String("0") && r.RegularOrder != QLatin1String("1"))
         return false;
+    // An oxidation number in a name ("Eisen(III)-chlorid") is the valence of
+    // the first component: a name must not teach another one.
+    static const QRegularExpression numeral(QStringLiteral("\\(([IVX]+)\\)"));
+    const int v1 = FormulaData::ValenceNumber(r.Valence1);
+    for (const QString* name : {&r.NameGe, &r.NameFr, &r.NameBr})
+        for (auto it = numeral.globalMatch(*name); it.hasNext();)
+            if (FormulaData::ValenceNumber(it.next().captured(1)) != v1)
+                return false;
     // The exercise judges the pupil's formula against this one and shows how
     // the valences give it: the two must agree.
     return FormulaFollowsFromValences(r);

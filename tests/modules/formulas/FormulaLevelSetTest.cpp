@@ -147,15 +147,35 @@ TEST(FormulaLevelFile, AMissingFileOrFolderIsReportedNotCreated) {
 }
 
 // The solution's steps build the formula of every built-in record from its
-// components and valences, but for four records whose valences the tables
-// give wrong (PO4 and NO3 with valence 2, CO3 with 1, OH with 2).
+// components and valences.
 TEST(FormulaLevelFile, BuiltInFormulasFollowFromTheirValences) {
     QStringList failing;
     for (int level = 0; level < FormulaData::LevelCount; ++level)
         for (const CompoundRecord& record : FormulaData::BuiltInCompounds(level))
             if (!FormulaLevelFile::FormulaFollowsFromValences(record))
                 failing << record.Formula;
-    EXPECT_EQ(failing, QStringList({"K3PO4", "LiNO3", "CaCO3", "Pb(OH)2"}));
+    EXPECT_EQ(failing, QStringList());
+}
+
+// A file written before the tables were corrected repeats their former
+// records: it still loads, with today's records in their place, and says how
+// many it mended; the same lines are refused as a teacher's own.
+TEST(FormulaLevelFile, FormerBuiltInRecordsAreReadAsTodaysRecords) {
+    const QString former = "K3PO4,Kaliumphosphat,phosphate de potassium,potassium phosphate,K,PO4,1,2,1,";
+    const QString lead = "PbO2,Bleioxid,oxyde de plomb,lead oxide,Pb,O,4,2,1";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.for");
+    ASSERT_TRUE(LineFile::WriteLines(path, FileWithLevel3({"3", former, lead, "ZnBr2,Zinkbromid,bromure de zinc,zinc bromide,Zn,Br,2,1,1,"})));
+    FormulaLevelSet set;
+    int mended = -1;
+    ASSERT_EQ(FormulaLevelFile::ReadLevelSetFile(path, set, nullptr, &mended),
+              FormulaLevelFile::ReadStatus::Ok);
+    EXPECT_EQ(mended, 2);
+    EXPECT_EQ(set.list(3),
+              QStringList({"K3PO4,Kaliumphosphat,phosphate de potassium,potassium phosphate,K,PO4,1,3,1,",
+                           "PbO2,Blei(IV)-oxid,oxyde de plomb(IV),lead(IV) oxide,Pb,O,IV,2,1,",
+                           "ZnBr2,Zinkbromid,bromure de zinc,zinc bromide,Zn,Br,2,1,1,"}));
+    EXPECT_FALSE(FormulaLevelFile::IsCompoundRecord(former));
 }
 
 // A teacher's own records: taken when the formula follows from the record's
@@ -179,6 +199,9 @@ TEST(FormulaLevelFile, ATeachersRecordNeedsTheFormulaOfItsValences) {
         {"ZnSO4.1 H2O,x,y,z,Zn,SO4,II,2,1,", false},
         {"ZnSO4.7 H2O.H2O,x,y,z,Zn,SO4,II,2,1,", false},
         {"ZnSO4,Zink\x7Fsulfat,x,y,Zn,SO4,II,2,1,", false},
+        {"FeCl3,Eisen(II)-chlorid,x,y,Fe,Cl,III,1,1,", false}, // the name says another valence
+        {"FeCl3,x,chlorure de fer(II),y,Fe,Cl,III,1,1,", false},
+        {"FeCl3,Eisen(III)-chlorid,chlorure de fer(III),iron(III) chloride,Fe,Cl,III,1,1,", true},
     };
     for (const auto& row : rows)
         EXPECT_EQ(FormulaLevelFile::IsCompoundRecord(QString::fromUtf8(row.record)), row.taken)
