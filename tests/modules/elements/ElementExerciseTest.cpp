@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <tuple>
 
@@ -527,3 +528,45 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "\nLine 2: 500"}),
     RowName());
+
+// The mass number is that of the most abundant isotope (copper 63); the one
+// earlier tables asked for (64, the rounded atomic mass a pupil reads off a
+// periodic table) stays right. Any other number is wrong, and the correction
+// gives the isotope's.
+TEST(ElementExercise, MassNumberTakesTheIsotopeAndTheFormerRoundedMass) {
+    for (const auto& [typed, right] : {std::pair{"63", true}, {"64", true}, {"65", false},
+                                       {"63.5", false}}) {
+        ExerciseFixture f(2, 3);
+        const ElementDrawn d = f.Draw("Cu", 1);
+        ElementAnswer a = RightAnswer(d, 2);
+        a.massNumber = QString::fromLatin1(typed);
+        const JudgedItems items = f.exercise.Check(a);
+        const auto mass = std::find_if(items.begin(), items.end(), [](const JudgedItem& j) {
+            return ElementItemOf(j) == ElementItem::MassNumber;
+        });
+        ASSERT_NE(mass, items.end());
+        EXPECT_EQ(mass->right, right) << typed;
+        EXPECT_EQ(Errors(items), right ? 0 : 1) << typed;
+        if (!right)
+            EXPECT_EQ(mass->correctionText, "63");
+    }
+}
+
+// The French names the element table now gives, and the spellings it gave
+// before, are right in French; a former spelling of another language is not.
+TEST(ElementExercise, FrenchNamesAndTheirFormerSpellings) {
+    for (const auto& [symbol, typed, lang, right] :
+         {std::tuple{"Be", "béryllium", 1, true}, {"Be", "beryllium", 1, true},
+          {"Lu", "lutécium", 1, true}, {"Lu", "lutétium", 1, true},
+          {"Si", "silicium", 1, true}, {"Si", "silicium", 2, true}, {"Ba", "baryum", 2, false},
+          {"Si", "silicon", 1, false}}) {
+        ExerciseFixture f(lang, 3);
+        const ElementDrawn d = f.Draw(QString::fromLatin1(symbol), 1);
+        ASSERT_EQ(d.element.symbol, QString::fromLatin1(symbol));
+        ElementAnswer a = RightAnswer(d, lang);
+        a.name = QString::fromUtf8(typed);
+        const JudgedItems items = f.exercise.Check(a);
+        ASSERT_EQ(ElementItemOf(items.front()), ElementItem::Name);
+        EXPECT_EQ(items.front().right, right) << typed << " in language " << lang;
+    }
+}

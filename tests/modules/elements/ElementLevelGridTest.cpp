@@ -1,3 +1,4 @@
+#include "app/LineFile.h"
 #include "modules/elements/ElementLevelGrid.h"
 #include "modules/elements/ElementData.h"
 #include "modules/elements/ElementRecord.h"
@@ -168,4 +169,32 @@ TEST(ElementLevelFile, SaveNameRules) {
     EXPECT_EQ(ElementLevelFile::ProposedSaveName("/d/a.elm"), "a.elm");
     EXPECT_EQ(ElementLevelFile::ProposedSaveName("/d/.elm"), "");
     EXPECT_EQ(ElementLevelFile::ProposedSaveName("/d/a.for"), "");
+}
+
+// A file written before the element table was corrected (copper's mass number
+// 64, the French "beryllium") still loads, with today's records in their
+// place; a record that contradicts the table in any other way is refused.
+TEST(ElementLevelFile, FormerRecordsAreReadAsTodaysRecords) {
+    QTemporaryDir dir;
+    QStringList lines{"ElmData", "34", "41", "67", "103"};
+    lines += ElementData::AllData();
+    const int copper = ElementData::RowOfSymbol("Cu");
+    const int beryllium = ElementData::RowOfSymbol("Be");
+    const QString path = dir.filePath("old.elm");
+
+    QStringList old = lines;
+    old[5 + copper] = "Cu,29,64,Kupfer,cuivre,copper,0,0,4,9,0,13,";
+    old[5 + beryllium] = "Be,4,9,Beryllium,beryllium,beryllium,0,0,2,II,0,4,";
+    ASSERT_TRUE(LineFile::WriteLines(path, old));
+    const ElementLevelFile::ReadResult read = ElementLevelFile::Read(path);
+    ASSERT_EQ(read.status, ElementLevelFile::ReadStatus::Ok);
+    EXPECT_EQ(read.mended, 2);
+    EXPECT_EQ(read.set.records, ElementData::AllData());
+
+    QStringList wrong = lines;
+    wrong[5 + copper] = "Cu,29,65,Kupfer,cuivre,copper,0,0,4,9,0,13,";
+    ASSERT_TRUE(LineFile::WriteLines(path, wrong));
+    const ElementLevelFile::ReadResult refused = ElementLevelFile::Read(path);
+    EXPECT_EQ(refused.status, ElementLevelFile::ReadStatus::BadEntry);
+    EXPECT_EQ(refused.fault.number, 6 + copper);
 }
