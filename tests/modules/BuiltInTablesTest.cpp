@@ -163,16 +163,35 @@ TEST(BuiltInTables, OxidationNumbersInFormulaNamesAreTheValence) {
                 EXPECT_EQ(stated, FormulaData::ValenceNumber(r.Valence1)) << Text(r);
 }
 
+// The tables that name compounds by formula: the equation compounds, the
+// ions module's salts and the formulas of its electron exchange.
+struct NameTable {
+    const char* what;
+    const QString& object;
+    const char* formulas;
+    const char* names;
+};
+const NameTable NameTables[] = {
+    {"equation compounds", Eqn, "LstFormel", "LstNom"},
+    {"salts", Sel, "Lstform2", "LstFormN2"},
+    {"electron exchange", Sel, "LstFormule3", "LstNom3"},
+};
+
 TEST(BuiltInTables, OxidationNumbersInCompoundNamesMatchTheFormula) {
-    const QStringList& formulas = BuiltInData::list(Eqn, QStringLiteral("LstFormel"));
-    for (int lang = 0; lang < 3; ++lang) {
-        const QStringList& names = BuiltInData::sublist(Eqn, QStringLiteral("LstNom"), lang);
-        ASSERT_EQ(names.size(), formulas.size());
-        for (qsizetype i = 0; i < formulas.size(); ++i) {
-            for (int stated : StatedNumbers(names.at(i))) {
-                const std::optional<int> number = FirstElementNumber(formulas.at(i));
-                ASSERT_TRUE(number.has_value()) << formulas.at(i).toStdString();
-                EXPECT_EQ(stated, *number) << names.at(i).toStdString();
+    for (const NameTable& table : NameTables) {
+        const QStringList& formulas =
+            BuiltInData::list(table.object, QString::fromLatin1(table.formulas));
+        ASSERT_FALSE(formulas.isEmpty()) << table.what;
+        for (int lang = 0; lang < 3; ++lang) {
+            const QStringList& names =
+                BuiltInData::sublist(table.object, QString::fromLatin1(table.names), lang);
+            ASSERT_EQ(names.size(), formulas.size()) << table.what;
+            for (qsizetype i = 0; i < formulas.size(); ++i) {
+                for (int stated : StatedNumbers(names.at(i))) {
+                    const std::optional<int> number = FirstElementNumber(formulas.at(i));
+                    ASSERT_TRUE(number.has_value()) << formulas.at(i).toStdString();
+                    EXPECT_EQ(stated, *number) << table.what << ": " << names.at(i).toStdString();
+                }
             }
         }
     }
@@ -212,15 +231,20 @@ TEST(BuiltInTables, NamesOfCompoundsOfTheSameElementsTellThemApart) {
         records.append({r.Formula, {r.NameGe, r.NameFr, r.NameBr}});
     check("formulas", records);
 
-    QList<Named> compounds;
-    const QStringList& formulas = BuiltInData::list(Eqn, QStringLiteral("LstFormel"));
-    for (qsizetype i = 0; i < formulas.size(); ++i) {
-        QStringList names;
-        for (int lang = 0; lang < 3; ++lang)
-            names.append(BuiltInData::sublist(Eqn, QStringLiteral("LstNom"), lang).value(i));
-        compounds.append({formulas.at(i), names});
+    for (const NameTable& table : NameTables) {
+        QList<Named> compounds;
+        const QStringList& formulas =
+            BuiltInData::list(table.object, QString::fromLatin1(table.formulas));
+        for (qsizetype i = 0; i < formulas.size(); ++i) {
+            QStringList names;
+            for (int lang = 0; lang < 3; ++lang)
+                names.append(
+                    BuiltInData::sublist(table.object, QString::fromLatin1(table.names), lang)
+                        .value(i));
+            compounds.append({formulas.at(i), names});
+        }
+        check(table.what, compounds);
     }
-    check("equation compounds", compounds);
 }
 
 TEST(BuiltInTables, EverySaltsIonsGiveItsFormula) {

@@ -151,7 +151,7 @@ TEST(IonData, SaltNames) {
         {85, "SnS", {"Zinn(II)-sulfid", "sulfure d'étain(II)", "tin(II) sulfide"}},
         // The three names given whole.
         {83, "FeO", {"Eisen(II)-oxid", "oxyde de fer(II)", "iron(II) oxide"}},
-        {93, "PbO2", {"Bleioxid", "oxyde de plomb", "lead oxide"}},
+        {93, "PbO2", {"Blei(IV)-oxid", "oxyde de plomb(IV)", "lead(IV) oxide"}},
         {160,
          "Ca(OH)2",
          {"Calciumhydroxid oder Kalkwasser", "hydroxyde de calcium ou eau de chaux",
