@@ -431,8 +431,37 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"GermanFirst", 0, 0, "HI", "Iodwasserstoff", true},
         NameCase{"GermanSecond", 0, 0, "HI", "Wasserstoffiodid", true},
         NameCase{"FrenchSecond", 1, 0, "SO2", "dioxyde de soufre", true},
-        NameCase{"AlternativeOnlyInGerman", 2, 0, "PCl3", "phosphorus chloride", true}),
+        NameCase{"AlternativeOnlyInGerman", 2, 0, "PCl3", "phosphorus chloride", true},
+        NameCase{"WithItsOxidationNumber", 2, 0, "PCl3", "phosphorus(III) chloride", true},
+        NameCase{"FormerNameWithoutTheNumber", 1, 0, "PbO2", "oxyde de plomb", true},
+        NameCase{"TodaysName", 0, 0, "PbO2", "Blei(IV)-oxid", true},
+        NameCase{"FormerNameOfAnotherLanguage", 2, 0, "PbO2", "oxyde de plomb", false}),
     RowName());
+
+// The records whose group valence the tables once gave wrong: the pupil's
+// right valences, symbols, formula and name are judged right in every
+// language, and the solution crosses the right valences.
+TEST(FormulaExercise, TheRightValencesOfTheMendedRecordsAreRight) {
+    const struct {
+        const char* formula;
+        int level;
+        int valence1;
+        int valence2;
+    } rows[] = {{"K3PO4", 1, 1, 3}, {"LiNO3", 1, 1, 1}, {"CaCO3", 1, 2, 2}, {"Pb(OH)2", 1, 2, 1}};
+    for (const auto& row : rows) {
+        for (int lang = 0; lang < 3; ++lang) {
+            FormulaFixture f(lang, row.level);
+            const CompoundRecord& r = f.Draw(QString::fromLatin1(row.formula)).record;
+            ASSERT_EQ(r.Formula, QString::fromLatin1(row.formula));
+            FormulaAnswer answer = RightAnswer(r, lang);
+            answer.valence1 = QString::number(row.valence1);
+            answer.valence2 = QString::number(row.valence2);
+            for (const JudgedItem& item : f.exercise.Check(answer))
+                EXPECT_TRUE(item.right) << row.formula << " in language " << lang << ": "
+                                        << item.message.toStdString();
+        }
+    }
+}
 
 TEST(FormulaExercise, AWrongNameShowsTheFullNameCapitalised) {
     FormulaFixture f(2, 0);
