@@ -147,9 +147,11 @@ TEST(BuiltInTables, ValencesAreRomanExactlyWhereAComponentHasSeveral) {
     for (const CompoundRecord& r : all) {
         const auto check = [&](const QString& symbol, int position, const QString& valence) {
             const bool arabic = !valence.isEmpty() && valence.at(0).isDigit();
-            if (arabic)
-                EXPECT_EQ(valences[{symbol, position}].size(), 1u)
+            const size_t count = valences[std::make_pair(symbol, position)].size();
+            if (arabic) {
+                EXPECT_EQ(count, 1u)
                     << Text(r) << ": " << symbol.toStdString() << " has several valences";
+            }
         };
         check(r.Symbol1, 1, r.Valence1);
         check(r.Symbol2, 2, r.Valence2);

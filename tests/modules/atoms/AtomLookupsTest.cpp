@@ -70,7 +70,7 @@ TEST(AtomLookups, AtomicAndMassNumbersComeFromTheElementTable) {
         int z, a;
     };
     for (const Case& c : {Case{"Li", 3, 7}, Case{"Cs", 55, 133}, Case{"W", 74, 184},
-                          Case{"Hg", 80, 201}, Case{"He", 2, 4}, Case{"Cl", 17, 35},
+                          Case{"Hg", 80, 202}, Case{"He", 2, 4}, Case{"Cl", 17, 35},
                           Case{"Xx", 0, 0}, Case{"", 0, 0}, Case{"li", 0, 0}}) {
         SCOPED_TRACE(c.symbol);
         EXPECT_EQ(AtomicNumberOf(c.symbol), c.z);

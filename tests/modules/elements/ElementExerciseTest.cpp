@@ -547,8 +547,9 @@ TEST(ElementExercise, MassNumberTakesTheIsotopeAndTheFormerRoundedMass) {
         ASSERT_NE(mass, items.end());
         EXPECT_EQ(mass->right, right) << typed;
         EXPECT_EQ(Errors(items), right ? 0 : 1) << typed;
-        if (!right)
+        if (!right) {
             EXPECT_EQ(mass->correctionText, "63");
+        }
     }
 }
 

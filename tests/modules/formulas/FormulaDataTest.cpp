@@ -75,10 +75,10 @@ TEST(FormulaDataTest, TellingRecords) {
         "CO,Kohlenstoffmonooxid,monoxyde de carbone,carbon monoxide,C,O,II,2,1,",
         "SO2,Schwefel(IV)-oxid oder Schwefeldioxid,oxyde de soufre(IV) ou dioxyde de "
         "soufre,sulfur dioxide or sulfur(IV) oxide,S,O,IV,2,1,",
-        "PCl3,Phosphorchlorid oder Phosphortrichlorid,chlorure de phosphore,phosphorus "
-        "chloride,P,Cl,3,1,1,",
-        "CH4,Methan,méthane,methane,C,H,4,1,0,",
-        "H2Se,Selenwasserstoff,sélénure d'hydrogène,hydrogen selenide,Se,H,2,1,0,",
+        "PCl3,Phosphor(III)-chlorid oder Phosphortrichlorid,chlorure de phosphore(III),"
+        "phosphorus(III) chloride,P,Cl,III,1,1,",
+        "CH4,Methan,méthane,methane,C,H,IV,1,0,",
+        "H2Se,Selenwasserstoff,sélénure d'hydrogène,hydrogen selenide,Se,H,II,1,0,",
         "NH4SCN,Ammoniumthiocyanat,thiocyanate d'ammonium,ammonium thiocyanate,NH4,SCN,1,1,1,",
         "Al4C3,Aluminiumcarbid,carbure d'aluminium,aluminium carbide,Al,C,3,4,1,",
         // The full listing spells the French name without the accent.
