@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   2,
                   241,
-                  {"Strong acid:", "Salt 1:", "Weaker acid:", "Salt 2:"}}),
+                  {"Strong or less volatile acid:", "Salt 1:", "Weaker or volatile acid:", "Salt 2:"}}),
     RowName());
 
 struct FormulaEntryCase {
