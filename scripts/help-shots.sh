@@ -7,5 +7,5 @@ set -e
 build=${1:-build}
 help=$(cd "$(dirname "$0")/../resources/help" && pwd)
 cmake --build "$build" --target test_overview
-ZOLVEK_HELP_SHOTS="$help" xvfb-run -a -s "-screen 0 1280x1024x24" \
+ZOLVEK_HELP_SHOTS="$help" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$build/tests/overview/test_overview" --gtest_filter='HelpShots.*'

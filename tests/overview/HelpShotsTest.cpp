@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,7 +80,7 @@ void WriteClass() {
     Write(ClassFolder + QStringLiteral("/Ben/pc02/Zolvek data/Scores"),
           {"ScoreTipBr", ScoreLine::Build("Ben", 7, 3, 5, "easy", "2026-11-20"), "?? 7/10",
            "ScoreTipBrEnd"});
-    Write(ClassFolder + QStringLiteral("/Wim/usb/Zolvek data/Scores"), {"ScoreElmBr"});
+    Write(ClassFolder + QStringLiteral("/Wim/usb/Zolvek data/Scores"), {QString()});
 }
 
 TEST(HelpShots, ClassOverviewInEachLanguage) {
@@ -98,11 +99,14 @@ TEST(HelpShots, ClassOverviewInEachLanguage) {
         ASSERT_TRUE(SaveClassPlaces(state, {ClassFolder}));
         TestServices t;
         FrmClassOverview window(state, t.services);
-        window.resize(900, 648);
+        window.resize(900, 820);
         window.show();
         auto* progress = Child<QProgressBar>(&window, QStringLiteral("PrgReading"));
         ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 20000));
         auto* table = Child<QTableView>(&window, QStringLiteral("TblClass"));
+        // Most of the height for the table, as a teacher would drag it.
+        if (auto* split = window.findChild<QSplitter*>())
+            split->setSizes({400, 260});
         table->setFocus();
         table->selectRow(0);
         QTest::qWait(200);
