@@ -20,7 +20,7 @@ app=$build/zolvek
 yardstick=$build/bench/zolvek_minimal_window
 for program in "$app" "$yardstick"; do
   if [ ! -x "$program" ]; then
-    echo "missing $program: build first (cmake --build $build)" >&2
+    echo "missing $program: build first (cmake --build $build --target zolvek zolvek_minimal_window)" >&2
     exit 1
   fi
 done
