@@ -10,13 +10,15 @@
 #   parse       the tables' equation parser and the level equations' rule
 #   richtext    the formula renderer (FormulaToRtf, CheckerInputToRtf)
 #   balance     zolvek-balance's exact balancing
+#   classscores the class overview's reader of Scores files (and zolvek-scores')
+#   classplaces the class overview's remembered places (ClassPlaces)
 # The corpus grows in build-fuzz/corpus/TARGET, findings go to
 # build-fuzz/findings/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 zolvek_install_deps "${ZOLVEK_FUZZ_PACKAGES[@]}"
-targets="checker datafiles levelfiles parse richtext balance"
+targets="checker datafiles levelfiles parse richtext balance classscores classplaces"
 target=checker
 if [[ $# -gt 0 && " $targets " == *" $1 "* ]]; then
   target="$1"
@@ -40,14 +42,15 @@ corpus="$build/corpus/$target"
 findings="$build/findings/$target"
 mkdir -p "$corpus" "$findings"
 case "$target" in
-  datafiles | levelfiles) cp -n "fuzz/corpus/$target"/* "$corpus/" ;;
+  datafiles | levelfiles | classscores | classplaces) cp -n "fuzz/corpus/$target"/* "$corpus/" ;;
   *) find fuzz/corpus -maxdepth 1 -type f -exec cp -n {} "$corpus/" \; ;;
 esac
 dict=()
 maxlen=200
 case "$target" in
   checker | balance | parse | richtext) dict=(-dict=fuzz/checker.dict) ;;
-  datafiles) maxlen=4000 ;;
+  datafiles | classplaces) maxlen=4000 ;;
+  classscores) maxlen=20000 ;;
   levelfiles) maxlen=40000 ;;
 esac
 "$build/${target}_fuzz" "${dict[@]}" -max_total_time="$seconds" -max_len="$maxlen" -timeout=20 \

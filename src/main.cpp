@@ -98,7 +98,11 @@ int main(int argc, char** argv) {
     ModuleCatalog catalog;
     RegisterModules(catalog);
 
-    const QStringList unsaved = RunStartSequence(state, DocumentsFolder(), QLocale::system());
+    QStringList unreadable;
+    const QStringList unsaved =
+        RunStartSequence(state, DocumentsFolder(), QLocale::system(), &unreadable);
+    for (const QString& path : unreadable)
+        ShowUnreadableFile(host, state.LangIndex, path);
     for (const QString& path : unsaved)
         ShowSaveFailed(host, state.LangIndex, path);
 

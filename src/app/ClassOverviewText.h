@@ -50,6 +50,8 @@ enum Row {
     Cancel,
     ProgressOf,
     SkippedCount,
+    TooLarge,
+    MoreLines,
 };
 
 // Row row in the language langIndex (0 German, 1 French, 2 English).

@@ -3,33 +3,47 @@
 #include "app/DataFiles.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QSet>
 
 QString ClassPlacesFileName() {
     return QStringLiteral("ClassPlaces");
 }
 
-QStringList LoadClassPlaces(const AppState& state) {
-    QFile file(DataFilePath(state, ClassPlacesFileName()));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+QStringList ParseClassPlaces(const QByteArray& bytes) {
     QStringList places;
-    for (QByteArray line : file.readAll().split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const QString place = QString::fromUtf8(line);
-        if (!place.isEmpty() && !places.contains(place))
+    QSet<QString> seen;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        qsizetype length = end - start;
+        if (length > 0 && bytes.at(start + length - 1) == '\r')
+            --length;
+        const QString place = QString::fromUtf8(bytes.constData() + start, length);
+        if (!place.isEmpty() && !seen.contains(place)) {
+            seen.insert(place);
             places.append(place);
+        }
+        start = end + 1;
     }
     return places;
 }
 
+QStringList LoadClassPlaces(const AppState& state, LineFile::ReadStatus* status) {
+    QFile file;
+    const LineFile::ReadStatus opened =
+        LineFile::OpenRegularFile(file, DataFilePath(state, ClassPlacesFileName()));
+    if (status != nullptr)
+        *status = opened;
+    if (opened != LineFile::ReadStatus::Read)
+        return {};
+    return ParseClassPlaces(file.readAll());
+}
+
 bool SaveClassPlaces(const AppState& state, const QStringList& places) {
-    QSaveFile file(DataFilePath(state, ClassPlacesFileName()));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes;
     for (const QString& place : places)
         bytes += place.toUtf8() + "\r\n";
-    return file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    return LineFile::WriteBytes(DataFilePath(state, ClassPlacesFileName()), bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/LineFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,12 @@
 // can hold any character, so the file is UTF-8, one path a line.
 QString ClassPlacesFileName();
 
-// The remembered places; none when the file is missing.
-QStringList LoadClassPlaces(const AppState& state);
+// The places of the file's bytes, each once, in their order.
+QStringList ParseClassPlaces(const QByteArray& bytes);
 
-// Returns false when the file could not be written.
+// The remembered places; none when the file is missing or cannot be read
+// (status says which).
+QStringList LoadClassPlaces(const AppState& state, LineFile::ReadStatus* status = nullptr);
+
+// Returns false when the file could not be written; the old one then stays.
 bool SaveClassPlaces(const AppState& state, const QStringList& places);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -79,11 +80,17 @@ struct Search {
         }
     }
 
-    // The Scores file among a folder's entries, if any.
+    // The Scores file among a folder's entries, if any; anything else under
+    // that name (a FIFO, a device, a folder) is reported and never opened.
     void addOwnScores(const QFileInfoList& entries) {
-        for (const QFileInfo& entry : entries)
-            if (entry.isFile() && !entry.isSymLink() && SameFile(entry, ScoresFileName()))
+        for (const QFileInfo& entry : entries) {
+            if (entry.isSymLink() || !SameFile(entry, ScoresFileName()))
+                continue;
+            if (entry.isFile())
                 add(entry);
+            else
+                problems.append({entry.absoluteFilePath(), ProblemKind::Unreadable, 0});
+        }
     }
 
     static QFileInfoList Entries(const QString& folder) {
@@ -152,11 +159,20 @@ QString ProblemText(const Problem& problem, int langIndex) {
     case ProblemKind::NothingFound:
         reason = NothingFound;
         break;
+    case ProblemKind::TooLarge:
+        reason = ClassOverviewText::TooLarge;
+        break;
+    case ProblemKind::MoreLines:
+        reason = ClassOverviewText::MoreLines;
+        break;
     }
     QString text = QDir::toNativeSeparators(problem.path);
     if (problem.line > 0)
         text += QStringLiteral(", ") + Text(langIndex, Line) + u' ' + QString::number(problem.line);
-    return text + PunctuationMark(langIndex, u':') + u' ' + Text(langIndex, reason);
+    text += PunctuationMark(langIndex, u':') + u' ';
+    if (problem.kind == ProblemKind::MoreLines)
+        text += QString::number(problem.count) + u' ';
+    return text + Text(langIndex, reason);
 }
 
 QDate ReadDate(const QString& text) {
@@ -258,21 +274,63 @@ QStringList FindScoresFiles(const QStringList& places, QList<Problem>& problems,
     return search.files;
 }
 
+size_t qHash(const TestKey& key, size_t seed) {
+    return qHashMulti(seed, key.pupil, key.module, key.day, key.correct, key.checked, key.exercises,
+                      key.level);
+}
+
+void AddTest(ClassData& data, Test test) {
+    TestKey key{test.pupil,
+                ModuleEntryIndex(test.module),
+                test.date.toJulianDay(),
+                test.correct,
+                test.checked,
+                test.exercises,
+                test.level};
+    const auto found = data.index.constFind(key);
+    if (found == data.index.cend()) {
+        data.index.insert(std::move(key), data.tests.size());
+        data.tests.append(std::move(test));
+        return;
+    }
+    Test& kept = data.tests[*found];
+    kept.count += test.count;
+    // The newest of equal tests stands for them: the others can never be the
+    // last one of their pupil.
+    if (test.isNewerThan(kept)) {
+        kept.file = test.file;
+        kept.line = test.line;
+    }
+}
+
+namespace {
+// No score line comes near this length; a longer line is cut while read, so a
+// file without line ends never fills the memory.
+constexpr qsizetype LineLengthMax = 4096;
+} // namespace
+
 void ReadScoresFile(const QString& path, ClassData& data) {
-    const auto lines = LineFile::ReadLines(path);
-    if (!lines) {
+    QFile file;
+    if (LineFile::OpenRegularFile(file, path) != LineFile::ReadStatus::Read) {
         data.problems.append({path, ProblemKind::Unreadable, 0});
         return;
     }
-    const int file = data.filesRead++;
+    if (file.size() > ScoresFileSizeMax) {
+        data.problems.append({path, ProblemKind::TooLarge, 0});
+        return;
+    }
+    const int fileNo = data.filesRead++;
     const QHash<QString, ModuleEntry>& tags = BlockTags();
     // The module of the block being read; Checker outside any block.
     ModuleEntry block = ModuleEntry::Checker;
     bool sawBlock = false;
     QList<Problem> lineProblems;
-    const qsizetype n = lines->size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString& line = lines->at(i);
+    int moreLines = 0;
+    LineFile::LineReader reader(file, LineLengthMax);
+    QString line;
+    int number = 0;
+    while (reader.Next(line)) {
+        ++number;
         const QString trimmed = line.trimmed();
         if (const auto tag = tags.constFind(trimmed); tag != tags.cend()) {
             block = *tag;
@@ -285,21 +343,30 @@ void ReadScoresFile(const QString& path, ClassData& data) {
             block = ModuleEntry::Checker;
             continue;
         }
-        auto test = ParseScoreLine(line);
+        auto test = reader.LastWasCut() ? std::nullopt : ParseScoreLine(line);
         if (!test) {
-            lineProblems.append({path, ProblemKind::NotScoreLine, static_cast<int>(i + 1)});
+            if (lineProblems.size() < LineProblemsPerFile)
+                lineProblems.append({path, ProblemKind::NotScoreLine, number});
+            else
+                ++moreLines;
             continue;
         }
         test->module = block;
-        test->file = file;
-        test->line = static_cast<int>(i + 1);
-        data.tests.append(std::move(*test));
+        test->file = fileNo;
+        test->line = number;
+        AddTest(data, std::move(*test));
+    }
+    if (reader.Failed()) {
+        data.problems.append({path, ProblemKind::Unreadable, 0});
+        return;
     }
     if (!sawBlock) {
         data.problems.append({path, ProblemKind::NoScoreBlock, 0});
         return;
     }
     data.problems += lineProblems;
+    if (moreLines > 0)
+        data.problems.append({path, ProblemKind::MoreLines, 0, moreLines});
 }
 
 ClassData ReadClass(const QStringList& places, const ReadObserver& observer) {
@@ -377,10 +444,10 @@ QList<PupilResult> Summarise(const QList<Test>& tests, const Filter& filter) {
             for (const Test& test : std::as_const(pupil.tests)) {
                 if (test.module != module)
                     continue;
-                ++r.tests;
-                r.exercises += test.exercises;
-                correct += test.correct;
-                checked += test.checked;
+                r.tests += test.count;
+                r.exercises += test.count * test.exercises;
+                correct += static_cast<long long>(test.count) * test.correct;
+                checked += static_cast<long long>(test.count) * test.checked;
                 if (const auto p = test.percent(); p && (!r.bestPercent || *p > *r.bestPercent))
                     r.bestPercent = p;
                 // Oldest first: the last one seen is the newest.

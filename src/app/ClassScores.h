@@ -3,6 +3,7 @@
 #include "app/ModuleEntry.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,10 @@ struct Test {
     // line's number, so tests of one day keep a fixed order.
     int file = 0;
     int line = 0;
+    // How many tests with these same values were read (the same pupil, module,
+    // day, result, number of exercises and level); file and line are those of
+    // the newest of them.
+    int count = 1;
 
     // The test's result in percent, rounded half up; none when nothing was
     // checked.
@@ -42,12 +47,15 @@ enum class ProblemKind {
     NoScoreBlock, // a file without any score block: not a Scores file
     NotScoreLine, // a line inside a block that is not a score line
     NothingFound, // a folder holding no Scores file of a data folder
+    TooLarge,     // a file far larger than any Scores file: not read
+    MoreLines,    // more lines of a file that are not score lines (count)
 };
 
 struct Problem {
     QString path;
     ProblemKind kind = ProblemKind::Unreadable;
-    int line = 0; // numbered from 1; 0 when no single line is meant
+    int line = 0;  // numbered from 1; 0 when no single line is meant
+    int count = 0; // MoreLines: how many
 
     bool operator==(const Problem&) const = default;
 };
@@ -55,13 +63,37 @@ struct Problem {
 // The problem in the language langIndex: the path, the line and the reason.
 QString ProblemText(const Problem& problem, int langIndex);
 
+// The values that make two tests the same test read twice.
+struct TestKey {
+    QString pupil;
+    int module = 0;
+    qint64 day = 0;
+    int correct = 0;
+    int checked = 0;
+    int exercises = 0;
+    int level = 0;
+
+    bool operator==(const TestKey&) const = default;
+};
+size_t qHash(const TestKey& key, size_t seed = 0);
+
 // What a reading found.
 struct ClassData {
-    QList<Test> tests;
+    QList<Test> tests; // each distinct test once, with its count
     QList<Problem> problems;
     int filesRead = 0;
     bool cancelled = false;
+    // Where each distinct test stands in tests: memory grows with the
+    // different results read, not with the length of the files.
+    QHash<TestKey, qsizetype> index;
 };
+
+// Scores files larger than this are reported and not read: a data folder's
+// file holds 21 blocks of at most 100 lines, some hundred kilobytes.
+inline constexpr qint64 ScoresFileSizeMax = qint64(256) * 1024 * 1024;
+// The lines of a file that are not score lines each reported; the rest are
+// counted in one more problem.
+inline constexpr int LineProblemsPerFile = 20;
 
 // Lets a reading in the background show its progress and stop early.
 struct ReadObserver {
@@ -77,8 +109,14 @@ struct ReadObserver {
 QStringList FindScoresFiles(const QStringList& places, QList<Problem>& problems,
                             const std::function<bool()>& cancelled = {});
 
-// Reads one Scores file into data.
+// Reads one Scores file into data, line by line. A FIFO, a device or a folder
+// in its place is reported unreadable without being opened; a file over
+// ScoresFileSizeMax is reported and not read.
 void ReadScoresFile(const QString& path, ClassData& data);
+
+// Adds a test read from a file to data: counted with an equal test read
+// before, or kept as a new one.
+void AddTest(ClassData& data, Test test);
 
 // Finds and reads every Scores file of the places.
 ClassData ReadClass(const QStringList& places, const ReadObserver& observer = {});

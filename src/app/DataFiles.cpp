@@ -15,9 +15,13 @@ QString PathIn(const AppState& state, const QString& fileName) {
     return state.DataFolder + QLatin1Char('/') + fileName;
 }
 
-QStringList FileOrDefault(const AppState& state, const QString& fileName) {
-    if (auto lines = LineFile::ReadLines(PathIn(state, fileName)))
+// The file's lines, or the default copy's when it is missing or cannot be
+// read; readable says which of the two.
+QStringList FileOrDefault(const AppState& state, const QString& fileName, bool& readable) {
+    LineFile::ReadStatus status = LineFile::ReadStatus::Read;
+    if (auto lines = LineFile::ReadLines(PathIn(state, fileName), &status))
         return *lines;
+    readable = status != LineFile::ReadStatus::Unreadable;
     return LineFile::ReadLines(DefaultFilePath(fileName)).value_or(QStringList());
 }
 
@@ -307,9 +311,10 @@ bool SaveLanguage(AppState& state) {
     return false;
 }
 
-void LoadOptions(AppState& state) {
+bool LoadOptions(AppState& state) {
     const QString& tag = state.OptionsTag;
-    const OptionsSplit split = SplitOptions(FileOrDefault(state, OptionsFileName()),
+    bool readable = true;
+    const OptionsSplit split = SplitOptions(FileOrDefault(state, OptionsFileName(), readable),
                                             [&](const QString& t) { return t == tag; });
     state.LstOptions = split.others;
     const OptionRecord fallback = DefaultRecord(tag);
@@ -322,6 +327,7 @@ void LoadOptions(AppState& state) {
     state.PlayerName = record.playerName;
     state.LevelIndex = record.levelIndex;
     state.ExerciseTotal = record.exerciseTotal;
+    return readable;
 }
 
 bool SaveOptions(AppState& state) {
@@ -349,9 +355,10 @@ bool SaveOptions(AppState& state) {
     return true;
 }
 
-void LoadScores(AppState& state) {
+bool LoadScores(AppState& state) {
     const QString& tag = state.ScoreTag;
-    ScoresSplit split = SplitScores(FileOrDefault(state, ScoresFileName()),
+    bool readable = true;
+    ScoresSplit split = SplitScores(FileOrDefault(state, ScoresFileName(), readable),
                                     [&](const QString& t) { return t == tag; });
     state.LstScores = split.others;
     state.ScoresAtLoad = split.blocks.value(tag);
@@ -359,6 +366,7 @@ void LoadScores(AppState& state) {
     if (const auto unsaved = state.Unsaved.scores.constFind(tag);
         unsaved != state.Unsaved.scores.cend())
         state.LstScoresNew = Applied(*unsaved, state.ScoresAtLoad);
+    return readable;
 }
 
 bool SaveScores(AppState& state) {

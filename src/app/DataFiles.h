@@ -45,16 +45,19 @@ bool SaveLanguage(AppState& state);
 // Fills LstOptions, PlayerName, LevelIndex and ExerciseTotal for OptionsTag.
 // A second record with the same tag (a hand-edited file) is left out of
 // LstOptions, so the next save drops it and the first copy stays the one read.
-// Control characters in a stored name are taken out.
-void LoadOptions(AppState& state);
+// Control characters in a stored name are taken out. Returns false when the
+// file is there but cannot be read (a FIFO, a device or a folder in its place,
+// a file this user may not read): the defaults are read in its place.
+bool LoadOptions(AppState& state);
 // Writes Options as it is on disk now, every copy of the current record
 // replaced by the current values at the end.
 bool SaveOptions(AppState& state);
 
 // Fills LstScores, LstScoresNew and ScoresAtLoad for ScoreTag/ScoreEndTag. A
 // block whose start tag stands twice gives the lines of every copy, in file
-// order; the next save writes them as one block.
-void LoadScores(AppState& state);
+// order; the next save writes them as one block. Returns false, as LoadOptions
+// does, when the file is there but cannot be read.
+bool LoadScores(AppState& state);
 // Cuts LstScoresNew to its newest 100 lines and writes Scores as it is on disk
 // now, with the current block at the end: the lines added since the load on
 // top, those deleted since the load taken out, the lines another process

@@ -55,6 +55,17 @@ void ShowSaveFailed(Host& host, int langIndex, const QString& path) {
     host.showMessage(SaveFailedMessage(langIndex, path), FileMessageTitle(), MessageIcon::Warning);
 }
 
+QString UnreadableFileMessage(int langIndex, const QString& path) {
+    return InLanguage(langIndex, "Die Datei konnte nicht gelesen werden:\n",
+                      "Le fichier n'a pas pu être lu\u00a0:\n", "The file could not be read:\n") +
+           QDir::toNativeSeparators(path);
+}
+
+void ShowUnreadableFile(Host& host, int langIndex, const QString& path) {
+    host.showMessage(UnreadableFileMessage(langIndex, path), FileMessageTitle(),
+                     MessageIcon::Warning);
+}
+
 QString ReplacedRowsMessage(int langIndex, const QString& path, int rows) {
     return InLanguage(langIndex, "Unbrauchbare Zeilen der Stufendatei: ",
                       "Lignes inutilisables du fichier de niveaux\u00a0: ",

@@ -30,6 +30,12 @@ QString SaveFailedMessage(int langIndex, const QString& path);
 // Shows it in a warning box with the application's title.
 void ShowSaveFailed(Host& host, int langIndex, const QString& path);
 
+// That the file at path could not be read, naming it, in the language
+// langIndex.
+QString UnreadableFileMessage(int langIndex, const QString& path);
+// Shows it in a warning box with the application's title.
+void ShowUnreadableFile(Host& host, int langIndex, const QString& path);
+
 // That an exercise draws built-in equations in place of rows of the active
 // level file at path that it cannot use, with their number, in the language
 // langIndex.

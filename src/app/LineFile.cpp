@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -58,28 +60,143 @@ bool IsEncodable(QChar c) {
     return c == QLatin1Char('?') || EncodeChar(c) != '?';
 }
 
-std::optional<QStringList> ReadLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+QString Decode(const char* bytes, qsizetype size) {
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = DecodeByte(static_cast<unsigned char>(bytes[i]));
+    return text;
+}
+
+ReadStatus OpenRegularFile(QFile& file, const QString& path) {
+    // The program's own resources (":/defaults/Options") are no files at all.
+    if (path.startsWith(u':')) {
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly) ? ReadStatus::Read : ReadStatus::Missing;
+    }
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+    if (!S_ISREG(info.st_mode))
+        return ReadStatus::Unreadable;
+    // Opened without waiting, in case something else took the name meanwhile,
+    // and checked once more on what was opened.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return ReadStatus::Unreadable;
+    }
+    return ReadStatus::Read;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return ReadStatus::Missing;
+    if (!info.isFile())
+        return ReadStatus::Unreadable;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly) ? ReadStatus::Read : ReadStatus::Unreadable;
+#endif
+}
+
+std::optional<QStringList> ReadLines(const QString& path, ReadStatus* status) {
+    QFile file;
+    const ReadStatus opened = OpenRegularFile(file, path);
+    if (status != nullptr)
+        *status = opened;
+    if (opened != ReadStatus::Read)
         return std::nullopt;
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (status != nullptr)
+            *status = ReadStatus::Unreadable;
+        return std::nullopt;
+    }
     QStringList lines;
-    QString current;
+    const char* data = bytes.constData();
     const qsizetype n = bytes.size();
+    qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes.at(i));
-        if (byte == '\r' || byte == '\n') {
-            lines.append(current);
-            current.clear();
-            if (byte == '\r' && i + 1 < n && bytes.at(i + 1) == '\n')
-                ++i;
-        } else {
-            current.append(DecodeByte(byte));
+        const char byte = data[i];
+        if (byte != '\r' && byte != '\n')
+            continue;
+        lines.append(Decode(data + start, i - start));
+        if (byte == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(Decode(data + start, n - start));
+    return lines;
+}
+
+namespace {
+constexpr qsizetype ReadBlockSize = 64 * 1024;
+} // namespace
+
+LineReader::LineReader(QIODevice& device, qsizetype maxLength)
+    : device_(device), maxLength_(maxLength) {}
+
+bool LineReader::Fill() {
+    if (ended_)
+        return false;
+    buffer_.remove(0, at_);
+    at_ = 0;
+    const qsizetype had = buffer_.size();
+    buffer_.resize(had + ReadBlockSize);
+    const qint64 got = device_.read(buffer_.data() + had, ReadBlockSize);
+    if (got <= 0) {
+        buffer_.resize(had);
+        ended_ = true;
+        failed_ = got < 0;
+        return false;
+    }
+    buffer_.resize(had + got);
+    return true;
+}
+
+bool LineReader::Next(QString& line) {
+    cut_ = false;
+    line.clear();
+    QByteArray kept; // the start of a line that runs over a block
+    for (;;) {
+        const char* data = buffer_.constData();
+        const qsizetype n = buffer_.size();
+        qsizetype end = at_;
+        while (end < n && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        const qsizetype room = maxLength_ - kept.size();
+        if (room > 0)
+            kept.append(data + at_, std::min(end - at_, room));
+        if (end - at_ > room)
+            cut_ = true;
+        if (end < n) {
+            // A CR at the very end of the block may be followed by its LF in
+            // the next one.
+            if (data[end] == '\r' && end + 1 == n) {
+                at_ = end;
+                if (Fill() && buffer_.at(at_ + 1) == '\n')
+                    ++at_;
+                ++at_;
+            } else {
+                at_ = end + (data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
+            }
+            line = Decode(kept.constData(), kept.size());
+            return true;
+        }
+        at_ = n;
+        if (!Fill()) {
+            if (kept.isEmpty() && !cut_)
+                return false;
+            line = Decode(kept.constData(), kept.size());
+            return true;
         }
     }
-    if (!current.isEmpty())
-        lines.append(current);
-    return lines;
 }
 
 namespace {
@@ -161,6 +278,10 @@ bool WriteLines(const QString& path, const QStringList& lines) {
             bytes.append(EncodeChar(c));
         bytes.append("\r\n", 2);
     }
+    return WriteBytes(path, bytes);
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
     QFileInfo target(path);
     // A link stays a link: the file it points to is the one replaced.
     if (target.isSymLink())

@@ -1,18 +1,61 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+class QFile;
+class QIODevice;
+
 // The system's line files: Windows-1252 text, one item per line, CR LF.
 namespace LineFile {
+
+// Why a file was not read.
+enum class ReadStatus {
+    Read,
+    Missing,    // nothing of that name (or a link to nothing)
+    Unreadable, // a FIFO, a device, a folder, or a file this user may not read
+};
+
+// Opens path for reading when it is a regular file (or a link to one). Anything
+// else in its place is refused without being opened, so no read ever waits on
+// a FIFO or a device.
+ReadStatus OpenRegularFile(QFile& file, const QString& path);
 
 // All lines of a file (CR LF, LF or CR ends accepted), decoded from
 // Windows-1252; the five bytes the code page leaves undefined are read as the
 // C1 controls of the same value, so WriteLines gives back every byte of a line
-// it was given by ReadLines. No value when the file cannot be opened.
-std::optional<QStringList> ReadLines(const QString& path);
+// it was given by ReadLines. No value when the file is missing or cannot be
+// read (status says which).
+std::optional<QStringList> ReadLines(const QString& path, ReadStatus* status = nullptr);
+
+// The lines of an open file one at a time, read in blocks: the memory it
+// takes is that of one block and one line, however long the file. A line
+// longer than maxLength characters is cut to that length (the rest is read
+// and dropped) and counted as cut.
+class LineReader {
+public:
+    explicit LineReader(QIODevice& device, qsizetype maxLength = 1 << 20);
+    // The next line; false at the end of the file or on a read error.
+    bool Next(QString& line);
+    // True after Next gave a line that was cut.
+    bool LastWasCut() const { return cut_; }
+    // True when a read failed (the end of the file is no failure).
+    bool Failed() const { return failed_; }
+
+private:
+    bool Fill();
+
+    QIODevice& device_;
+    qsizetype maxLength_;
+    QByteArray buffer_;
+    qsizetype at_ = 0;
+    bool cut_ = false;
+    bool failed_ = false;
+    bool ended_ = false;
+};
 
 // Writes the lines, each followed by CR LF, encoded as Windows-1252.
 // Characters Windows-1252 cannot hold are written as "?". The lines go to a
@@ -22,6 +65,13 @@ std::optional<QStringList> ReadLines(const QString& path);
 // a file-size limit, an I/O error): the old file is then left as it was and
 // the temporary file removed.
 bool WriteLines(const QString& path, const QStringList& lines);
+
+// The same checked save for bytes of any encoding (a UTF-8 list, a file
+// manager's list, an export).
+bool WriteBytes(const QString& path, const QByteArray& bytes);
+
+// Decodes Windows-1252 bytes as ReadLines does.
+QString Decode(const char* bytes, qsizetype size);
 
 // Removes from folder the temporary files of saves that never finished (a
 // process killed while it wrote): those of this machine whose process is gone,

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // Everything a test must control is handed in through these interfaces.
 
@@ -48,6 +49,16 @@ public:
 
     // OK/Cancel question; true for OK.
     virtual bool askOkCancel(const QString& text, const QString& title, MessageIcon icon) = 0;
+
+    // A question with two answers of its own (captions with their "&"): the
+    // index of the answer chosen, the first one the default; -1 when the box
+    // was closed without an answer. Unless a host shows it, OK stands for
+    // the first answer and Cancel for the second.
+    virtual int askChoice(const QString& text, const QString& title, MessageIcon icon,
+                          const QStringList& answers) {
+        Q_UNUSED(answers);
+        return askOkCancel(text, title, icon) ? 0 : 1;
+    }
 
     // File dialogs; an empty result means the user cancelled.
     virtual QString openFileName(const QString& title, const QString& filter,

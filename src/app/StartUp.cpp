@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -111,11 +110,19 @@ bool MarkDataFolderHidden(const QString& documentsFolder) {
     const QString path = documentsFolder + QStringLiteral("/.hidden");
     QByteArray bytes;
     {
-        QFile file(path);
-        if (file.exists()) {
-            if (!file.open(QIODevice::ReadOnly))
-                return false;
+        QFile file;
+        switch (LineFile::OpenRegularFile(file, path)) {
+        case LineFile::ReadStatus::Read:
             bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError)
+                return false;
+            break;
+        case LineFile::ReadStatus::Missing:
+            break;
+        case LineFile::ReadStatus::Unreadable:
+            // The user's own entries are in it: what cannot be read is never
+            // replaced.
+            return false;
         }
     }
     const QByteArray name = DataFolderName().toUtf8();
@@ -128,19 +135,15 @@ bool MarkDataFolderHidden(const QString& documentsFolder) {
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
         bytes += '\n';
     bytes += name + '\n';
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(bytes);
-    return file.commit();
+    return LineFile::WriteBytes(path, bytes);
 }
 
 QString HelpFileFor(const QString& langCode) {
     return QStringLiteral("Zolvek") + langCode;
 }
 
-QStringList RunStartSequence(AppState& state, const QString& documentsFolder,
-                             const QLocale& locale) {
+QStringList RunStartSequence(AppState& state, const QString& documentsFolder, const QLocale& locale,
+                             QStringList* unreadable) {
     state.DataFolder = documentsFolder + QLatin1Char('/') + DataFolderName();
     QStringList unsaved;
     auto copy = [&](const QString& name) {
@@ -161,6 +164,14 @@ QStringList RunStartSequence(AppState& state, const QString& documentsFolder,
             copy(name);
     // Only a file manager's view depends on it: a failure is not worth a word.
     MarkDataFolderHidden(documentsFolder);
+    LineFile::RemoveLeftoverSaves(documentsFolder);
+    if (unreadable != nullptr)
+        for (const QString& name : {SproochFileName(), OptionsFileName(), ScoresFileName()}) {
+            QFile file;
+            const QString path = DataFilePath(state, name);
+            if (LineFile::OpenRegularFile(file, path) == LineFile::ReadStatus::Unreadable)
+                *unreadable << path;
+        }
     state.CheckerActive = false;
 
     // The shipped Sprooch only says that some language is stored; on the

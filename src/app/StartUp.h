@@ -29,9 +29,11 @@ bool MarkDataFolderHidden(const QString& documentsFolder);
 // CheckerActive, reads the language and names the help pages ("Zolvek" +
 // LangCode). Returns the paths of the data-folder files that could not be
 // written (the defaults are read in their place); a ".hidden" that cannot be
-// written is passed over.
-QStringList RunStartSequence(AppState& state, const QString& documentsFolder,
-                             const QLocale& locale);
+// written is passed over. The paths of the data-folder files that are there
+// but cannot be read (a FIFO, a device or a folder in the place of one) go to
+// unreadable; the defaults are read in their place too.
+QStringList RunStartSequence(AppState& state, const QString& documentsFolder, const QLocale& locale,
+                             QStringList* unreadable = nullptr);
 
 // The help pages of a language code: "Zolvek" + code.
 QString HelpFileFor(const QString& langCode);

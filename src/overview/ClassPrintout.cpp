@@ -1,9 +1,15 @@
 #include "overview/ClassPrintout.h"
 
+#include "app/LineFile.h"
+
 #include <QAbstractItemModel>
 #include <QBrush>
+#include <QBuffer>
 #include <QColor>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QTextDocument>
 
 namespace ClassPrintout {
@@ -48,6 +54,29 @@ void Print(const QString& html, QPagedPaintDevice& device) {
     QTextDocument document;
     document.setHtml(html);
     document.print(&device);
+}
+
+bool PrintOrSave(const QString& html, QPrinter& printer) {
+    // The preview paints on the same printer through an engine of its own;
+    // only printing into a file paints with the PDF engine.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat &&
+                        !printer.outputFileName().isEmpty() && printer.paintEngine() != nullptr &&
+                        printer.paintEngine()->type() == QPaintEngine::Pdf;
+    if (!toFile) {
+        Print(html, printer);
+        return true;
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(printer.resolution());
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(printer.creator());
+        Print(html, pdf);
+    }
+    return LineFile::WriteBytes(printer.outputFileName(), buffer.data());
 }
 
 } // namespace ClassPrintout

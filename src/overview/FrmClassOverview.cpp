@@ -5,6 +5,7 @@
 #include "app/ClassReport.h"
 #include "app/DataFiles.h"
 #include "app/FileMessages.h"
+#include "app/LineFile.h"
 #include "app/TextTable.h"
 #include "overview/ClassPrintout.h"
 #include "overview/ClassTable.h"
@@ -22,7 +23,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -71,7 +71,11 @@ FrmClassOverview::FrmClassOverview(AppState& state, Services& services, QWidget*
             &QProgressBar::setRange);
     connect(&reading_, &QFutureWatcher<ClassScores::ClassData>::progressValueChanged, progress_,
             &QProgressBar::setValue);
-    places_ = LoadClassPlaces(state_);
+    LineFile::ReadStatus placesRead = LineFile::ReadStatus::Read;
+    places_ = LoadClassPlaces(state_, &placesRead);
+    if (placesRead == LineFile::ReadStatus::Unreadable)
+        ShowUnreadableFile(services_.host, state_.LangIndex,
+                           DataFilePath(state_, ClassPlacesFileName()));
     for (const QString& place : std::as_const(places_))
         placeList_->addItem(QDir::toNativeSeparators(place));
     if (!places_.isEmpty())
@@ -427,10 +431,7 @@ void FrmClassOverview::ExportCsv() {
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    const QByteArray bytes = ClassReport::Csv(pupils_).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit())
+    if (!LineFile::WriteBytes(path, ClassReport::Csv(pupils_).toUtf8()))
         ShowSaveFailed(services_.host, state_.LangIndex, path);
 }
 
@@ -443,8 +444,10 @@ void FrmClassOverview::PrintTable() {
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     preview.setWindowTitle(WithoutAccelerator(Text(ClassOverviewText::Print)));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&html](QPrinter* target) { ClassPrintout::Print(html, *target); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &html](QPrinter* target) {
+        if (!ClassPrintout::PrintOrSave(html, *target))
+            ShowSaveFailed(services_.host, state_.LangIndex, target->outputFileName());
+    });
     preview.resize(1000, 760);
     preview.exec();
 }

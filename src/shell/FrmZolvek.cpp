@@ -12,6 +12,7 @@
 #include "ui/FrmApropos.h"
 #include "ui/ProgramIcon.h"
 #include "ui/QtTranslations.h"
+#include "ui/WaitingChangesPrompt.h"
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -27,6 +29,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSessionManager>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,7 +95,7 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
         overview.exec();
     });
     connect(mnuQuit_, &QAction::triggered, this, [this] {
-        if (ConfirmQuit()) {
+        if (ConfirmQuit() && SaveBeforeQuit()) {
             quitting_ = true;
             close();
             emit quitConfirmed();
@@ -163,6 +166,9 @@ FrmZolvek::FrmZolvek(AppState& state, Services& services, const ModuleCatalog& c
 
     LocaliseMainMenu();
     CentreOnScreen(*this);
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager& manager) { CommitData(manager); });
 }
 
 void FrmZolvek::LocaliseMainMenu() {
@@ -350,8 +356,12 @@ void FrmZolvek::Dispatch(int i) {
         return;
     }
     SetModuleTags(state_, ModuleKey(entry));
-    LoadOptions(state_);
-    LoadScores(state_);
+    if (!LoadOptions(state_))
+        ShowUnreadableFile(services_.host, state_.LangIndex,
+                           DataFilePath(state_, OptionsFileName()));
+    if (!LoadScores(state_))
+        ShowUnreadableFile(services_.host, state_.LangIndex,
+                           DataFilePath(state_, ScoresFileName()));
     if (auto window = catalog_.Create(entry, state_, services_, this))
         window->exec();
 }
@@ -375,6 +385,26 @@ FrmLanguage* FrmZolvek::ShowLanguageDialog() {
     return language_;
 }
 
+bool FrmZolvek::SaveBeforeQuit() {
+    return SaveWaitingOrAsk(state_, services_.host, WaitingChangesMoment::Quit) !=
+           WaitingChangesOutcome::NoAnswer;
+}
+
+void FrmZolvek::CommitData(QSessionManager& manager) {
+    // The session ends (logout, shutdown): what waits is tried twice without
+    // a word, as "try again" would; only a user who can answer is asked,
+    // and only an answer keeps the session from ending.
+    if (SaveWaitingChanges(state_).isEmpty() || SaveWaitingChanges(state_).isEmpty())
+        return;
+    if (!manager.allowsInteraction())
+        return;
+    const WaitingChangesOutcome outcome =
+        SaveWaitingOrAsk(state_, services_.host, WaitingChangesMoment::Quit);
+    manager.release();
+    if (outcome == WaitingChangesOutcome::NoAnswer)
+        manager.cancel();
+}
+
 bool FrmZolvek::ConfirmQuit() {
     return services_.host.askOkCancel(MainText(state_, 18), MainText(state_, 19),
                                       MessageIcon::Question);
@@ -385,7 +415,7 @@ void FrmZolvek::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (ConfirmQuit()) {
+    if (ConfirmQuit() && SaveBeforeQuit()) {
         quitting_ = true;
         event->accept();
         emit quitConfirmed();

@@ -15,6 +15,7 @@ class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QSessionManager;
 
 // The table of contents: the seven exercise modules and the equation checker,
 // the File and Help menus. It asks before the program ends.
@@ -45,6 +46,12 @@ private:
     void ResetAll(int except = -1);
     int EntryIndex(const QObject* object) const;
     bool ConfirmQuit();
+    // Saves the changes that wait; when that fails, the user decides. False
+    // when the user closed the question: the program stays open.
+    bool SaveBeforeQuit();
+    // The session manager ends the session: the changes that wait are saved,
+    // or the user decides if they can be asked.
+    void CommitData(QSessionManager& manager);
     bool KeyboardEvent(int i, QEvent* event);
     // Opens the module of entry i with a fresh count of exercises.
     void Open(int i);

@@ -11,6 +11,7 @@
 #include "ui/FrmScores.h"
 #include "ui/ScreenFit.h"
 #include "ui/SessionStatus.h"
+#include "ui/WaitingChangesPrompt.h"
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
@@ -53,16 +54,10 @@ ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWi
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       state_(state), services_(services), steps_(state), setup_(std::move(setup)) {
-    // A save that fails is told, naming the file; its lines stay in memory
-    // for the next save.
-    store_.saveScores = [this](AppState& s) {
-        if (!SaveScores(s))
-            ShowSaveFailed(services_.host, s.LangIndex, DataFilePath(s, ScoresFileName()));
-    };
-    store_.saveOptions = [this](AppState& s) {
-        if (!SaveOptions(s))
-            ShowSaveFailed(services_.host, s.LangIndex, DataFilePath(s, OptionsFileName()));
-    };
+    // A save that fails leaves its changes waiting in memory; closing asks
+    // about them (SaveWaitingOrAsk) once both saves were tried.
+    store_.saveScores = [](AppState& s) { SaveScores(s); };
+    store_.saveOptions = [](AppState& s) { SaveOptions(s); };
     setObjectName(setup_.objectName);
 
     menuBar_ = new QMenuBar(this);
@@ -110,6 +105,8 @@ ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWi
         titles_[i]->setObjectName(QString::fromLatin1(StatusNames[i]) + QStringLiteral("Title"));
         auto* value = new QLabel(fraResult_);
         value->setObjectName(QString::fromLatin1(StatusNames[i]));
+        // The player's name is shown as typed, never as markup.
+        value->setTextFormat(Qt::PlainText);
         QFont bold = value->font();
         bold.setBold(true);
         value->setFont(bold);
@@ -334,6 +331,9 @@ void ModuleWindow::done(int result) {
         store_.saveScores(state_);
     if (store_.saveOptions)
         store_.saveOptions(state_);
+    // Whatever still waits (these files, or a language whose save failed) is
+    // tried once more; the user hears what could not be saved.
+    SaveWaitingOrAsk(state_, services_.host, WaitingChangesMoment::ModuleClose);
     activated_ = false;
     QDialog::done(result);
 }

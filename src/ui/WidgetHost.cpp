@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace {
@@ -56,15 +57,32 @@ int WidgetHost::showRtfMessage(bool skipButton, bool approving, int top, const Q
 
 void WidgetHost::showMessage(const QString& text, const QString& title, MessageIcon icon) {
     QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, DialogParent());
+    // File names, lines of files and typed text are shown as they are written.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool WidgetHost::askOkCancel(const QString& text, const QString& title, MessageIcon icon) {
     QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok | QMessageBox::Cancel,
                     DialogParent());
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
+}
+
+int WidgetHost::askChoice(const QString& text, const QString& title, MessageIcon icon,
+                          const QStringList& answers) {
+    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::NoButton, DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (const QString& answer : answers)
+        buttons << box.addButton(answer, buttons.isEmpty() ? QMessageBox::AcceptRole
+                                                           : QMessageBox::DestructiveRole);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 QString WidgetHost::QtFilter(const QString& filter) {

@@ -20,6 +20,8 @@ public:
                        const QString& title) override;
     void showMessage(const QString& text, const QString& title, MessageIcon icon) override;
     bool askOkCancel(const QString& text, const QString& title, MessageIcon icon) override;
+    int askChoice(const QString& text, const QString& title, MessageIcon icon,
+                  const QStringList& answers) override;
     QString openFileName(const QString& title, const QString& filter,
                          const QString& startFolder) override;
     QString saveFileName(const QString& title, const QString& filter,

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace ClassScores;
 
 namespace {
@@ -261,4 +263,75 @@ TEST(ClassReport, JsonKeepsTheColumnsAndWritesNullForNoPercent) {
                                 "\"best_percent\":null,\"last_percent\":null,"
                                 "\"last_level\":\"middle\",\"last_date\":\"2026-01-02\"}\n]\n"));
     EXPECT_EQ(ClassReport::Json({}), "[]\n");
+}
+
+namespace {
+
+// The problems of one reading of the places, and what it read.
+ClassData ReadOnly(const QStringList& places) {
+    return ReadClass(places);
+}
+
+} // namespace
+
+// What stands in the place of a Scores file and is not a regular file (a FIFO,
+// a folder), inside a data folder or named as a place, is reported unreadable
+// and never opened; a file far larger than any Scores file is reported and not
+// read. A FIFO that was opened would make the test wait for ever.
+TEST(ClassScores, OnlyRegularFilesOfASaneSizeAreRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("class/pc1/Zolvek data/Scores");
+    QDir().mkpath(QFileInfo(fifo).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath("class/pc2/Zolvek data/Scores");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString huge =
+        WriteFile(dir, "class/pc3/Zolvek data/Scores",
+                  {"ScoreElmGe", Line("Anna", 1, 0, 1, "leicht", "12.05.2004"), "ScoreElmGeEnd"});
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.resize(ScoresFileSizeMax + 1)); // sparse: no disk taken
+    }
+    const ClassData data = ReadOnly({dir.filePath("class"), fifo});
+    EXPECT_EQ(data.problems, (QList<Problem>{{fifo, ProblemKind::Unreadable, 0},
+                                             {folder, ProblemKind::Unreadable, 0},
+                                             {fifo, ProblemKind::Unreadable, 0},
+                                             {huge, ProblemKind::TooLarge, 0}}));
+    EXPECT_TRUE(data.tests.isEmpty());
+    EXPECT_EQ(ProblemText(data.problems.at(3), 2),
+              huge + ": is too large for a Scores file and was not read");
+}
+
+// A file of many lines that are not score lines names the first ones and
+// counts the rest; equal tests read many times are kept once and counted,
+// the newest of them standing for them.
+TEST(ClassScores, MemoryGrowsWithTheResultsNotWithTheFile) {
+    QTemporaryDir dir;
+    QStringList lines{"ScoreElmGe"};
+    for (int i = 0; i < 1000; ++i) {
+        lines << Line("Anna", 3, 1, 4, "mittel", "12.05.2004");
+        lines << QStringLiteral("noise %1").arg(i);
+    }
+    lines.insert(2, Line("Anna", 1, 3, 4, "mittel", "12.05.2004")); // newer than all but one
+    lines << QString(100000, u'x') << "ScoreElmGeEnd";
+    const QString path = WriteFile(dir, "Scores", lines);
+    const ClassData data = ReadOnly({path});
+
+    ASSERT_EQ(data.problems.size(), LineProblemsPerFile + 1);
+    EXPECT_EQ(data.problems.at(0), (Problem{path, ProblemKind::NotScoreLine, 4}));
+    EXPECT_EQ(data.problems.last(), (Problem{path, ProblemKind::MoreLines, 0, 1001 - 20}));
+    EXPECT_EQ(ProblemText(data.problems.last(), 1),
+              path + QStringLiteral("\u00a0: 981 autres lignes ne sont pas des lignes de score"));
+
+    ASSERT_EQ(data.tests.size(), 2);
+    EXPECT_EQ(data.tests.at(0).count, 1000);
+    EXPECT_EQ(data.tests.at(0).line, 2); // the first, newest copy
+    const QList<PupilResult> pupils = Summarise(data.tests);
+    ASSERT_EQ(pupils.size(), 1);
+    const ModuleResult* elements = pupils.at(0).result(ModuleEntry::Elements);
+    ASSERT_NE(elements, nullptr);
+    EXPECT_EQ(elements->tests, 1001);
+    EXPECT_EQ(elements->exercises, 4004);
+    EXPECT_EQ(elements->averagePercent, 75); // (3000 + 1) of 4004
+    EXPECT_EQ(elements->lastPercent, 75);    // line 2 stands above line 3
 }

@@ -1,5 +1,7 @@
 #include "app/DataFiles.h"
 #include "app/AppState.h"
+#include "app/ClassPlaces.h"
+#include "app/LineFile.h"
 #include "app/StartUp.h"
 
 #include <QDir>
@@ -7,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -492,6 +496,56 @@ TEST_F(DataFolderTest, AFirstStartThatCannotWriteNamesTheFilesAndGoesOn) {
     state = AppState{};
     EXPECT_TRUE(RunStartSequence(state, documents.path(), QLocale()).isEmpty());
     EXPECT_FALSE(MarkDataFolderHidden(documents.path()));
+}
+
+// A FIFO or a folder in the place of a data-folder file (the three line
+// files and the class overview's places) is named at the start or when the
+// file is read, and never opened: the defaults stand in for it. Reading a FIFO
+// would wait for a writer for ever, so a fault here hangs the test.
+TEST_F(DataFolderTest, ANonRegularFileIsNamedAndNeverOpened) {
+    const QStringList names = {SproochFileName(), OptionsFileName(), ScoresFileName(),
+                               ClassPlacesFileName()};
+    for (const bool fifo : {true, false})
+        for (const QString& name : names) {
+            SCOPED_TRACE((name + (fifo ? " FIFO" : " folder")).toStdString());
+            Start();
+            const QString path = DataFilePath(state, name);
+            QFile::remove(path);
+            if (fifo)
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            else
+                ASSERT_TRUE(QDir().mkdir(path));
+
+            state = AppState{};
+            QStringList unreadable;
+            RunStartSequence(state, documents.path(), QLocale(QLocale::English), &unreadable);
+            const bool dataFile = name != ClassPlacesFileName();
+            EXPECT_EQ(unreadable, dataFile ? QStringList{path} : QStringList());
+            SetModuleTags(state, QStringLiteral("Elm"));
+            EXPECT_EQ(LoadOptions(state), name != OptionsFileName());
+            EXPECT_EQ(LoadScores(state), name != ScoresFileName());
+            EXPECT_EQ(state.PlayerName, QStringLiteral("Nobody")); // the default record
+            LineFile::ReadStatus places = LineFile::ReadStatus::Read;
+            EXPECT_TRUE(LoadClassPlaces(state, &places).isEmpty());
+            EXPECT_EQ(places,
+                      dataFile ? LineFile::ReadStatus::Missing : LineFile::ReadStatus::Unreadable);
+
+            QFile::remove(path);
+            QDir().rmdir(path);
+        }
+}
+
+// The places file: each place once, in its order, blank lines and repeats
+// left out (its speed is measured in bench/).
+TEST_F(DataFolderTest, ClassPlacesAreReadOnceEachInTheirOrder) {
+    EXPECT_EQ(ParseClassPlaces("b\r\na\n\nb\r\n/Zolvek data/é\nlast"),
+              QStringList({"b", "a", "/Zolvek data/é", "last"}));
+    QByteArray many;
+    for (int i = 0; i < 100000; ++i)
+        many += "/home/pupil" + QByteArray::number(i) + "/Documents/Zolvek data\n";
+    const QStringList places = ParseClassPlaces(many + many);
+    EXPECT_EQ(places.size(), 100000);
+    EXPECT_EQ(places.last(), QStringLiteral("/home/pupil99999/Documents/Zolvek data"));
 }
 
 } // namespace

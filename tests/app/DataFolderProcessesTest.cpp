@@ -54,16 +54,20 @@ protected:
 };
 
 // Every file the system saves, written by a process that may not make a file
-// larger than the limit: the save fails, the old file keeps every byte, no
-// temporary file is left, and a data-folder change waits for the next save.
-// Without the limit the same save succeeds.
+// larger than the limit (a full disk): the save fails, the old file keeps every
+// byte, no temporary file is left, and a data-folder change waits for the next
+// save. Without the limit the same save succeeds. The file manager's
+// ".hidden" beside the data folder holds the user's own entries too.
 TEST_F(DataFolderProcesses, AFullDiskLeavesTheOldFile) {
     const struct {
         const char* what;
         const char* file;
         const char* limit; // above the lock file's size, below the file's
         const char* waiting;
+        const char* old = nullptr; // a file the writer adds to, or nothing
     } cases[] = {
+        {"hidden", "../.hidden", "8", nullptr, "my own hidden folder\n"},
+        {"places", "ClassPlaces", "8", nullptr, "/srv/class 7a\r\n"},
         {"scores", "Scores", "256", "Zoe new line"},
         {"options", "Options", "256", "Zoe"},
         {"sprooch", "Sprooch", "2", "Fr"},
@@ -76,7 +80,11 @@ TEST_F(DataFolderProcesses, AFullDiskLeavesTheOldFile) {
         SCOPED_TRACE(c.what);
         const QString path = File(QString::fromLatin1(c.file));
         QStringList args{QString::fromLatin1(c.what)};
-        if (!c.waiting) {
+        if (c.old) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.old);
+        } else if (!c.waiting) {
             ASSERT_TRUE(LineFile::WriteLines(path, {QStringLiteral("the teacher's old set")}));
             args << path;
         }

@@ -7,6 +7,9 @@
 //       failed save prints what the next opening of the module shows
 //   zolvek_test_writer [--fsize BYTES] FOLDER elm|for|eqn|ern FILE
 //       writes the built-in level set of that kind to FILE
+//   zolvek_test_writer [--fsize BYTES] FOLDER hidden|places
+//       adds the data folder's name to ".hidden" beside it, or saves a list
+//       of the class overview's places
 //   zolvek_test_writer FOLDER sessions COUNT LABEL
 //       COUNT sessions, alternately in the periodic table and the formulas
 //       module, each adding the score line "LABEL <n>" and saving
@@ -16,12 +19,15 @@
 // full disk fails with "no space left". Exit status 0: saved; 1: a save failed.
 
 #include "app/AppState.h"
+#include "app/ClassPlaces.h"
 #include "app/DataFiles.h"
+#include "app/StartUp.h"
 #include "modules/elements/ElementLevelSet.h"
 #include "modules/equations/EquationLevelSet.h"
 #include "modules/formulas/FormulaLevelSet.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <csignal>
@@ -117,5 +123,15 @@ int main(int argc, char** argv) {
         return Sessions(folder, args.at(2).toInt(), args.at(3));
     if (args.size() == 3)
         return WriteLevelFile(what, args.at(2)) ? 0 : 1;
+    if (what == QLatin1StringView("hidden"))
+        return MarkDataFolderHidden(QFileInfo(folder).absolutePath()) ? 0 : 1;
+    if (what == QLatin1StringView("places")) {
+        AppState state;
+        state.DataFolder = folder;
+        return SaveClassPlaces(state,
+                               {QStringLiteral("/srv/class 7b"), QStringLiteral("/media/stick")})
+                   ? 0
+                   : 1;
+    }
     return Session(folder, what);
 }

@@ -4,10 +4,14 @@
 #include "support/QtPrinters.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,7 +55,16 @@ TEST(ScoresCommand, ExitStatusSaysWhetherAllWasRead) {
         Scores({QStringLiteral("--lang"), QStringLiteral("Fr"), scores, missing});
     EXPECT_EQ(skipped.status, 1);
     EXPECT_EQ(skipped.out.count(QStringLiteral("\r\n")), 2);
-    EXPECT_EQ(skipped.err, QDir::toNativeSeparators(missing) + "\u00a0: ne peut pas être lu\n");
+    EXPECT_EQ(skipped.err,
+              QDir::toNativeSeparators(missing) + QStringLiteral("\u00a0: ne peut pas être lu\n"));
+
+    // A FIFO is refused at once, named as a place or found as a Scores file.
+    const QString fifo = dir.filePath(QStringLiteral("fifo/Zolvek data/Scores"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fifo).absolutePath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Outcome fifos = Scores({dir.filePath(QStringLiteral("fifo")), fifo});
+    EXPECT_EQ(fifos.status, 1);
+    EXPECT_EQ(fifos.err, QString(fifo + ": cannot be read\n").repeated(2));
 
     for (const QStringList& usage : {QStringList{}, QStringList{"--format", "xml", scores},
                                      QStringList{"--lang"}, QStringList{"--colour", scores}}) {

@@ -27,11 +27,14 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -191,6 +194,60 @@ TEST_F(ClassOverviewTest, PlacesAreRememberedAndPrintedTableFollowsTheView) {
     ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 20000));
     EXPECT_EQ(LoadClassPlaces(state), QStringList{usb});
     EXPECT_EQ(table->model()->rowCount(), 1);
+}
+
+// A name is text, whatever it looks like: the table, the chart and the
+// printout show its angle brackets.
+TEST_F(ClassOverviewTest, NamesAreShownAsWritten) {
+    Write("class/pc3/Zolvek data/Scores",
+          {"ScoreElmBr", ScoreLine::Build("<b>Ann</b>", 1, 0, 1, "easy", "2004-05-16"),
+           "ScoreElmBrEnd"});
+    auto window = Open();
+    auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
+    int row = 0;
+    while (row < table->model()->rowCount() && Cell(table, row, 0) != "<b>Ann</b>")
+        ++row;
+    ASSERT_LT(row, table->model()->rowCount());
+    table->selectRow(row);
+    EXPECT_EQ(Child<ScoreChart>(window, QStringLiteral("PupilChart"))->accessibleName(),
+              "Progress of <b>Ann</b>");
+    EXPECT_TRUE(
+        ClassPrintout::Html(*table->model(), "Class", "").contains(">&lt;b&gt;Ann&lt;/b&gt;</td>"));
+}
+
+// Printing into a PDF file goes through the checked save: the file is whole,
+// and a file that cannot be written is told and left as it was.
+TEST_F(ClassOverviewTest, APrintoutIntoAFileIsSavedWhole) {
+    QStandardItemModel table(1, 1);
+    table.setItem(0, 0, new QStandardItem(QStringLiteral("Anna")));
+    const QString html = ClassPrintout::Html(table, "Class overview", "");
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("class.pdf")));
+    ASSERT_TRUE(ClassPrintout::PrintOrSave(html, printer));
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+
+    const QString blocked = dir.filePath(QStringLiteral("blocked.pdf"));
+    ASSERT_TRUE(QDir().mkdir(blocked));
+    printer.setOutputFileName(blocked);
+    EXPECT_FALSE(ClassPrintout::PrintOrSave(html, printer));
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+}
+
+// A FIFO in the place of the remembered places is named and never opened
+// (opening it would wait for ever): the window opens with no place.
+TEST_F(ClassOverviewTest, AFifoOfPlacesIsNamedAndTheWindowOpens) {
+    const QString places = state.DataFolder + QStringLiteral("/ClassPlaces");
+    ASSERT_TRUE(QFile::remove(places));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(places).constData(), 0600), 0);
+    auto window = Open();
+    EXPECT_EQ(Child<QListWidget>(window, QStringLiteral("LstPlaces"))->count(), 0);
+    ASSERT_EQ(t.host.messages.size(), 1u);
+    EXPECT_EQ(t.host.messages[0].text, "The file could not be read:\n" + places);
 }
 
 TEST_F(ClassOverviewTest, EveryControlIsNamedInEachLanguage) {

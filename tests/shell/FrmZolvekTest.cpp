@@ -1,6 +1,7 @@
 #include "shell/FrmZolvek.h"
 #include "app/DataFiles.h"
 #include "app/LineFile.h"
+#include "app/ScoreLine.h"
 #include "app/StartUp.h"
 #include "shell/FrmLanguage.h"
 #include "shell/ModuleCatalog.h"
@@ -307,6 +308,68 @@ TEST_F(FrmZolvekTest, QuitAsksAndCancelKeepsTheWindow) {
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(quits, 1);
+}
+
+// A finished test and a language choice wait in memory: the disk was full
+// when the module closed and the language was chosen. Quit saves them once
+// more; while that fails, one question names the files and what they hold.
+// "Try again" after the space is back saves them, "Quit without them" lets
+// them go, and a question closed without an answer keeps the program open.
+TEST_F(FrmZolvekTest, QuitSavesWhatWaitsOrTheUserDecides) {
+    const QString scores = DataFilePath(state, ScoresFileName());
+    const QString sprooch = DataFilePath(state, SproochFileName());
+    const QString line = ScoreLine::Build(QStringLiteral("Anna"), 9, 1, 10, QStringLiteral("easy"),
+                                          QStringLiteral("2026-12-13"));
+    const struct {
+        const char* name;
+        int answer;
+        bool quits;
+        bool saved;
+    } rows[] = {
+        {"TryAgainSaves", 0, true, true},
+        {"QuitWithoutThem", 1, true, false},
+        {"NoAnswerStays", -1, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        state.Unsaved = {};
+        for (const QString& path : {scores, sprooch}) {
+            QFile::remove(path);
+            ASSERT_TRUE(QDir().mkdir(path));
+        }
+        SetModuleTags(state, QStringLiteral("Elm"));
+        LoadScores(state);
+        state.LstScoresNew.prepend(line);
+        ASSERT_FALSE(SaveScores(state));
+        ASSERT_FALSE(SaveLanguage(state));
+
+        test.host.choices.clear();
+        test.host.choiceAnswers = {row.answer};
+        // The user frees the space while the question is shown.
+        test.host.whileAsked = [&] {
+            for (const QString& path : {scores, sprooch})
+                QDir().rmdir(path);
+        };
+        int quits = 0;
+        const auto connection =
+            QObject::connect(window.get(), &FrmZolvek::quitConfirmed, [&] { ++quits; });
+        Menu("mnuQuit")->trigger();
+        QObject::disconnect(connection);
+
+        ASSERT_EQ(test.host.choices.size(), 1u);
+        EXPECT_EQ(test.host.choices[0].text,
+                  "These changes could not be saved:\n• " + scores + ": Anna: 1 test\n• " +
+                      sprooch +
+                      ": the language\n\nFree some space on the disk or check the folder, then "
+                      "try again. If you quit without them, they are lost.");
+        EXPECT_EQ(test.host.choices[0].answers, QStringList({"&Try again", "&Quit without them"}));
+        EXPECT_EQ(quits, row.quits ? 1 : 0);
+        EXPECT_EQ(state.Unsaved.isEmpty(), row.quits);
+        const auto lines = LineFile::ReadLines(scores);
+        EXPECT_EQ(lines.has_value() && lines->contains(line), row.saved);
+        EXPECT_EQ(ReadBytes(sprooch) == "Br\r\n", row.saved);
+        window->show();
+    }
 }
 
 TEST_F(FrmZolvekTest, FrenchReLocalisesTheTableOfContents) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Random numbers from a script; when the script runs out, 0.
@@ -72,6 +73,17 @@ public:
         answers.pop_front();
         return a;
     }
+    int askChoice(const QString& text, const QString& title, MessageIcon icon,
+                  const QStringList& options) override {
+        choices.push_back({text, title, options, icon});
+        if (whileAsked)
+            whileAsked();
+        if (choiceAnswers.empty())
+            return static_cast<int>(options.size()) - 1;
+        const int a = choiceAnswers.front();
+        choiceAnswers.pop_front();
+        return a;
+    }
     QString openFileName(const QString& title, const QString& filter,
                          const QString& start) override {
         fileDialogs.push_back({title, filter, start});
@@ -87,6 +99,18 @@ public:
     std::vector<Message> rtfMessages;
     std::vector<Message> messages;
     std::vector<Message> questions;
+    struct Choice {
+        QString text;
+        QString title;
+        QStringList answers;
+        MessageIcon icon = MessageIcon::None;
+    };
+    std::vector<Choice> choices;
+    // Answers to askChoice (the index, -1 for none); the last answer when
+    // empty, so an unscripted question never asks again.
+    std::deque<int> choiceAnswers;
+    // What the user does while a choice is asked (frees space on the disk).
+    std::function<void()> whileAsked;
     std::deque<bool> answers;      // answers to askOkCancel; OK when empty
     std::deque<QString> fileNames; // answers to file dialogs; cancel when empty
     std::vector<QStringList> fileDialogs;

@@ -245,8 +245,9 @@ TEST_F(ModuleWindowTest, ClosingWritesTheDataFolderFiles) {
 }
 
 // A folder stands where the two files should be (no user, root included, can
-// write there): closing tells which files were not saved, and the score line
-// and the options wait in memory for the next save.
+// write there): closing names the files that were not saved and what they
+// hold, and on "Later" the score line and the options wait in memory for the
+// next save.
 TEST_F(ModuleWindowTest, AFailedSaveOnClosingIsToldAndNothingIsLost) {
     QTemporaryDir dir;
     state.DataFolder = dir.path();
@@ -260,13 +261,20 @@ TEST_F(ModuleWindowTest, AFailedSaveOnClosingIsToldAndNothingIsLost) {
         Open(w, "1");
         w.close();
     }
-    ASSERT_EQ(ts.host.messages.size(), 2u);
-    for (int i = 0; i < 2; ++i) {
-        const QString path = DataFilePath(state, i == 0 ? ScoresFileName() : OptionsFileName());
-        EXPECT_EQ(ts.host.messages[i].text, "The file could not be saved:\n" + path);
-        EXPECT_EQ(ts.host.messages[i].title, "Zolvek");
-        EXPECT_EQ(ts.host.messages[i].icon, MessageIcon::Warning);
-    }
+    // One question names both files and what they hold; "Later" keeps it.
+    EXPECT_TRUE(ts.host.messages.empty());
+    ASSERT_EQ(ts.host.choices.size(), 1u);
+    const auto& asked = ts.host.choices[0];
+    EXPECT_EQ(asked.text, "These changes could not be saved:\n• " +
+                              DataFilePath(state, ScoresFileName()) + ": Nobody: 1 test\n• " +
+                              DataFilePath(state, OptionsFileName()) +
+                              ": the player name, the level and the number of exercises\n\n"
+                              "Free some space on the disk or check the folder, then try again. "
+                              "With Later, they wait in memory and are written by the next save "
+                              "or when Zolvek ends.");
+    EXPECT_EQ(asked.answers, QStringList({"&Try again", "&Later"}));
+    EXPECT_EQ(asked.title, "Zolvek");
+    EXPECT_EQ(asked.icon, MessageIcon::Warning);
     const QString scoreLine = state.LstScoresNew.first();
 
     // Another module opens and closes; then the folder can be written again.
@@ -280,13 +288,25 @@ TEST_F(ModuleWindowTest, AFailedSaveOnClosingIsToldAndNothingIsLost) {
         Open(w, "1");
         w.close();
     }
-    EXPECT_EQ(ts.host.messages.size(), 2u);
+    EXPECT_EQ(ts.host.choices.size(), 1u);
     SetModuleTags(state, QStringLiteral("Ern"));
     state.Unsaved = {}; // read the disk
     LoadOptions(state);
     LoadScores(state);
     EXPECT_EQ(state.LstScoresNew, QStringList{scoreLine});
     EXPECT_EQ(state.ExerciseTotal, 1);
+}
+
+// The player's name in the results box is text: a name that looks like
+// markup is shown with its angle brackets.
+TEST_F(ModuleWindowTest, TheNameIsShownAsTyped) {
+    ModuleDouble w(state, ts.services);
+    state.PlayerName = QStringLiteral("<u>Uli</u>");
+    w.ShowSessionStatus();
+    auto* name = w.findChild<QLabel*>(QStringLiteral("LblNom"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "<u>Uli</u>");
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
 }
 
 TEST_F(ModuleWindowTest, NextClearsSkipErrorsAndStopsAtTheLastExercise) {
