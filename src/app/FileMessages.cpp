@@ -66,15 +66,34 @@ void ShowUnreadableFile(Host& host, int langIndex, const QString& path) {
                      MessageIcon::Warning);
 }
 
-QString ReplacedRowsMessage(int langIndex, const QString& path, int rows) {
-    return InLanguage(langIndex, "Unbrauchbare Zeilen der Stufendatei: ",
-                      "Lignes inutilisables du fichier de niveaux\u00a0: ",
-                      "Rows of the level file that cannot be used: ") +
-           QString::number(rows) +
-           InLanguage(langIndex, "\nSie werden durch eingebaute Gleichungen ersetzt:\n",
-                      "\nElles sont remplacées par des équations intégrées\u00a0:\n",
-                      "\nThey are replaced by built-in equations:\n") +
+namespace {
+
+// "What was found: N", then what is done about it, then the file.
+struct CountedText {
+    const char* german;
+    const char* french;
+    const char* english;
+};
+
+QString CountedFileMessage(int langIndex, const CountedText& found, int count,
+                           const CountedText& done, const QString& path) {
+    return InLanguage(langIndex, found.german, found.french, found.english) +
+           QString::number(count) + InLanguage(langIndex, done.german, done.french, done.english) +
            QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString ReplacedRowsMessage(int langIndex, const QString& path, int rows) {
+    return CountedFileMessage(langIndex,
+                              {"Unbrauchbare Zeilen der Stufendatei: ",
+                               "Lignes inutilisables du fichier de niveaux\u00a0: ",
+                               "Rows of the level file that cannot be used: "},
+                              rows,
+                              {"\nSie werden durch eingebaute Gleichungen ersetzt:\n",
+                               "\nElles sont remplacées par des équations intégrées\u00a0:\n",
+                               "\nThey are replaced by built-in equations:\n"},
+                              path);
 }
 
 void ShowReplacedRows(Host& host, int langIndex, const QString& path, int rows) {
@@ -83,15 +102,16 @@ void ShowReplacedRows(Host& host, int langIndex, const QString& path, int rows) 
 }
 
 QString MendedRecordsMessage(int langIndex, const QString& path, int records) {
-    return InLanguage(langIndex, "Datensätze der Stufendatei mit inzwischen berichtigten Angaben: ",
-                      "Enregistrements du fichier de niveaux dont les données ont été "
-                      "corrigées depuis\u00a0: ",
-                      "Records of the level file whose data have since been corrected: ") +
-           QString::number(records) +
-           InLanguage(langIndex, "\nSie werden in berichtigter Form übernommen:\n",
-                      "\nIls sont repris sous leur forme corrigée\u00a0:\n",
-                      "\nThey are taken in their corrected form:\n") +
-           QDir::toNativeSeparators(path);
+    return CountedFileMessage(
+        langIndex,
+        {"Datensätze der Stufendatei mit inzwischen berichtigten Angaben: ",
+         "Enregistrements du fichier de niveaux dont les données ont été corrigées depuis\u00a0: ",
+         "Records of the level file whose data have since been corrected: "},
+        records,
+        {"\nSie werden in berichtigter Form übernommen:\n",
+         "\nIls sont repris sous leur forme corrigée\u00a0:\n",
+         "\nThey are taken in their corrected form:\n"},
+        path);
 }
 
 void ShowMendedRecords(Host& host, int langIndex, const QString& path, int records) {

@@ -23,16 +23,8 @@ const QStringList& Language() {
 }
 
 QString LanguageCode(int langIndex) {
-    switch (langIndex) {
-    case 0:
-        return QStringLiteral("Ge");
-    case 1:
-        return QStringLiteral("Fr");
-    case 2:
-        return QStringLiteral("Br");
-    default:
-        return QString();
-    }
+    static const QString codes[] = {QStringLiteral("Ge"), QStringLiteral("Fr"), QStringLiteral("Br")};
+    return langIndex >= 0 && langIndex < 3 ? codes[langIndex] : QString();
 }
 
 void AddReplaced(QStringList& spellings, const QString& from, const QString& to) {
