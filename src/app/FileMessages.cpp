@@ -2,20 +2,9 @@
 
 #include <QDir>
 
-namespace {
-
 QString InLanguage(int langIndex, const char* german, const char* french, const char* english) {
-    switch (langIndex) {
-    case 1:
-        return QString::fromUtf8(french);
-    case 2:
-        return QString::fromUtf8(english);
-    default:
-        return QString::fromUtf8(german);
-    }
+    return QString::fromUtf8(langIndex == 1 ? french : langIndex == 2 ? english : german);
 }
-
-} // namespace
 
 QString FileMessageTitle() {
     return QStringLiteral("Zolvek");

@@ -56,3 +56,7 @@ QString LevelFileFilter(int langIndex, const QString& extension);
 
 // The title of the boxes.
 QString FileMessageTitle();
+
+// One of three UTF-8 literals by language index (German for any other), as
+// the messages about files choose their texts.
+QString InLanguage(int langIndex, const char* german, const char* french, const char* english);

@@ -1,22 +1,12 @@
 #include "app/WaitingChanges.h"
 
 #include "app/DataFiles.h"
+#include "app/FileMessages.h"
 #include "app/ScoreLine.h"
 
 #include <QDir>
 
 namespace {
-
-QString InLanguage(int langIndex, const char* german, const char* french, const char* english) {
-    switch (langIndex) {
-    case 1:
-        return QString::fromUtf8(french);
-    case 2:
-        return QString::fromUtf8(english);
-    default:
-        return QString::fromUtf8(german);
-    }
-}
 
 QString Colon(int langIndex) {
     return langIndex == 1 ? QStringLiteral("\u00a0: ") : QStringLiteral(": ");
