@@ -3,15 +3,15 @@
 #include "app/Services.h"
 #include "app/StartUp.h"
 #include "app/SystemServices.h"
-#include "chem/ui/FrmInputEquation.h"
-#include "modules/atoms/ui/FrmIso.h"
-#include "modules/elements/ui/FrmElm.h"
-#include "modules/equations/ui/FrmEqn.h"
-#include "modules/equations/ui/FrmErn.h"
-#include "modules/formulas/ui/FrmFor.h"
-#include "modules/ions/ui/FrmSel.h"
-#include "modules/reactions/ui/FrmTip.h"
-#include "shell/FrmZolvek.h"
+#include "chem/ui/EquationCheckerWindow.h"
+#include "modules/atoms/ui/AtomsWindow.h"
+#include "modules/elements/ui/ElementsWindow.h"
+#include "modules/equations/ui/BalancingWindow.h"
+#include "modules/equations/ui/EquationSetupWindow.h"
+#include "modules/formulas/ui/FormulasWindow.h"
+#include "modules/ions/ui/IonsWindow.h"
+#include "modules/reactions/ui/ReactionTypesWindow.h"
+#include "shell/ContentsWindow.h"
 #include "shell/ModuleCatalog.h"
 #include "ui/ExitWhenShown.h"
 #include "ui/WidgetHost.h"
@@ -30,7 +30,8 @@ void RegisterModules(ModuleCatalog& catalog) {
     catalog.Register(ModuleEntry::Elements,
                      [elmEditor](AppState& state, Services& services,
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
-                         return std::make_unique<FrmElm>(state, services, parent, elmEditor);
+                         return std::make_unique<ElementsWindow>(state, services, parent,
+                                                                 elmEditor);
                      });
     // The formula working lists and their editor's marks last for the whole
     // run. They are built from the compound tables when the module first
@@ -41,42 +42,45 @@ void RegisterModules(ModuleCatalog& catalog) {
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
                          if (*forMemory == nullptr)
                              *forMemory = std::make_shared<FormulaEditorMemory>();
-                         return std::make_unique<FrmFor>(state, services, parent, *forMemory);
+                         return std::make_unique<FormulasWindow>(state, services, parent,
+                                                                 *forMemory);
                      });
     auto ernEditor = std::make_shared<EquationLevelEditorMemory>();
     catalog.Register(ModuleEntry::Balancing,
                      [ernEditor](AppState& state, Services& services,
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
-                         return std::make_unique<FrmErn>(state, services, parent, ernEditor);
+                         return std::make_unique<BalancingWindow>(state, services, parent,
+                                                                  ernEditor);
                      });
     auto eqnEditor = std::make_shared<EquationLevelEditorMemory>();
     catalog.Register(ModuleEntry::Equations,
                      [eqnEditor](AppState& state, Services& services,
                                  QWidget* parent) -> std::unique_ptr<QDialog> {
-                         return std::make_unique<FrmEqn>(state, services, parent, eqnEditor);
+                         return std::make_unique<EquationSetupWindow>(state, services, parent,
+                                                                      eqnEditor);
                      });
     catalog.Register(
         ModuleEntry::Atoms,
         [](AppState& state, Services& services, QWidget* parent) -> std::unique_ptr<QDialog> {
-            return std::make_unique<FrmIso>(state, services, parent);
+            return std::make_unique<AtomsWindow>(state, services, parent);
         });
     catalog.Register(
         ModuleEntry::Ions,
         [](AppState& state, Services& services, QWidget* parent) -> std::unique_ptr<QDialog> {
-            return std::make_unique<FrmSel>(state, services, parent);
+            return std::make_unique<IonsWindow>(state, services, parent);
         });
     catalog.Register(
         ModuleEntry::Reactions,
         [](AppState& state, Services& services, QWidget* parent) -> std::unique_ptr<QDialog> {
-            return std::make_unique<FrmTip>(state, services, parent);
+            return std::make_unique<ReactionTypesWindow>(state, services, parent);
         });
     // The checker keeps its text and equation from one opening to the next.
     auto checker = std::make_shared<CheckerMemory>();
     catalog.Register(ModuleEntry::Checker,
                      [checker](AppState& state, Services& services,
                                QWidget* parent) -> std::unique_ptr<QDialog> {
-                         return std::make_unique<FrmInputEquation>(state, services, *checker,
-                                                                   parent);
+                         return std::make_unique<EquationCheckerWindow>(state, services, *checker,
+                                                                        parent);
                      });
 }
 
@@ -106,8 +110,8 @@ int main(int argc, char** argv) {
     for (const QString& path : unsaved)
         ShowSaveFailed(host, state.LangIndex, path);
 
-    FrmZolvek frmZolvek(state, services, catalog);
-    QObject::connect(&frmZolvek, &FrmZolvek::quitConfirmed, &app, &QApplication::quit,
+    ContentsWindow frmZolvek(state, services, catalog);
+    QObject::connect(&frmZolvek, &ContentsWindow::quitConfirmed, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     ExitWhenShownIfAsked(frmZolvek);
     frmZolvek.show();

@@ -1,6 +1,6 @@
 #include "ui/WidgetHost.h"
 
-#include "ui/FrmRtfBox.h"
+#include "ui/ExerciseMessageBox.h"
 #include "ui/HelpWindow.h"
 
 #include <QApplication>

@@ -57,8 +57,9 @@ TEST(Writers, EveryFileIsWrittenThroughTheCheckedSave) {
             const auto m = matches.next();
             // A buffer in memory is no file.
             const qsizetype lineStart = it.value().lastIndexOf(u'\n', m.capturedStart()) + 1;
-            if (it.value().mid(lineStart, m.capturedStart() - lineStart).contains(
-                    QLatin1String("buffer.open(")))
+            if (it.value()
+                    .mid(lineStart, m.capturedStart() - lineStart)
+                    .contains(QLatin1String("buffer.open(")))
                 continue;
             around << it.key() + u':' + QString::number(LineOf(it.value(), m.capturedStart())) +
                           u' ' + m.captured();
@@ -76,7 +77,7 @@ TEST(Writers, EveryFileIsWrittenThroughTheCheckedSave) {
         {"src/modules/formulas/FormulaLevelSet.cpp", 1},   // *.for
         {"src/modules/equations/EquationLevelSet.cpp", 1}, // *.ern, *.eqn
         {"src/overview/ClassPrintout.cpp", 1},             // a printout into a PDF file
-        {"src/overview/FrmClassOverview.cpp", 1},          // the exported CSV
+        {"src/overview/ClassOverviewWindow.cpp", 1},       // the exported CSV
     };
     static const QRegularExpression checked(QStringLiteral(R"(LineFile::Write(Lines|Bytes)\s*\()"));
     QMap<QString, int> found;

@@ -1,6 +1,6 @@
-#include "chem/ui/FrmErnInput.h"
-#include "chem/ui/FrmInputEquation.h"
-#include "chem/ui/FrmIterate.h"
+#include "chem/ui/CoefficientDialog.h"
+#include "chem/ui/EquationCheckerWindow.h"
+#include "chem/ui/MaxCoefficientDialog.h"
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
 #include "support/TestServices.h"
@@ -25,10 +25,10 @@
 
 namespace {
 
-TEST(FrmIterate, StartsAtTwentyAndKeepsTheValueInRangeWhenTaken) {
+TEST(MaxCoefficientDialog, StartsAtTwentyAndKeepsTheValueInRangeWhenTaken) {
     AppState state;
     SetLanguage(state, 2);
-    FrmIterate dialog(state);
+    MaxCoefficientDialog dialog(state);
     QLineEdit* box = dialog.findChild<QLineEdit*>(QStringLiteral("TextMaxCoeff"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QStringLiteral("20"));
@@ -58,7 +58,7 @@ TEST(FrmIterate, StartsAtTwentyAndKeepsTheValueInRangeWhenTaken) {
     EXPECT_EQ(dialog.MaxCoefficient(), 99);
 }
 
-TEST(FrmIterate, SpeaksTheUsersLanguageAndOkHides) {
+TEST(MaxCoefficientDialog, SpeaksTheUsersLanguageAndOkHides) {
     AppState state;
     const std::vector<std::pair<const char*, const char*>> titles = {
         {"System nicht eindeutig lösbar", "Maximaler Koeffizient:"},
@@ -66,7 +66,7 @@ TEST(FrmIterate, SpeaksTheUsersLanguageAndOkHides) {
         {"No unique solution", "Maximum coefficient:"}};
     for (int lang = 0; lang < 3; ++lang) {
         SetLanguage(state, lang);
-        FrmIterate dialog(state);
+        MaxCoefficientDialog dialog(state);
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(titles[lang].first));
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("LblMaxCoeff"))->text(),
                   QString::fromUtf8(titles[lang].second));
@@ -97,13 +97,13 @@ struct CheckerFixture : testing::Test {
         SetLanguage(state, 2);
         state.CheckerActive = true;
     }
-    std::unique_ptr<FrmInputEquation> Open() {
-        auto window = std::make_unique<FrmInputEquation>(state, services.services, memory);
+    std::unique_ptr<EquationCheckerWindow> Open() {
+        auto window = std::make_unique<EquationCheckerWindow>(state, services.services, memory);
         window->setWindowTitle(QStringLiteral("Input equation"));
         window->show();
         return window;
     }
-    void Type(FrmInputEquation& window, const QString& text) {
+    void Type(EquationCheckerWindow& window, const QString& text) {
         Child<RichTextBox>(window, "Text1")->clear();
         QTest::keyClicks(Child<RichTextBox>(window, "Text1"), text);
     }
@@ -132,7 +132,7 @@ TEST_F(CheckerFixture, OkBalancesAndCmdOldRestoresTheTypedText) {
     EXPECT_LT(offsetAt(typed.indexOf(QStringLiteral("H2 +")) + 1), 0);
     EXPECT_EQ(offsetAt(typed.indexOf(QStringLiteral("2H2 +"))), 0);
     ModalScript script({{QStringLiteral("FrmErnInput"), [](QWidget* d) {
-                             auto* input = static_cast<FrmErnInput*>(d);
+                             auto* input = static_cast<CoefficientDialog*>(d);
                              EXPECT_TRUE(Child<QPushButton>(input, "CmdSolve")->isVisible());
                              EXPECT_EQ(Child<QLineEdit>(input, "TxtK0")->text(),
                                        QStringLiteral("2"));
@@ -217,7 +217,7 @@ TEST_F(CheckerFixture, SearchAsksTheMaximumAndSolveWarnsWhenNotUnique) {
               Click(d, "OKButton");
           }},
          {QStringLiteral("FrmErnInput"), [](QWidget* d) {
-              auto* input = static_cast<FrmErnInput*>(d);
+              auto* input = static_cast<CoefficientDialog*>(d);
               ASSERT_TRUE(Child<QPushButton>(input, "CmdSolve")->isVisible());
               Click(d, "CmdSolve");
               EXPECT_EQ(Child<QLineEdit>(input, "TxtK0")->text(), QStringLiteral("2"));

@@ -4,22 +4,22 @@
 #include "support/RowName.h"
 #include "support/TestServices.h"
 
-#include "chem/ui/FrmInputEquation.h"
-#include "modules/atoms/ui/FrmIso.h"
-#include "modules/elements/ui/FrmElm.h"
-#include "modules/equations/ui/FrmEqn.h"
-#include "modules/equations/ui/FrmErn.h"
-#include "modules/formulas/ui/FrmFor.h"
-#include "modules/ions/ui/FrmSel.h"
-#include "modules/reactions/ui/FrmTip.h"
-#include "shell/FrmLanguage.h"
-#include "shell/FrmZolvek.h"
+#include "chem/ui/EquationCheckerWindow.h"
+#include "modules/atoms/ui/AtomsWindow.h"
+#include "modules/elements/ui/ElementsWindow.h"
+#include "modules/equations/ui/BalancingWindow.h"
+#include "modules/equations/ui/EquationSetupWindow.h"
+#include "modules/formulas/ui/FormulasWindow.h"
+#include "modules/ions/ui/IonsWindow.h"
+#include "modules/reactions/ui/ReactionTypesWindow.h"
+#include "shell/ContentsWindow.h"
+#include "shell/LanguageDialog.h"
 #include "shell/ModuleCatalog.h"
-#include "ui/FrmApropos.h"
-#include "ui/FrmNiveau.h"
-#include "ui/FrmRtfBox.h"
-#include "ui/FrmScores.h"
+#include "ui/AboutBox.h"
+#include "ui/ExerciseMessageBox.h"
 #include "ui/HelpWindow.h"
+#include "ui/LevelDialog.h"
+#include "ui/ScoreTableDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,33 +114,35 @@ std::vector<ModuleRow> Modules() {
     return {
         {"Elements",
          [](AppState& s, Services& v, CheckerMemory&) {
-             return std::make_unique<FrmElm>(s, v, nullptr,
-                                             std::make_shared<ElementEditorMemory>());
+             return std::make_unique<ElementsWindow>(s, v, nullptr,
+                                                     std::make_shared<ElementEditorMemory>());
          }},
         {"Formulas",
          [](AppState& s, Services& v, CheckerMemory&) {
-             return std::make_unique<FrmFor>(s, v, nullptr,
-                                             std::make_shared<FormulaEditorMemory>());
+             return std::make_unique<FormulasWindow>(s, v, nullptr,
+                                                     std::make_shared<FormulaEditorMemory>());
          }},
         {"Balancing",
          [](AppState& s, Services& v, CheckerMemory&) {
-             return std::make_unique<FrmErn>(s, v, nullptr,
-                                             std::make_shared<EquationLevelEditorMemory>());
+             return std::make_unique<BalancingWindow>(
+                 s, v, nullptr, std::make_shared<EquationLevelEditorMemory>());
          }},
         {"Equations",
          [](AppState& s, Services& v, CheckerMemory&) {
-             return std::make_unique<FrmEqn>(s, v, nullptr,
-                                             std::make_shared<EquationLevelEditorMemory>());
+             return std::make_unique<EquationSetupWindow>(
+                 s, v, nullptr, std::make_shared<EquationLevelEditorMemory>());
          }},
         {"Atoms", [](AppState& s, Services& v,
-                     CheckerMemory&) { return std::make_unique<FrmIso>(s, v, nullptr); }},
+                     CheckerMemory&) { return std::make_unique<AtomsWindow>(s, v, nullptr); }},
         {"Ions", [](AppState& s, Services& v,
-                    CheckerMemory&) { return std::make_unique<FrmSel>(s, v, nullptr); }},
-        {"Reactions", [](AppState& s, Services& v,
-                         CheckerMemory&) { return std::make_unique<FrmTip>(s, v, nullptr); }},
+                    CheckerMemory&) { return std::make_unique<IonsWindow>(s, v, nullptr); }},
+        {"Reactions",
+         [](AppState& s, Services& v, CheckerMemory&) {
+             return std::make_unique<ReactionTypesWindow>(s, v, nullptr);
+         }},
         {"Checker",
          [](AppState& s, Services& v, CheckerMemory& m) {
-             return std::make_unique<FrmInputEquation>(s, v, m, nullptr);
+             return std::make_unique<EquationCheckerWindow>(s, v, m, nullptr);
          }},
     };
 }
@@ -211,13 +213,13 @@ TEST(FrameAccelerators, NoTwoCaptionsShareALetter) {
         AppState state = StateIn(lang);
         TestServices ts;
         ModuleCatalog catalog;
-        FrmZolvek contents(state, ts.services, catalog);
-        FrmLanguage language(state);
-        FrmRtfBox message(state, ts.random, true, false, 0, QStringLiteral("Stop!"),
-                          QStringLiteral("Hint"));
-        FrmNiveau levels(state);
-        FrmScores scores(state, ts.host);
-        FrmApropos about(state, 0, QStringLiteral("Zolvek"));
+        ContentsWindow contents(state, ts.services, catalog);
+        LanguageDialog language(state);
+        ExerciseMessageBox message(state, ts.random, true, false, 0, QStringLiteral("Stop!"),
+                                   QStringLiteral("Hint"));
+        LevelDialog levels(state);
+        ScoreTableDialog scores(state, ts.host);
+        AboutBox about(state, 0, QStringLiteral("Zolvek"));
         HelpWindow help(state);
         for (QWidget* w : std::initializer_list<QWidget*>{&contents, &language, &message, &levels,
                                                           &scores, &about, &help})

@@ -1,10 +1,10 @@
-#include "overview/FrmClassOverview.h"
+#include "overview/ClassOverviewWindow.h"
 
 #include "app/ClassPlaces.h"
 #include "app/LineFile.h"
 #include "app/ScoreLine.h"
 #include "overview/ClassPrintout.h"
-#include "shell/FrmZolvek.h"
+#include "shell/ContentsWindow.h"
 #include "shell/ModuleCatalog.h"
 #include "ui/ScoreChart.h"
 
@@ -63,8 +63,8 @@ protected:
         ASSERT_TRUE(LineFile::WriteLines(path, lines));
     }
 
-    std::unique_ptr<FrmClassOverview> Open() {
-        auto window = std::make_unique<FrmClassOverview>(state, t.services);
+    std::unique_ptr<ClassOverviewWindow> Open() {
+        auto window = std::make_unique<ClassOverviewWindow>(state, t.services);
         window->show();
         auto* progress = Child<QProgressBar>(window, QStringLiteral("PrgReading"));
         EXPECT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 20000));
@@ -280,7 +280,7 @@ TEST_F(ClassOverviewTest, OpensFromTheFileMenuOfTheTableOfContents) {
     ModuleCatalog catalog;
     for (int lang : {0, 1, 2}) {
         SetLanguage(state, lang);
-        FrmZolvek contents(state, t.services, catalog);
+        ContentsWindow contents(state, t.services, catalog);
         auto* menu = Child<QMenu>(contents, QStringLiteral("mnuFile"));
         QStringList keys;
         for (const QAction* action : menu->actions())

@@ -3,7 +3,7 @@
 // (scripts/help-shots.sh does); the class it shows lives where a teacher's
 // would, in /home/teacher/class, with pupils who are nobody in particular.
 
-#include "overview/FrmClassOverview.h"
+#include "overview/ClassOverviewWindow.h"
 
 #include "app/ClassPlaces.h"
 #include "app/LineFile.h"
@@ -98,7 +98,7 @@ TEST(HelpShots, ClassOverviewInEachLanguage) {
         state.DataFolder = data.path();
         ASSERT_TRUE(SaveClassPlaces(state, {ClassFolder}));
         TestServices t;
-        FrmClassOverview window(state, t.services);
+        ClassOverviewWindow window(state, t.services);
         window.resize(900, 820);
         window.show();
         auto* progress = Child<QProgressBar>(&window, QStringLiteral("PrgReading"));

@@ -88,7 +88,7 @@ template <typename T, typename W> T* Child(const std::unique_ptr<W>& parent, con
     return Child<T>(parent.get(), name);
 }
 
-// Answers the level dialog (FrmNiveau), as a module window's first
+// Answers the level dialog (LevelDialog), as a module window's first
 // activation or its "Test" menu opens it: the number of exercises typed
 // over the stored one, the level option (OptFacile, OptMoyen, OptDur,
 // OptMax) chosen when one is named, then OK.

@@ -1,6 +1,6 @@
+#include "ui/AboutBox.h"
 #include "ui/ChoiceLabel.h"
 #include "ui/CountScrollBar.h"
-#include "ui/FrmApropos.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -101,7 +101,7 @@ TEST(ChoiceLabel, IsAnOptionButtonItsOwnerChooses) {
 // unnamed image, while the box's texts stay what it reads.
 TEST(DecorativePicture, IsHiddenFromAScreenReader) {
     AppState state;
-    FrmApropos about(state, 0, QStringLiteral("Ions and ionic bonding"));
+    AboutBox about(state, 0, QStringLiteral("Ions and ionic bonding"));
     about.show();
     QWidget* flask = about.findChild<QWidget*>(QStringLiteral("Image1"));
     ASSERT_NE(flask, nullptr);

@@ -2,7 +2,7 @@
 #include "support/ModalHelper.h"
 
 #include "app/AppState.h"
-#include "ui/FrmNiveau.h"
+#include "ui/LevelDialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -54,7 +54,7 @@ void FillAndAccept(AppState& state, const Entry& e) {
 TEST(LevelDialog, ShowsTheStoredEntriesInTheLanguage) {
     AppState state = EnglishState();
     SetLanguage(state, 1);
-    FrmNiveau dialog(state);
+    LevelDialog dialog(state);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Devoir"));
     EXPECT_EQ(Child<QLineEdit>(&dialog, QStringLiteral("TxtNomJoueur"))->text(), "Ann");
     EXPECT_EQ(Child<QLineEdit>(&dialog, QStringLiteral("TxtNbexo"))->text(), "7");
@@ -97,7 +97,7 @@ TEST(LevelDialog, OkStoresTheEntriesWithMends) {
 // refused as a whole, like one holding a comma.
 TEST(LevelDialog, PastedControlCharactersAreRefused) {
     AppState state = EnglishState();
-    FrmNiveau dialog(state);
+    LevelDialog dialog(state);
     auto* name = Child<QLineEdit>(&dialog, QStringLiteral("TxtNomJoueur"));
     for (const char* pasted : {"a\nOptElmBr", "x\rScoreIsoBr", "Tab\there", "\x01"}) {
         name->setText(QStringLiteral("Ann"));

@@ -2,7 +2,7 @@
 #include "support/ModalHelper.h"
 #include "support/TestServices.h"
 
-#include "ui/FrmRtfBox.h"
+#include "ui/ExerciseMessageBox.h"
 #include "ui/RtfMessageLayout.h"
 #include "ui/WidgetHost.h"
 
@@ -80,7 +80,7 @@ TEST(RtfMessageLayout, WidthAndTop) {
 TEST(RtfBox, ThirtyCharacterMessage) {
     AppState state = StateIn(2);
     ScriptedRandom random({0.0});
-    FrmRtfBox box(state, random, false, false, 100, Prose(30), "Stop!");
+    ExerciseMessageBox box(state, random, false, false, 100, Prose(30), "Stop!");
     EXPECT_EQ(box.windowTitle(), "Stop!");
     EXPECT_EQ(LineText(&box, 0), Prose(30));
     EXPECT_EQ(LineText(&box, 1), "");
@@ -97,7 +97,7 @@ TEST(RtfBox, SeventyCharacterMessageWithSkipButton) {
     AppState state = StateIn(1);
     ScriptedRandom random({0.5});
     const QString text = Prose(70);
-    FrmRtfBox box(state, random, true, false, 100, text, "Stop!");
+    ExerciseMessageBox box(state, random, true, false, 100, text, "Stop!");
     EXPECT_EQ(LineText(&box, 0), text.left(50));
     EXPECT_EQ(LineText(&box, 1), text.mid(50));
     EXPECT_EQ(box.width(), 50 * 7 + 210);
@@ -113,7 +113,7 @@ TEST(RtfBox, TwoLineCoefficientMessageRendersChemistry) {
     ScriptedRandom random;
     const QString text = QStringLiteral("\u00f3") + "The coefficient for " + "H2O" + " is " + "2" +
                          QStringLiteral("!\u00a5(This counts as 1 error)");
-    FrmRtfBox box(state, random, false, false, 100, text, "Hint");
+    ExerciseMessageBox box(state, random, false, false, 100, text, "Hint");
     EXPECT_EQ(LineText(&box, 0), "The coefficient for H2O is 2!");
     EXPECT_EQ(LineText(&box, 1), "(This counts as 1 error)");
     EXPECT_EQ(box.width(), 29 * 7 + 210);
@@ -142,12 +142,12 @@ TEST(RtfBox, Pictures) {
     const std::pair<double, int> rows[] = {{0.0, 3}, {0.34, 4}, {0.67, 2}, {0.9999, 2}};
     for (const auto& [r, picture] : rows) {
         ScriptedRandom random({r});
-        FrmRtfBox box(state, random, true, false, 0, "x", "t");
+        ExerciseMessageBox box(state, random, true, false, 0, "x", "t");
         EXPECT_EQ(box.pictureIndex(), picture) << r;
         EXPECT_FALSE(Child<QLabel>(&box, "Image1")->pixmap().isNull());
     }
     ScriptedRandom random;
-    FrmRtfBox box(state, random, false, true, 0, "Well done!", "t");
+    ExerciseMessageBox box(state, random, false, true, 0, "Well done!", "t");
     EXPECT_EQ(box.pictureIndex(), 5);
     EXPECT_EQ(random.drawn, 0);
 }
@@ -155,8 +155,8 @@ TEST(RtfBox, Pictures) {
 TEST(RtfBox, TopThatWouldLeaveTheScreenMovesUp) {
     AppState state;
     ScriptedRandom random;
-    FrmRtfBox low(state, random, true, false, ScreenHeight() + 200, "x", "t");
-    EXPECT_EQ(low.correctedTop(), ScreenHeight() - FrmRtfBox::BoxHeight - 30);
+    ExerciseMessageBox low(state, random, true, false, ScreenHeight() + 200, "x", "t");
+    EXPECT_EQ(low.correctedTop(), ScreenHeight() - ExerciseMessageBox::BoxHeight - 30);
 
     // The caller learns the corrected top from the shown box.
     TestServices ts;
@@ -168,7 +168,7 @@ TEST(RtfBox, TopThatWouldLeaveTheScreenMovesUp) {
     });
     const int top = host.showRtfMessage(true, false, 5000, "Wrong!", "Stop!");
     ASSERT_TRUE(*answered);
-    EXPECT_EQ(top, ScreenHeight() - FrmRtfBox::BoxHeight - 30);
+    EXPECT_EQ(top, ScreenHeight() - ExerciseMessageBox::BoxHeight - 30);
     EXPECT_EQ(shownTop, top);
 }
 

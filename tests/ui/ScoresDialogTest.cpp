@@ -3,8 +3,8 @@
 #include "support/TestServices.h"
 
 #include "app/ScoreLine.h"
-#include "ui/FrmScores.h"
 #include "ui/ScoreChart.h"
+#include "ui/ScoreTableDialog.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ScoresDialogTest, ShowsTheLinesUnderTheHeadingInAFixedPitchFont) {
     SetLanguage(state, 0);
-    FrmScores dialog(state, ts.host);
+    ScoreTableDialog dialog(state, ts.host);
     EXPECT_EQ(dialog.windowTitle(), "Scores");
     auto* heading = Child<QLabel>(&dialog, "Label1");
     EXPECT_EQ(heading->text(), "Name              Score   Aufgaben   Stufe     Datum");

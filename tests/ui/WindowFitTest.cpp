@@ -2,13 +2,13 @@
 // offscreen platform reads the screen's size and scale from a JSON file
 // (QT_QPA_PLATFORM=offscreen:configfile=...), where logicalDpi 120, 144 and
 // 192 stand for a system set to 125 %, 150 % and 200 %.
-#include "modules/atoms/ui/FrmIso.h"
-#include "modules/elements/ui/FrmElm.h"
-#include "modules/equations/ui/FrmEqn.h"
-#include "modules/equations/ui/FrmErn.h"
-#include "modules/formulas/ui/FrmFor.h"
-#include "modules/ions/ui/FrmSel.h"
-#include "modules/reactions/ui/FrmTip.h"
+#include "modules/atoms/ui/AtomsWindow.h"
+#include "modules/elements/ui/ElementsWindow.h"
+#include "modules/equations/ui/BalancingWindow.h"
+#include "modules/equations/ui/EquationSetupWindow.h"
+#include "modules/formulas/ui/FormulasWindow.h"
+#include "modules/ions/ui/IonsWindow.h"
+#include "modules/reactions/ui/ReactionTypesWindow.h"
 #include "ui/ModuleWindow.h"
 
 #include "support/LanguageState.h"
@@ -99,10 +99,13 @@ TEST_P(WindowFit, WindowIsOnTheScreenWithItsMenuAndResultsInReach) {
     }
 }
 
-const std::vector<ModuleCase> Modules = {
-    {"Elements", Make<FrmElm>()},  {"Formulas", Make<FrmFor>()}, {"Balancing", Make<FrmErn>()},
-    {"Equations", Make<FrmEqn>()}, {"Atoms", Make<FrmIso>()},    {"Ions", Make<FrmSel>()},
-    {"Reactions", Make<FrmTip>()}};
+const std::vector<ModuleCase> Modules = {{"Elements", Make<ElementsWindow>()},
+                                         {"Formulas", Make<FormulasWindow>()},
+                                         {"Balancing", Make<BalancingWindow>()},
+                                         {"Equations", Make<EquationSetupWindow>()},
+                                         {"Atoms", Make<AtomsWindow>()},
+                                         {"Ions", Make<IonsWindow>()},
+                                         {"Reactions", Make<ReactionTypesWindow>()}};
 
 const char* const Languages[3] = {"German", "French", "English"};
 

@@ -44,7 +44,7 @@ QString ChargeLabel(const QString& symbol, const QString& charge) {
     return QString(symbol.size(), u' ') + charge;
 }
 
-// The walk of FrmSelInt: each item is judged on the entry and, when wrong,
+// The walk of ElectronExchangeDialog: each item is judged on the entry and, when wrong,
 // its correction goes into the answer the later items see.
 class Walk {
 public:
@@ -170,7 +170,8 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
               119, CapitalizeFirst(cn));
     if (!right)
         c.cationName = CapitalizeFirst(cn);
-    right = NobleGasMatches(state, answer.cationNobleGas, task.metalNobleName, task.metalNobleSymbol);
+    right =
+        NobleGasMatches(state, answer.cationNobleGas, task.metalNobleName, task.metalNobleSymbol);
     walk.Item(ExchangeField::TxtEKkat, right,
               R(state, 124) + task.metalNobleName + PunctuationMark(state, u'!'), 119,
               CapitalizeFirst(task.metalNobleName));
@@ -214,7 +215,8 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
               126, CapitalizeFirst(an));
     if (!right)
         c.anionName = CapitalizeFirst(an);
-    right = NobleGasMatches(state, answer.anionNobleGas, task.nonMetalNobleName, task.nonMetalNobleSymbol);
+    right = NobleGasMatches(state, answer.anionNobleGas, task.nonMetalNobleName,
+                            task.nonMetalNobleSymbol);
     walk.Item(ExchangeField::TxtEkani, right,
               R(state, 128) + task.nonMetalNobleName + PunctuationMark(state, u'!'), 126,
               CapitalizeFirst(task.nonMetalNobleName));

@@ -48,7 +48,7 @@ struct ExchangeFactors {
 // factors with fM * m = fN * (8 - q); 1 and 1 where no exchange is possible.
 ExchangeFactors HalfEquationFactors(int m, int q);
 
-// The boxes of FrmSelInt1.
+// The boxes of ElectronPartnersDialog.
 enum class SymbolField { TxtM, TxtNM };
 
 struct SymbolAnswer {
@@ -56,7 +56,7 @@ struct SymbolAnswer {
     QString nonMetal; // TxtNM
 };
 
-// The answers of FrmSelInt, in the order they are judged. The scroll-bar
+// The answers of ElectronExchangeDialog, in the order they are judged. The scroll-bar
 // items name the bar; the Lewis count of a bar is 8 minus its value.
 enum class ExchangeField {
     VScroll1, // metal atom
@@ -80,7 +80,7 @@ enum class ExchangeField {
     RtfFeinheit
 };
 
-// What the pupil entered in FrmSelInt. Scroll-bar values run 0 to 8; 8 is an
+// What the pupil entered in ElectronExchangeDialog. Scroll-bar values run 0 to 8; 8 is an
 // atom without electrons.
 struct ExchangeAnswer {
     int metalAtomBar = 8;                // VScroll1
@@ -118,18 +118,18 @@ struct InterpretationSolution {
     std::array<QString, 4> latticeComments;  // Lblgitter .. Lblgitter3
 };
 
-// The second step of a hard exercise: the symbols (FrmSelInt1), then the
-// electron exchange (FrmSelInt) and its worked solution.
+// The second step of a hard exercise: the symbols (ElectronPartnersDialog), then the
+// electron exchange (ElectronExchangeDialog) and its worked solution.
 class ElectronExchange {
 public:
     ElectronExchange(const AppState& state, ExchangeTask task);
 
     const ExchangeTask& task() const { return task_; }
 
-    // The two items of FrmSelInt1.
+    // The two items of ElectronPartnersDialog.
     JudgedItems CheckSymbols(const SymbolAnswer& answer) const;
 
-    // The nineteen items of FrmSelInt in order. A scroll-bar correction is
+    // The nineteen items of ElectronExchangeDialog in order. A scroll-bar correction is
     // the bar's value as text; a factor or coefficient of one is corrected
     // to the empty box. Keeps the corrected answer for the solution.
     JudgedItems Check(const ExchangeAnswer& answer);

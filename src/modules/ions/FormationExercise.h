@@ -8,7 +8,7 @@
 
 #include <array>
 
-// The boxes of FrmSelInglch, in the order they are judged.
+// The boxes of FormationEquationDialog, in the order they are judged.
 enum class FormationField { RtfK1, RtfF1, RtfK2, RtfF2, RtfK3, RtFF3 };
 
 // Coefficient and formula boxes, metal first.
@@ -18,14 +18,14 @@ struct FormationAnswer {
 };
 
 // The first step of level hard: the formation equation of a salt from its
-// elements (FrmSelInglch).
+// elements (FormationEquationDialog).
 class FormationExercise {
 public:
     FormationExercise(const AppState& state, FormationTerms equation);
 
     const FormationTerms& terms() const { return equation_; }
 
-    // The six items of FrmSelInglch in order.
+    // The six items of FormationEquationDialog in order.
     JudgedItems Check(const FormationAnswer& answer) const;
 
     // The equation written back from the table's values, coefficients of one

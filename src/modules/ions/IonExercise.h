@@ -63,14 +63,14 @@ std::array<int, 3> IonShells(const std::array<int, 4>& atomShells, bool metal);
 
 // The answer fields of the atom-to-ion dialogs, in judging order.
 enum class IonField : int {
-    // FrmSelInput1
+    // IonAtomDialog
     TxtSymb,
     TxtOrdz,
     TxtMasz,
     TxtElek,
-    // FrmSelInput2
+    // MetalOrNonMetalDialog
     Fra1,
-    // FrmSelInput3
+    // BohrModelsDialog
     LblEk0,
     LblEl0,
     LblEm0,
@@ -91,14 +91,14 @@ enum class IonField : int {
     TxtNion,
 };
 
-struct NuclideAnswer { // FrmSelInput1
+struct NuclideAnswer { // IonAtomDialog
     QString symbol;
     QString atomicNumber;
     QString massNumber;
     QString electrons;
 };
 
-// FrmSelInput3. Counts are those the scroll bars show (maximum - value).
+// BohrModelsDialog. Counts are those the scroll bars show (maximum - value).
 struct ShellModelAnswer {
     std::array<std::array<int, 4>, 2> shells{}; // [0 atom, 1 ion][K, L, M, N]
     QString electronsExchanged;                 // TxtElek(0), mirrored in TxtElek(1)
@@ -110,8 +110,8 @@ struct ShellModelAnswer {
     QString ionName;                            // TxtNion
 };
 
-// What the solution frames FraBohr and FraLewis of FrmSel show after
-// FrmSelInput3.
+// What the solution frames FraBohr and FraLewis of IonsWindow show after
+// BohrModelsDialog.
 struct ShellModelSolution {
     std::array<bool, 3> legendVisible{};   // L, M, N shell legend (K always)
     std::array<QString, 2> nucleusCharge;  // LblLK
@@ -153,7 +153,7 @@ public:
     int ItemIndex() const { return itemIndex_; }
     const IonExerciseRecord& record() const { return record_; }
 
-    // The question of the drawn exercise (LblFro of FrmSel).
+    // The question of the drawn exercise (LblFro of IonsWindow).
     QString Question() const;
 
     // Level easy.
@@ -161,11 +161,11 @@ public:
     bool IsMetal() const { return Outer() <= 3; }
     // Electrons released or accepted.
     int Exchanged() const { return IsMetal() ? Outer() : 8 - Outer(); }
-    QString NuclideInstruction() const;    // LblFro of FrmSelInput1
+    QString NuclideInstruction() const;    // LblFro of IonAtomDialog
     QString ElectronsToDistribute() const; // LblAelek
-    // The generic half-equation and the bold line of FrmSelInput2 for an
+    // The generic half-equation and the bold line of MetalOrNonMetalDialog for an
     // option (0 metal, 1 non-metal).
-    QString HalfEquation(int option) const; // LblEq of FrmSelInput3
+    QString HalfEquation(int option) const; // LblEq of BohrModelsDialog
     QString KindLine(int option) const;     // LblE
     QString Sign(int option) const;         // Lblplusminus
 

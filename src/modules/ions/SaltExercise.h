@@ -10,7 +10,7 @@
 
 // The salt question of levels middle and max: the ions of a salt.
 
-// The boxes of FrmSelIn3put1, in the order they are judged.
+// The boxes of SaltIonsDialog, in the order they are judged.
 enum class SaltField { RtfNom, RtfSka, TxtNka, RtfSan, TxtNan, RtfIonF, TxtKoeff1, TxtKoeff2 };
 
 // The drawn salt: its formula and name, and the ion-table rows of its ions.
@@ -51,14 +51,14 @@ struct SaltSolution {
     QString dissociation; // RtfGleichM: "(Al3+)2(O2-)3 --> 2 Al3+ + 3 O2-"
 };
 
-// The ions of a salt (FrmSelIn3put1) and the worked solution of Fra4.
+// The ions of a salt (SaltIonsDialog) and the worked solution of Fra4.
 class SaltExercise {
 public:
     SaltExercise(const AppState& state, SaltTask task);
 
     const SaltTask& task() const { return task_; }
 
-    // The eight items of FrmSelIn3put1 in order; an ion counts two. A
+    // The eight items of SaltIonsDialog in order; an ion counts two. A
     // correction that is a formula or an ion is meant to be shown rendered;
     // a coefficient of one is corrected to the empty box.
     JudgedItems Check(const SaltAnswer& answer) const;

@@ -1,4 +1,4 @@
-#include "modules/ions/ui/FrmSel.h"
+#include "modules/ions/ui/IonsWindow.h"
 
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
@@ -9,11 +9,11 @@
 
 namespace {
 
-class TestFrmSel : public FrmSel {
+class TestIonsWindow : public IonsWindow {
 public:
-    using FrmSel::FrmSel;
-    using FrmSel::NextClicked;
-    using FrmSel::StartTest;
+    using IonsWindow::IonsWindow;
+    using IonsWindow::NextClicked;
+    using IonsWindow::StartTest;
 };
 
 struct NamesCase {
@@ -38,7 +38,7 @@ TEST_P(IonAnswerNames, GiveNoAnswerAway) {
     state.PlayerName = "Pupil";
     TestServices ts;
     ts.random.push(c.random);
-    TestFrmSel window(state, ts.services);
+    TestIonsWindow window(state, ts.services);
     window.setStore({[](AppState&) {}, [](AppState&) {}});
 
     std::vector<std::shared_ptr<bool>> answered;

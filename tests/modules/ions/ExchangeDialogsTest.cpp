@@ -1,5 +1,5 @@
-#include "modules/ions/ui/FrmSelInt.h"
-#include "modules/ions/ui/FrmSelInt1.h"
+#include "modules/ions/ui/ElectronExchangeDialog.h"
+#include "modules/ions/ui/ElectronPartnersDialog.h"
 
 #include "IonTestTasks.h"
 #include "modules/ions/ui/IonDrawings.h"
@@ -45,10 +45,10 @@ ExchangeTask Task(const char* equation, int lang = 2) {
     return TaskFromTables(QString::fromLatin1(equation), lang);
 }
 
-TEST(FrmSelInt, AluminiumOxideWithTheKeyboardAloneInJudgingOrder) {
+TEST(ElectronExchangeDialog, AluminiumOxideWithTheKeyboardAloneInJudgingOrder) {
     AppState state = StateIn(2, 2);
     TestServices ts;
-    FrmSelInt dialog(state, ts.services, Task("4 Al + 3 O2 -> 2 Al2O3"), "?");
+    ElectronExchangeDialog dialog(state, ts.services, Task("4 Al + 3 O2 -> 2 Al2O3"), "?");
     dialog.show();
     dialog.PrintSymbols();
     EXPECT_EQ(Picture(dialog, 6)->canvas(), DrawLewisSymbol(0, "Al"));
@@ -90,10 +90,10 @@ TEST(FrmSelInt, AluminiumOxideWithTheKeyboardAloneInJudgingOrder) {
     EXPECT_EQ(state.ErrorCount, 0);
 }
 
-TEST(FrmSelInt, AnEmptyAnswerIsFramedInEveryPictureAndCorrected) {
+TEST(ElectronExchangeDialog, AnEmptyAnswerIsFramedInEveryPictureAndCorrected) {
     AppState state = StateIn(2, 2);
     TestServices ts;
-    FrmSelInt dialog(state, ts.services, Task("2 Li + F2 -> 2 LiF"), "?");
+    ElectronExchangeDialog dialog(state, ts.services, Task("2 Li + F2 -> 2 LiF"), "?");
     dialog.show();
     dialog.PrintSymbols();
     auto* factor = dialog.findChild<QLineEdit*>("TxtMfact");
@@ -121,11 +121,11 @@ TEST(FrmSelInt, AnEmptyAnswerIsFramedInEveryPictureAndCorrected) {
     ASSERT_EQ(dialog.marks().size(), 1);
 }
 
-TEST(FrmSelInt, AFrameAroundEveryPictureOfTheCation) {
+TEST(ElectronExchangeDialog, AFrameAroundEveryPictureOfTheCation) {
     AppState state = StateIn(2, 2);
     TestServices ts;
     ExchangeTask task = Task("Mg + Cl2 -> MgCl2");
-    FrmSelInt dialog(state, ts.services, task, "?");
+    ElectronExchangeDialog dialog(state, ts.services, task, "?");
     dialog.show();
     dialog.PrintSymbols();
     // Everything right but the cation's electrons.
@@ -157,10 +157,10 @@ TEST(FrmSelInt, AFrameAroundEveryPictureOfTheCation) {
         EXPECT_EQ(Picture(dialog, i)->canvas(), DrawLewisSymbol(0, "Mg")) << i;
 }
 
-TEST(FrmSelInt1, SymbolsJudgedAndCorrected) {
+TEST(ElectronPartnersDialog, SymbolsJudgedAndCorrected) {
     AppState state = StateIn(0, 2);
     TestServices ts;
-    FrmSelInt1 dialog(state, ts.services, Task("2 Na + Cl2 -> 2 NaCl", 0));
+    ElectronPartnersDialog dialog(state, ts.services, Task("2 Na + Cl2 -> 2 NaCl", 0));
     dialog.show();
     QTest::keyClicks(dialog.findChild<QLineEdit*>("TxtM"), "Na");
     QTest::keyClicks(dialog.findChild<QLineEdit*>("TxtNM"), "Cl2");

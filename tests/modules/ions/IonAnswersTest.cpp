@@ -23,7 +23,7 @@ struct EasyFixture {
         exercise.DrawIonExercise();
     }
 
-    // Every item of FrmSelInput3 answered right.
+    // Every item of BohrModelsDialog answered right.
     ShellModelAnswer Right() const {
         const IonExerciseRecord& r = exercise.record();
         const int n = exercise.Outer();
@@ -66,7 +66,7 @@ struct ElementCase {
     int outer;
     std::array<int, 4> atom;
     std::array<int, 3> ion;
-    int shellItems; // items of FrmSelInput3
+    int shellItems; // items of BohrModelsDialog
 };
 
 class EasyElement : public testing::TestWithParam<ElementCase> {};
@@ -82,7 +82,7 @@ TEST_P(EasyElement, ShellsOuterElectronsAndItemCount) {
     const JudgedItems items = f.exercise.CheckShellModel(f.Right());
     EXPECT_EQ(static_cast<int>(items.size()), c.shellItems);
     EXPECT_EQ(Wrong(items), 0);
-    // With the four items of FrmSelInput1 and the one of FrmSelInput2.
+    // With the four items of IonAtomDialog and the one of MetalOrNonMetalDialog.
     const int total = 4 + 1 + c.shellItems;
     EXPECT_GE(total, 21);
     EXPECT_LE(total, 23);
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Oxide ion"}),
     RowName());
 
-// ---- FrmSelInput1 and FrmSelInput2 -----------------------------------------
+// ---- IonAtomDialog and MetalOrNonMetalDialog -----------------------------------------
 
 TEST(NuclideCheck, SymbolIsCaseSensitiveAndNumbersAreValues) {
     EasyFixture f("Li");

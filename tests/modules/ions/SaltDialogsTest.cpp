@@ -1,5 +1,5 @@
-#include "modules/ions/ui/FrmSelIn3put1.h"
-#include "modules/ions/ui/FrmSelInglch.h"
+#include "modules/ions/ui/FormationEquationDialog.h"
+#include "modules/ions/ui/SaltIonsDialog.h"
 
 #include "IonTestTasks.h"
 #include "support/TestServices.h"
@@ -34,11 +34,11 @@ QString Plain(QWidget& dialog, const char* name) {
     return Find<QLineEdit>(dialog, name)->text();
 }
 
-TEST(FrmSelIn3put1, SodiumChlorideTypedWithTheKeyboardAlone) {
+TEST(SaltIonsDialog, SodiumChlorideTypedWithTheKeyboardAlone) {
     AppState state = StateIn(2, 1);
     TestServices ts;
-    FrmSelIn3put1 dialog(state, ts.services, SaltTask::OfRow(RowOfSalt("NaCl"), 2),
-                         "Which ions make up the salt sodium chloride?");
+    SaltIonsDialog dialog(state, ts.services, SaltTask::OfRow(RowOfSalt("NaCl"), 2),
+                          "Which ions make up the salt sodium chloride?");
     dialog.show();
     QTest::keyClicks(Find<RichTextBox>(dialog, "RtfNom"), "NaCl");
     QTest::keyClicks(Find<RichTextBox>(dialog, "RtfSka"), "Na+");
@@ -63,10 +63,10 @@ TEST(FrmSelIn3put1, SodiumChlorideTypedWithTheKeyboardAlone) {
     EXPECT_EQ(ts.pause.pauses, std::vector<double>{1});
 }
 
-TEST(FrmSelIn3put1, WrongBoxesAreFramedExplainedAndCorrected) {
+TEST(SaltIonsDialog, WrongBoxesAreFramedExplainedAndCorrected) {
     AppState state = StateIn(2, 1);
     TestServices ts;
-    FrmSelIn3put1 dialog(state, ts.services, SaltTask::OfRow(RowOfSalt("Na2S"), 2), "?");
+    SaltIonsDialog dialog(state, ts.services, SaltTask::OfRow(RowOfSalt("Na2S"), 2), "?");
     dialog.show();
     QTest::keyClicks(Find<RichTextBox>(dialog, "RtfNom"), "Na2S");
     QTest::keyClicks(Find<RichTextBox>(dialog, "RtfSka"), "Na");
@@ -90,11 +90,12 @@ TEST(FrmSelIn3put1, WrongBoxesAreFramedExplainedAndCorrected) {
     EXPECT_EQ(dialog.marks()[0].topLeft(), k1->mapTo(&dialog, QPoint(-3, -3)));
 }
 
-TEST(FrmSelInglch, MagnesiumOxideWithOneLeftOutAndCorrections) {
+TEST(FormationEquationDialog, MagnesiumOxideWithOneLeftOutAndCorrections) {
     AppState state = StateIn(2, 2);
     TestServices ts;
     {
-        FrmSelInglch dialog(state, ts.services, SplitFormationEquation("2 Mg + O2 -> 2 MgO"));
+        FormationEquationDialog dialog(state, ts.services,
+                                       SplitFormationEquation("2 Mg + O2 -> 2 MgO"));
         dialog.show();
         const char* names[6] = {"RtfK1", "RtfF1", "RtfK2", "RtfF2", "RtfK3", "RtFF3"};
         const char* typed[6] = {"2", "Mg", "1", "O2", "2", "MgO"};
@@ -106,7 +107,7 @@ TEST(FrmSelInglch, MagnesiumOxideWithOneLeftOutAndCorrections) {
         EXPECT_EQ(state.CorrectCount, 6);
         EXPECT_EQ(state.ErrorCount, 0);
     }
-    FrmSelInglch dialog(state, ts.services, SplitFormationEquation("Mg + Cl2 -> MgCl2"));
+    FormationEquationDialog dialog(state, ts.services, SplitFormationEquation("Mg + Cl2 -> MgCl2"));
     dialog.show();
     QTest::keyClicks(Find<RichTextBox>(dialog, "RtfK1"), "2");
     QTest::mouseClick(Find<QPushButton>(dialog, "CmdOk"), Qt::LeftButton);

@@ -1,6 +1,6 @@
 // The largest content of the ions window: measured once before the window is
 // placed, so it keeps one size through every exercise of every level.
-#include "modules/ions/ui/FrmSel.h"
+#include "modules/ions/ui/IonsWindow.h"
 
 #include "app/DataFiles.h"
 #include "app/TextTable.h"
@@ -47,7 +47,7 @@ constexpr const char* LanguageCodes[3] = {"Ge", "Fr", "Br"};
 
 } // namespace
 
-void FrmSel::showEvent(QShowEvent* event) {
+void IonsWindow::showEvent(QShowEvent* event) {
     const bool first = !measured_;
     measured_ = true;
     if (first)
@@ -57,7 +57,7 @@ void FrmSel::showEvent(QShowEvent* event) {
         FillLargestContent(false);
 }
 
-void FrmSel::FillLargestContent(bool fill) {
+void IonsWindow::FillLargestContent(bool fill) {
     QList<QLabel*> filled = {lblFro_,  lblS_,    lblA_,   lblZ_,    lblAelek_, lblIonla_,
                              lblIon2_, lblNion_, lbleq2_, label30_, lblnom4_};
     for (int i = 0; i < 2; ++i)

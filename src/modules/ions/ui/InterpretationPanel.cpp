@@ -2,7 +2,7 @@
 
 #include "app/FormulaRichText.h"
 #include "app/TextTable.h"
-#include "modules/ions/ui/FrmSelInt.h"
+#include "modules/ions/ui/ElectronExchangeDialog.h"
 #include "modules/ions/ui/IonDialogParts.h"
 #include "modules/ions/ui/IonDrawings.h"
 #include "ui/RichTextBox.h"
@@ -176,7 +176,8 @@ void InterpretationPanel::ApplyTexts(const AppState& state) {
     ionicFormulaCaption_->setText(MainText(state, 112));
 }
 
-void InterpretationPanel::Show(const InterpretationSolution& s, const FrmSelInt& dialog) {
+void InterpretationPanel::Show(const InterpretationSolution& s,
+                               const ElectronExchangeDialog& dialog) {
     // The atoms and ions as the dialog shows them once corrected.
     pic1_[3]->ShowPictureOf(dialog.Picture(0));
     pic1_[7]->ShowPictureOf(dialog.Picture(0));

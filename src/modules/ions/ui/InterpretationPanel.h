@@ -7,13 +7,13 @@
 
 #include <array>
 
-class FrmSelInt;
+class ElectronExchangeDialog;
 class IonPicture;
 class QFrame;
 class QLabel;
 class RichTextBox;
 
-// The content of the frame Fra5 of FrmSel: the two half-equations and the
+// The content of the frame Fra5 of IonsWindow: the two half-equations and the
 // global equation in Lewis symbols, what each atom does and becomes, the
 // ionic bond and lattice, and the ionic formula.
 class InterpretationPanel : public QWidget {
@@ -24,7 +24,7 @@ public:
     void ApplyTexts(const AppState& state);
     // Fills everything from the judged dialog: its pictures as corrected and
     // the solution texts.
-    void Show(const InterpretationSolution& solution, const FrmSelInt& dialog);
+    void Show(const InterpretationSolution& solution, const ElectronExchangeDialog& dialog);
     // The texts alone, and nothing at all (the window measures its largest
     // content with them).
     void ShowTexts(const InterpretationSolution& solution);

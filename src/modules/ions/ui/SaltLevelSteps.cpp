@@ -6,19 +6,19 @@
 #include "modules/ions/ElectronExchange.h"
 #include "modules/ions/FormationExercise.h"
 #include "modules/ions/SaltExercise.h"
-#include "modules/ions/ui/FrmSel.h"
-#include "modules/ions/ui/FrmSelIn3put1.h"
-#include "modules/ions/ui/FrmSelInglch.h"
-#include "modules/ions/ui/FrmSelInt.h"
-#include "modules/ions/ui/FrmSelInt1.h"
+#include "modules/ions/ui/ElectronExchangeDialog.h"
+#include "modules/ions/ui/ElectronPartnersDialog.h"
+#include "modules/ions/ui/FormationEquationDialog.h"
 #include "modules/ions/ui/InterpretationPanel.h"
+#include "modules/ions/ui/IonsWindow.h"
+#include "modules/ions/ui/SaltIonsDialog.h"
 #include "ui/RichTextBox.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
-SaltLevelSteps::SaltLevelSteps(FrmSel& window, const SaltFrames& frames)
+SaltLevelSteps::SaltLevelSteps(IonsWindow& window, const SaltFrames& frames)
     : window_(window), frames_(frames) {
     interpretation_ = new InterpretationPanel(frames_.fra5);
     interpretation_->ApplyTexts(window_.state());
@@ -31,7 +31,7 @@ void SaltLevelSteps::RunSaltIonsDialog() {
     const IonExercise& exercise = window_.exercise();
     const SaltExercise salt(state, SaltTaskOf(exercise.record()));
     frames_.saltHint->setText(MainText(state, state.LevelIndex == 3 ? 98 : 97));
-    FrmSelIn3put1 dialog(state, window_.services(), salt.task(), exercise.Question(), &window_);
+    SaltIonsDialog dialog(state, window_.services(), salt.task(), exercise.Question(), &window_);
     window_.WatchAnswerDialog(&dialog);
     QObject::connect(&dialog, &AnswerDialog::Judged, &window_, [this, &salt] {
         const SaltSolution s = salt.Solution();
@@ -55,7 +55,7 @@ void SaltLevelSteps::RunFormationEquationDialog() {
     AppState& state = window_.state();
     const IonExerciseRecord& r = window_.exercise().record();
     const FormationExercise formation(state, FormationTerms{r.EqCoefficients, r.EqFormulas});
-    FrmSelInglch dialog(state, window_.services(), formation.terms(), &window_);
+    FormationEquationDialog dialog(state, window_.services(), formation.terms(), &window_);
     window_.WatchAnswerDialog(&dialog);
     QObject::connect(&dialog, &AnswerDialog::Judged, &window_, [this, &formation] {
         // Written back from the table's values, whatever was typed.
@@ -74,11 +74,11 @@ void SaltLevelSteps::RunElectronExchangeDialogs() {
     const IonExerciseRecord& r = exercise.record();
     const ExchangeTask task = ExchangeTaskOf(r);
     const QString question = exercise.R(140) + FrenchDe(state, r.EqNames[6]) + exercise.R(141);
-    // FrmSelInt1 prints the symbols into FrmSelInt's pictures, so both exist
-    // before the first one opens.
-    FrmSelInt exchange(state, window_.services(), task, question, &window_);
+    // ElectronPartnersDialog prints the symbols into ElectronExchangeDialog's pictures, so both
+    // exist before the first one opens.
+    ElectronExchangeDialog exchange(state, window_.services(), task, question, &window_);
     {
-        FrmSelInt1 symbols(state, window_.services(), task, &window_);
+        ElectronPartnersDialog symbols(state, window_.services(), task, &window_);
         window_.WatchAnswerDialog(&symbols);
         QObject::connect(&symbols, &AnswerDialog::Judged, &window_, [this, &exchange] {
             exchange.PrintSymbols();

@@ -1,6 +1,6 @@
 #pragma once
 
-class FrmSel;
+class IonsWindow;
 class InterpretationPanel;
 class QGroupBox;
 class QLabel;
@@ -30,21 +30,22 @@ struct SaltFrames {
 // The steps of levels middle, max and hard of the ions window: the salt's
 // ions dialog (levels middle and max, solution in Fra4), the formation
 // equation (level hard, FraGl) and after Next the electron exchange
-// (FrmSelInt1, then FrmSelInt; Fra5).
+// (ElectronPartnersDialog, then ElectronExchangeDialog; Fra5).
 class SaltLevelSteps {
 public:
     // Builds the content of frames.fra5.
-    SaltLevelSteps(FrmSel& window, const SaltFrames& frames);
+    SaltLevelSteps(IonsWindow& window, const SaltFrames& frames);
 
-    void RunSaltIonsDialog();          // FrmSelIn3put1; fills Fra4
-    void RunFormationEquationDialog(); // FrmSelInglch; fills FraGl
-    void RunElectronExchangeDialogs(); // FrmSelInt1, then FrmSelInt; fill Fra5
+    void RunSaltIonsDialog();          // SaltIonsDialog; fills Fra4
+    void RunFormationEquationDialog(); // FormationEquationDialog; fills FraGl
+    void
+    RunElectronExchangeDialogs(); // ElectronPartnersDialog, then ElectronExchangeDialog; fill Fra5
 
     // The content of Fra5.
     InterpretationPanel* interpretation() const { return interpretation_; }
 
 private:
-    FrmSel& window_;
+    IonsWindow& window_;
     SaltFrames frames_;
     InterpretationPanel* interpretation_ = nullptr;
 };

@@ -1,0 +1,62 @@
+#include "modules/atoms/ui/ParticlesDialog.h"
+
+#include "app/TextTable.h"
+#include "modules/atoms/ui/NuclideView.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ParticlesDialog::ParticlesDialog(AppState& state, Services& services, const AtomExercise& exercise,
+                                 QWidget* parent)
+    : AtomAnswerDialog(state, services, exercise, parent) {
+    setObjectName(QStringLiteral("FrmIsoInput2"));
+    setWindowTitle(AtomText(state, 0));
+
+    symbolFrame_ = new QGroupBox(AtomText(state, 1) + PunctuationMark(state, u':'), this);
+    symbolFrame_->setObjectName(QStringLiteral("Frame1"));
+    symbol_ = new NuclideView(symbolFrame_);
+    const AtomSymbolView view = exercise.SymbolView();
+    symbol_->Show(view.symbol, view.chargeLabel, view.massNumber, view.atomicNumber);
+    symbol_->SetChargeVisible(exercise.current().charge != u"0");
+    auto* frameLayout = new QVBoxLayout(symbolFrame_);
+    frameLayout->addWidget(symbol_, 0, Qt::AlignCenter);
+
+    auto* boxes = new QWidget(this);
+    auto* grid = new QGridLayout(boxes);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    AddParticleBoxes(grid, 0, boxes);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(14);
+    top->addWidget(symbolFrame_);
+    top->addWidget(boxes, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    layout->addLayout(top);
+    layout->addWidget(okButton(), 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QList<QLabel*> captions;
+    for (const char* name :
+         {"Label2", "Label3", "Label4", "Label1", "Label5", "Label6", "Label7", "Label8", "Label9"})
+        captions.append(findChild<QLabel*>(QString::fromLatin1(name)));
+    QList<QWidget*> order;
+    for (AtomField f : {AtomField::Protons, AtomField::Electrons, AtomField::Neutrons,
+                        AtomField::MassNucleus, AtomField::MassShell, AtomField::MassAtom,
+                        AtomField::ChargeNucleus, AtomField::ChargeShell, AtomField::ChargeAtom})
+        order.append(Box(f));
+    FinishKeyboard(captions, order);
+    Box(AtomField::Protons)->setFocus();
+}
+
+JudgedItems ParticlesDialog::Check(const AtomAnswer& answer) const {
+    return exercise().CheckParticleStep(answer);
+}

@@ -1,0 +1,108 @@
+#include "modules/atoms/ui/WholeAtomDialog.h"
+
+#include "app/TextTable.h"
+#include "ui/RichTextBox.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+WholeAtomDialog::WholeAtomDialog(AppState& state, Services& services, const AtomExercise& exercise,
+                                 QWidget* parent)
+    : AtomAnswerDialog(state, services, exercise, parent) {
+    setObjectName(QStringLiteral("FrmIsoInput3"));
+    setWindowTitle(AtomText(state, 0));
+
+    lblFro_ = new QLabel(exercise.current().prompt, this);
+    lblFro_->setObjectName(QStringLiteral("LblFro"));
+    lblFro_->setFrameShape(QFrame::Box);
+    lblFro_->setWordWrap(true);
+    lblFro_->setMargin(4);
+    lblFro_->setTextFormat(Qt::PlainText);
+
+    auto* boxes = new QWidget(this);
+    auto* grid = new QGridLayout(boxes);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    AddParticleBoxes(grid, 0, boxes);
+
+    // The given values are shown and locked; the other boxes take input.
+    for (AtomField f : {AtomField::MassNucleus, AtomField::MassAtom, AtomField::ChargeNucleus,
+                        AtomField::ChargeShell, AtomField::ChargeAtom})
+        Box(f)->setEnabled(true);
+    for (const AtomGivenBox& given : exercise.GivenBoxes()) {
+        auto* box = qobject_cast<QLineEdit*>(Box(given.field));
+        box->setText(given.value);
+        box->setEnabled(false);
+        // A given value is there to be read: keep its text dark.
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text,
+                         palette.color(QPalette::Active, QPalette::Text));
+        box->setPalette(palette);
+    }
+
+    // The nuclide: mass number above left, atomic number below left, the
+    // symbol to their right; the name below.
+    auto* nuclide = new QFrame(this);
+    nuclide->setObjectName(QStringLiteral("Shape1"));
+    nuclide->setFrameShape(QFrame::StyledPanel);
+    txtMasz_ = NumberBox(AtomField::MassNumber, "TxtMasz", nuclide);
+    txtOrdz_ = NumberBox(AtomField::AtomicNumber, "TxtOrdz", nuclide);
+    rtfSymb_ = RichBox(AtomField::Symbol, "RtfSymb", nuclide);
+    rtfSymb_->setRendering(RichTextBox::Rendering::Formula);
+    rtfSymb_->setFixedWidth(
+        QFontMetrics(rtfSymb_->font()).horizontalAdvance(QStringLiteral("Mmm3+")) + 14);
+    rtfNom_ = RichBox(AtomField::Name, "RtfNom", nuclide);
+    rtfNom_->setMinimumWidth(240);
+    QLabel* massCaption =
+        Caption("Label11", AtomText(state, 14) + PunctuationMark(state, u':'), txtMasz_, nuclide);
+    QLabel* numberCaption =
+        Caption("Label12", AtomText(state, 13) + PunctuationMark(state, u':'), txtOrdz_, nuclide);
+    QLabel* symbolCaption = Caption("Label13", AtomText(state, 1), rtfSymb_, nuclide);
+    QLabel* nameCaption =
+        Caption("Label10", AtomText(state, 15) + PunctuationMark(state, u':'), rtfNom_, nuclide);
+    auto* nuclideGrid = new QGridLayout(nuclide);
+    nuclideGrid->setContentsMargins(10, 6, 10, 6);
+    nuclideGrid->setVerticalSpacing(6);
+    nuclideGrid->addWidget(massCaption, 0, 0, Qt::AlignRight);
+    nuclideGrid->addWidget(txtMasz_, 0, 1);
+    nuclideGrid->addWidget(numberCaption, 1, 0, Qt::AlignRight);
+    nuclideGrid->addWidget(txtOrdz_, 1, 1);
+    nuclideGrid->addWidget(rtfSymb_, 0, 2, 2, 1, Qt::AlignVCenter);
+    nuclideGrid->addWidget(symbolCaption, 0, 3, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    nuclideGrid->addWidget(nameCaption, 2, 0, Qt::AlignRight);
+    nuclideGrid->addWidget(rtfNom_, 2, 1, 1, 3, Qt::AlignLeft);
+    nuclideGrid->setColumnStretch(4, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    layout->addWidget(lblFro_);
+    layout->addWidget(boxes);
+    layout->addWidget(nuclide);
+    layout->addWidget(okButton(), 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QList<QLabel*> captions;
+    for (const char* name :
+         {"Label2", "Label3", "Label4", "Label1", "Label5", "Label6", "Label7", "Label8", "Label9"})
+        captions.append(findChild<QLabel*>(QString::fromLatin1(name)));
+    captions << numberCaption << massCaption << symbolCaption << nameCaption;
+    QList<QWidget*> order;
+    for (AtomField f :
+         {AtomField::Protons, AtomField::Electrons, AtomField::Neutrons, AtomField::MassNucleus,
+          AtomField::MassShell, AtomField::MassAtom, AtomField::ChargeNucleus,
+          AtomField::ChargeShell, AtomField::ChargeAtom, AtomField::AtomicNumber,
+          AtomField::MassNumber, AtomField::Symbol, AtomField::Name})
+        order.append(Box(f));
+    FinishKeyboard(captions, order);
+    Box(exercise.AtomVariant() == 2 ? AtomField::Protons : AtomField::Electrons)->setFocus();
+}
+
+JudgedItems WholeAtomDialog::Check(const AtomAnswer& answer) const {
+    return exercise().CheckAll(answer);
+}

@@ -1,0 +1,123 @@
+#include "modules/equations/ui/BalancingWindow.h"
+
+#include "app/FileMessages.h"
+#include "app/ModuleEntry.h"
+#include "app/TextTable.h"
+#include "chem/CoefficientLayout.h"
+#include "chem/EquationData.h"
+#include "chem/EquationParser.h"
+#include "chem/LanguageHelpers.h"
+#include "chem/ui/CoefficientDialog.h"
+#include "modules/equations/EquationLevelFileKind.h"
+#include "modules/equations/ui/EquationLevelEditor.h"
+#include "ui/FormUnits.h"
+#include "ui/RichTextBox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+BalancingWindow::BalancingWindow(AppState& state, Services& services, QWidget* parent,
+                                 std::shared_ptr<EquationLevelEditorMemory> editorMemory)
+    : ModuleWindow(state, services,
+                   {.objectName = QStringLiteral("FrmErn"),
+                    .titleRow = 63,
+                    .aboutHeadingRow = 117,
+                    .helpTopic = ModuleHelpTopic(ModuleEntry::Balancing),
+                    .hasLevelDef = true},
+                   parent),
+      exercise_(state, services),
+      editorMemory_(editorMemory ? std::move(editorMemory)
+                                 : std::make_shared<EquationLevelEditorMemory>()) {
+    auto* layout = new QVBoxLayout(contentArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    frame2_ = new QGroupBox(contentArea());
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2Layout = new QVBoxLayout(frame2_);
+    lblFro_ = new QLabel(frame2_);
+    lblFro_->setObjectName(QStringLiteral("LblFro"));
+    lblFro_->setWordWrap(true);
+    lblFro_->setMinimumHeight(44);
+    lblFro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont taskFont = lblFro_->font();
+    taskFont.setPointSize(10);
+    lblFro_->setFont(taskFont);
+    frame2Layout->addWidget(lblFro_);
+    layout->addWidget(frame2_);
+
+    QPushButton* next = ReleaseCmdSuite();
+    auto* nextRow = new QHBoxLayout;
+    nextRow->addStretch(1);
+    nextRow->addWidget(next);
+    layout->addLayout(nextRow);
+
+    frame1_ = new QGroupBox(contentArea());
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    auto* frame1Layout = new QVBoxLayout(frame1_);
+    rtfEquation_ = new RichTextBox(frame1_);
+    rtfEquation_->setObjectName(QStringLiteral("RtfEquation"));
+    rtfEquation_->setReadOnly(true);
+    rtfEquation_->setAccessibleName(EquationData::Texts().text(state, 7));
+    frame1Layout->addWidget(rtfEquation_);
+    layout->addWidget(frame1_);
+    layout->addStretch(1);
+
+    frame2_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state, 65));
+    frame1_->setTitle(EquationData::Texts().text(state, 7));
+    frame1_->hide();
+    frame2_->hide();
+    cmdSuite()->hide();
+    contentArea()->setMinimumWidth(640);
+
+    input_ = new CoefficientDialog(state, services, this);
+    input_->SetEquation(equation_);
+    WatchAnswerDialog(input_);
+    connect(input_, &CoefficientDialog::EquationBalanced, this, [this](const QString& text) {
+        rtfEquation_->setFormulaText(text);
+        // A teacher's equation may be wider than the box: show where it begins.
+        rtfEquation_->moveCursor(QTextCursor::Start);
+    });
+}
+
+BalancingWindow::~BalancingWindow() = default;
+
+void BalancingWindow::DrawBalancingExercise() {
+    AppState& s = state();
+    input_->SetSolveShown(false);
+    frame1_->hide();
+    frame2_->hide();
+    lblFro_->clear();
+
+    const BalancingDrawn drawn = exercise_.Draw();
+    if (drawn.levelFileRefused)
+        ShowRefusedFile(services().host, state().LangIndex, drawn.fault);
+    if (drawn.replacedRowsToTell > 0)
+        ShowReplacedRows(services().host, state().LangIndex, drawn.levelFilePath,
+                         drawn.replacedRowsToTell);
+    equation_ = drawn.equation;
+    lblFro_->setText(drawn.taskSentence);
+    frame1_->setTitle(EquationData::Texts().text(s, 7));
+    lblFro_->show();
+    frame2_->show();
+
+    ShowSessionStatus();
+    (void)CollectReactantElements(equation_);
+
+    // The dialog opens 45 pixels below the task frame.
+    const int frameBottom = frame2_->mapToGlobal(QPoint(0, frame2_->height())).y();
+    input_->LayoutCoefficientInput(PixelsToTwips(frameBottom + 45));
+    input_->exec();
+
+    frame1_->show();
+}
+
+void BalancingWindow::LevelDefClicked() {
+    if (editor_ == nullptr)
+        editor_ = new EquationLevelEditor(EquationLevelFileKind::Balancing(), state(), services(),
+                                          this, editorMemory_.get());
+    editor_->ApplyCaptions();
+    editor_->exec();
+}

@@ -1,0 +1,509 @@
+#include "modules/ions/ui/IonsWindow.h"
+
+#include "app/TestCycle.h"
+#include "app/TextTable.h"
+#include "modules/ions/ui/BohrModelsDialog.h"
+#include "modules/ions/ui/IonAtomDialog.h"
+#include "modules/ions/ui/IonDrawings.h"
+#include "modules/ions/ui/MetalOrNonMetalDialog.h"
+#include "modules/ions/ui/SaltLevelSteps.h"
+#include "ui/NamedWidgets.h"
+#include "ui/RichTextBox.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+RichTextBox* DisplayBox(const char* name, QWidget* parent) {
+    auto* box = new RichTextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QFont FixedFont(qreal pointSize, bool bold = false) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+// A legend entry: the colour of the picture on the black of a key.
+void LegendStyle(QLabel* label, const QColor& colour) {
+    label->setStyleSheet(
+        QStringLiteral("QLabel { background: black; color: %1; padding: 1px 4px; }")
+            .arg(colour.name()));
+}
+
+} // namespace
+
+IonsWindow::IonsWindow(AppState& state, Services& services, QWidget* parent)
+    : ModuleWindow(state, services,
+                   {.objectName = QStringLiteral("FrmSel"),
+                    .titleRow = 59,
+                    .aboutHeadingRow = 120,
+                    .helpTopic = QStringLiteral("ions"),
+                    .helpMenuName = QStringLiteral("MnuHelp")},
+                   parent),
+      exercise_(state, services) {
+    QWidget* area = contentArea();
+
+    questionFrame_ = NamedFrame("Frame1", area);
+    lblFro_ = NamedLabel("LblFro", questionFrame_);
+    lblFro_->setWordWrap(true);
+    lblFro_->setMinimumHeight(40);
+    lblFro_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* froLayout = new QVBoxLayout(questionFrame_);
+    froLayout->addWidget(lblFro_);
+
+    QPushButton* next = ReleaseCmdSuite();
+    auto* top = new QHBoxLayout;
+    top->addWidget(questionFrame_, 1);
+    top->addWidget(next, 0, Qt::AlignVCenter);
+
+    BuildPages();
+    saltSteps_ = std::make_unique<SaltLevelSteps>(
+        *this, SaltFrames{fra4_, lblnom4_, rtfForm4_, rtfSkat_, rtfSion_, lblNomkat_, lblNomAn_,
+                          rtfFormm_, rtfGleichM_, label30_, fraGl_, rtfGlM_, fra5_});
+
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top);
+    layout->addWidget(pages_, 1);
+
+    ApplyTexts();
+    cmdSuite()->hide();
+    HideFrames();
+}
+
+IonsWindow::~IonsWindow() = default;
+
+bool IonsWindow::LevelAvailable(int levelIndex) {
+    return levelIndex >= 0 && levelIndex <= 3;
+}
+
+void IonsWindow::BuildPages() {
+    pages_ = new QStackedWidget(contentArea());
+    pages_->setObjectName(QStringLiteral("SolutionPages"));
+    easyPage_ = BuildEasyPage();
+    saltPage_ = BuildSaltPage();
+    hardPage_ = BuildHardPage();
+    pages_->addWidget(easyPage_);
+    pages_->addWidget(saltPage_);
+    pages_->addWidget(hardPage_);
+}
+
+QWidget* IonsWindow::BuildEasyPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("EasyPage"));
+
+    // FraSy: mass number over atomic number, the symbol beside them.
+    fraSy_ = NamedFrame("FraSy", page);
+    lblA_ = NamedLabel("LBLA", fraSy_);
+    lblZ_ = NamedLabel("LblZ", fraSy_);
+    lblS_ = NamedLabel("LblS", fraSy_);
+    lblAelek_ = NamedLabel("LblAelek", fraSy_);
+    lblAelek_->setWordWrap(true);
+    // Room for two lines from the start, so the window keeps its size when
+    // the text arrives.
+    lblAelek_->setMinimumHeight(2 * lblAelek_->fontMetrics().lineSpacing() + 2);
+    QFont numberFont = lblA_->font();
+    numberFont.setPointSizeF(numberFont.pointSizeF() * 1.2);
+    for (QLabel* l : {lblA_, lblZ_}) {
+        l->setFont(numberFont);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(28);
+    }
+    lblS_->setFont(FixedFont(26, true));
+    lblS_->setMinimumWidth(QFontMetrics(lblS_->font()).horizontalAdvance(QStringLiteral("WW")) + 4);
+    auto* sy = new QGridLayout(fraSy_);
+    sy->addWidget(lblA_, 0, 0);
+    sy->addWidget(lblZ_, 1, 0);
+    sy->addWidget(lblS_, 0, 1, 2, 1);
+    sy->addWidget(lblAelek_, 2, 0, 1, 3);
+    sy->setColumnStretch(2, 1);
+    sy->setRowStretch(3, 1);
+    sy->setHorizontalSpacing(2);
+
+    // FraLewis: atom -/+ n e -> ion, and the ion's name.
+    fraLewis_ = NamedFrame("FraLewis", page);
+    pic1_[0] = IonPicture::LewisBox(fraLewis_);
+    pic1_[0]->setObjectName(QStringLiteral("Pic1_0"));
+    pic1_[1] = IonPicture::LewisBox(fraLewis_);
+    pic1_[1]->setObjectName(QStringLiteral("Pic1_1"));
+    lblPlusMinus_[1] = NamedLabel("Lblplusminus_1", fraLewis_);
+    lblAE_[1] = NamedLabel("LblAE_1", fraLewis_);
+    label12_ = NamedLabel("Label12", fraLewis_);
+    lblIonla_ = NamedLabel("lblIonla", fraLewis_);
+    lblNion_ = NamedLabel("LblNion", fraLewis_);
+    lblNion_->setWordWrap(true);
+    lblNion_->setMinimumHeight(2 * lblNion_->fontMetrics().lineSpacing() + 2);
+    const QFont arrowFont = FixedFont(10, true);
+    for (QLabel* l : {lblPlusMinus_[1], lblAE_[1], label12_})
+        l->setFont(arrowFont);
+    lblIonla_->setFont(FixedFont(8, true));
+    lblIonla_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* lewisLine = new QHBoxLayout;
+    lewisLine->setSpacing(4);
+    lewisLine->addWidget(pic1_[0]);
+    lewisLine->addWidget(lblPlusMinus_[1]);
+    lewisLine->addWidget(lblAE_[1]);
+    lewisLine->addWidget(label12_);
+    lewisLine->addWidget(pic1_[1]);
+    lewisLine->addWidget(lblIonla_, 0, Qt::AlignTop);
+    lewisLine->addStretch(1);
+    auto* lewis = new QVBoxLayout(fraLewis_);
+    lewis->addLayout(lewisLine);
+    lewis->addWidget(lblNion_);
+    lewis->addStretch(1);
+
+    // FraBohr: the two models, the arrow between them, the legend, the
+    // charges under each model and the two Lewis symbols.
+    fraBohr_ = NamedFrame("FraBohr", page);
+    for (int i = 0; i < 2; ++i) {
+        picM_[i] = IonPicture::BohrBox(fraBohr_);
+        picM_[i]->setObjectName(QStringLiteral("PicM_%1").arg(i));
+    }
+    lblIon2_ = NamedLabel("LblIon2", picM_[1]);
+    lblIon2_->setFont(FixedFont(9, true));
+    lblIon2_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblIon2_->setGeometry(picM_[1]->width() - 46, 2, 44, 16);
+    lblPlusMinus_[0] = NamedLabel("Lblplusminus_0", fraBohr_);
+    lblAE_[0] = NamedLabel("LblAE_0", fraBohr_);
+    lblFeil_ = NamedLabel("lblFeil", fraBohr_);
+    for (QLabel* l : {lblPlusMinus_[0], lblAE_[0], lblFeil_})
+        l->setFont(arrowFont);
+    auto* arrow = new QHBoxLayout;
+    arrow->setSpacing(3);
+    arrow->addWidget(lblPlusMinus_[0]);
+    arrow->addWidget(lblAE_[0]);
+    arrow->addWidget(lblFeil_);
+
+    electronLegend_ = NamedLabel("Label11", fraBohr_);
+    nucleusLegend_ = NamedLabel("Label38", fraBohr_);
+    lblKfarw_ = NamedLabel("LblKfarw", fraBohr_);
+    lblLfarw_ = NamedLabel("LblLfarw", fraBohr_);
+    lblMfarw_ = NamedLabel("LblMfarw", fraBohr_);
+    lblNFarw_ = NamedLabel("LblNFarw", fraBohr_);
+    LegendStyle(electronLegend_, PictureColourValue(PictureColour::Electron));
+    LegendStyle(nucleusLegend_, PictureColourValue(PictureColour::White));
+    QLabel* shells[4] = {lblKfarw_, lblLfarw_, lblMfarw_, lblNFarw_};
+    auto* legend = new QVBoxLayout;
+    legend->setSpacing(2);
+    legend->addWidget(electronLegend_);
+    legend->addWidget(nucleusLegend_);
+    for (int s = 0; s < 4; ++s) {
+        LegendStyle(shells[s], ShellColour(s));
+        QSizePolicy policy = shells[s]->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        shells[s]->setSizePolicy(policy);
+        legend->addWidget(shells[s]);
+    }
+    legend->addStretch(1);
+
+    lbleq2_ = NamedLabel("Lbleq2", fraBohr_);
+    QFont bold = lbleq2_->font();
+    bold.setBold(true);
+    lbleq2_->setFont(bold);
+
+    // Charges: heading, nucleus, shell, particle; values LblLK, LblLH, LblLA.
+    auto chargeBlock = [&](int i, const char* heading, const char* nucleus, const char* shell,
+                           const char* atom) {
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(0);
+        QLabel* h = NamedLabel(heading, fraBohr_);
+        h->setFont(bold);
+        grid->addWidget(h, 0, 0, 1, 2);
+        const char* names[3] = {nucleus, shell, atom};
+        const int rows[3] = {52, 56, 57};
+        std::array<QLabel*, 2>* values[3] = {&lblLK_, &lblLH_, &lblLA_};
+        const char* valueNames[3] = {"LblLK_%1", "LblLH_%1", "LblLA_%1"};
+        mainRowLabels_.append({h, 44});
+        for (int r = 0; r < 3; ++r) {
+            QLabel* caption = NamedLabel(names[r], fraBohr_);
+            mainRowLabels_.append({caption, rows[r]});
+            QLabel* value = NamedLabel(QString::fromLatin1(valueNames[r]).arg(i), fraBohr_);
+            value->setFont(bold);
+            value->setMinimumWidth(30);
+            (*values[r])[i] = value;
+            grid->addWidget(caption, r + 1, 0);
+            grid->addWidget(value, r + 1, 1);
+        }
+        grid->setColumnStretch(2, 1);
+        return grid;
+    };
+
+    pic1Atom_ = IonPicture::LewisBox(fraBohr_);
+    pic1Atom_->setObjectName(QStringLiteral("Pic1_11"));
+    pic1Ion_ = IonPicture::LewisBox(fraBohr_);
+    pic1Ion_->setObjectName(QStringLiteral("Pic1_12"));
+
+    auto* bohr = new QGridLayout(fraBohr_);
+    bohr->setHorizontalSpacing(10);
+    bohr->addWidget(picM_[0], 0, 0, Qt::AlignCenter);
+    bohr->addLayout(arrow, 0, 1, Qt::AlignCenter);
+    bohr->addWidget(picM_[1], 0, 2, Qt::AlignCenter);
+    bohr->addLayout(legend, 0, 3, 3, 1);
+    bohr->addLayout(chargeBlock(0, "Label2_0", "Label4_0", "Label5", "Label6"), 1, 0);
+    bohr->addLayout(chargeBlock(1, "Label7", "Label8", "Label9", "Label10"), 1, 2);
+    bohr->addWidget(pic1Atom_, 2, 0, Qt::AlignCenter);
+    bohr->addWidget(pic1Ion_, 2, 2, Qt::AlignCenter);
+    bohr->addWidget(lbleq2_, 3, 0, 1, 4);
+    bohr->setColumnStretch(4, 1);
+
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(fraSy_, 0, 0);
+    grid->addWidget(fraLewis_, 0, 1);
+    grid->addWidget(fraBohr_, 1, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+    return page;
+}
+
+QWidget* IonsWindow::BuildSaltPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("SaltPage"));
+    fra4_ = NamedFrame("Fra4", page);
+
+    auto caption = [this](const char* name, int row) {
+        QLabel* l = NamedLabel(name, fra4_);
+        mainRowLabels_.append({l, row});
+        return l;
+    };
+    lblnom4_ = NamedLabel("Lblnom4", fra4_);
+    QFont bold = lblnom4_->font();
+    bold.setBold(true);
+    lblnom4_->setFont(bold);
+    rtfForm4_ = DisplayBox("RtfForm4", fra4_);
+    rtfSkat_ = DisplayBox("RtfSkat", fra4_);
+    rtfSion_ = DisplayBox("RtfSion", fra4_);
+    lblNomkat_ = NamedLabel("LblNomkat", fra4_);
+    lblNomAn_ = NamedLabel("LblNomAn", fra4_);
+    rtfFormm_ = DisplayBox("RtFFormm", fra4_);
+    rtfGleichM_ = DisplayBox("RtfGleichM", fra4_);
+    label30_ = NamedLabel("Label30", fra4_);
+    label30_->setWordWrap(true);
+
+    auto* grid = new QGridLayout(fra4_);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(caption("Label52", 62), 0, 0);
+    grid->addWidget(lblnom4_, 0, 1, 1, 3);
+    grid->addWidget(caption("Label51", 99), 1, 0);
+    grid->addWidget(rtfForm4_, 1, 1, 1, 3);
+    QLabel* cation = caption("Label50", 102);
+    QLabel* anion = caption("Label46", 103);
+    cation->setFont(bold);
+    anion->setFont(bold);
+    grid->addWidget(cation, 2, 0, 1, 2);
+    grid->addWidget(anion, 2, 2, 1, 2);
+    grid->addWidget(caption("Label45", 99), 3, 0);
+    grid->addWidget(rtfSkat_, 3, 1);
+    grid->addWidget(caption("Label44", 99), 3, 2);
+    grid->addWidget(rtfSion_, 3, 3);
+    grid->addWidget(caption("Label39", 62), 4, 0);
+    grid->addWidget(lblNomkat_, 4, 1);
+    grid->addWidget(caption("Label37", 62), 4, 2);
+    grid->addWidget(lblNomAn_, 4, 3);
+    grid->addWidget(caption("Label31", 108), 5, 0);
+    grid->addWidget(rtfFormm_, 5, 1, 1, 3);
+    grid->addWidget(caption("Label33", 109), 6, 0, 1, 4);
+    grid->addWidget(rtfGleichM_, 7, 0, 1, 4);
+    grid->addWidget(label30_, 8, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(fra4_);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* IonsWindow::BuildHardPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("HardPage"));
+    fraGl_ = NamedFrame("FraGl", page);
+    rtfGlM_ = DisplayBox("RtfGlM", fraGl_);
+    auto* gl = new QVBoxLayout(fraGl_);
+    gl->addWidget(rtfGlM_);
+    fra5_ = NamedFrame("Fra5", page);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(fraGl_);
+    layout->addWidget(fra5_, 1);
+    return page;
+}
+
+void IonsWindow::ApplyTexts() {
+    const AppState& s = state();
+    questionFrame_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(s, 65));
+    fraSy_->setTitle(MainText(s, 58));
+    fraBohr_->setTitle(MainText(s, 78));
+    fraLewis_->setTitle(MainText(s, 77));
+    fra4_->setTitle(MainText(s, 96));
+    fraGl_->setTitle(MainText(s, 110));
+    fra5_->setTitle(MainText(s, 111));
+    electronLegend_->setText(MainText(s, 79));
+    nucleusLegend_->setText(MainText(s, 80));
+    lblKfarw_->setText(MainText(s, 81));
+    lblLfarw_->setText(MainText(s, 82));
+    lblMfarw_->setText(MainText(s, 83));
+    lblNFarw_->setText(MainText(s, 84));
+    // The accent of the "e" is part of the arrow's text.
+    lblFeil_->setText(QStringLiteral("é   ---->"));
+    label12_->setText(QStringLiteral("é   ---->"));
+    for (const auto& [label, row] : mainRowLabels_)
+        label->setText(MainText(s, row));
+    picM_[0]->setAccessibleName(MainText(s, 78) + QStringLiteral(" 1"));
+    picM_[1]->setAccessibleName(MainText(s, 78) + QStringLiteral(" 2"));
+}
+
+void IonsWindow::HideFrames() {
+    for (QWidget* w : std::initializer_list<QWidget*>{fraSy_, fraBohr_, fraLewis_, fra4_, fraGl_,
+                                                      fra5_, questionFrame_})
+        w->hide();
+}
+
+void IonsWindow::ShowQuestion() {
+    lblFro_->setText(exercise_.Question());
+    questionFrame_->show();
+}
+
+void IonsWindow::ShowPageOfLevel() {
+    const int level = state().LevelIndex;
+    pages_->setCurrentWidget(level == 0 ? easyPage_ : level == 2 ? hardPage_ : saltPage_);
+}
+
+void IonsWindow::StartTest() {
+    if (!LevelAvailable(state().LevelIndex)) {
+        // Refused before anything of a test changes: the counters and the
+        // window stay as they were.
+        services().host.showMessage(
+            ByLanguage(state(), QStringLiteral("Diese Stufe gibt es in diesem Modul noch nicht."),
+                       QStringLiteral("Ce niveau n'existe pas encore dans ce module."),
+                       QStringLiteral("This level does not exist in this topic yet.")),
+            MainText(state(), 59), MessageIcon::Warning);
+        return;
+    }
+    // InitMain: Next is shown whatever the number of exercises.
+    cmdSuite()->show();
+    exercise_.InitMain();
+    ShowSessionStatus();
+    DrawIonExercise();
+}
+
+void IonsWindow::RunExercise() {
+    DrawIonExercise();
+}
+
+void IonsWindow::DrawIonExercise() {
+    exercise_.DrawIonExercise();
+    HideFrames();
+    ShowPageOfLevel();
+    switch (state().LevelIndex) {
+    case 0:
+        RunNuclideDialog();
+        break;
+    case 2:
+        saltSteps_->RunFormationEquationDialog();
+        break;
+    default:
+        if (state().ExerciseTotal == 1)
+            cmdSuite()->hide();
+        saltSteps_->RunSaltIonsDialog();
+        EndTestIfDue(exercise_.ScoreLineDue());
+        break;
+    }
+}
+
+void IonsWindow::NextClicked() {
+    switch (exercise_.Next()) {
+    case NextStep::AnotherStep:
+        if (state().LevelIndex == 0)
+            RunSecondEasyStep();
+        else if (state().LevelIndex == 2)
+            saltSteps_->RunElectronExchangeDialogs();
+        EndTestIfDue(exercise_.ScoreLineDue());
+        break;
+    case NextStep::NewExercise:
+        DrawIonExercise();
+        break;
+    case NextStep::EndOfTest:
+        break;
+    }
+}
+
+void IonsWindow::RunNuclideDialog() {
+    IonAtomDialog input(state(), services(), exercise_, this);
+    WatchAnswerDialog(&input);
+    connect(&input, &AnswerDialog::Judged, this, [this] {
+        const IonExerciseRecord& r = exercise_.record();
+        lblS_->setText(r.AtomSymbol);
+        lblA_->setText(QString::number(r.AtomA));
+        lblZ_->setText(QString::number(r.AtomZ));
+        lblAelek_->setText(exercise_.ElectronsToDistribute());
+        fraSy_->show();
+        repaint();
+    });
+    ShowSessionStatus();
+    ShowQuestion();
+    input.exec();
+}
+
+void IonsWindow::RunSecondEasyStep() {
+    // MetalOrNonMetalDialog writes into BohrModelsDialog, so both exist before the first
+    // one opens.
+    BohrModelsDialog shells(state(), services(), exercise_, this);
+    {
+        MetalOrNonMetalDialog kind(state(), services(), exercise_, &shells, this);
+        WatchAnswerDialog(&kind);
+        connect(&kind, &AnswerDialog::Judged, this, [this] {
+            fraBohr_->hide();
+            fraLewis_->show();
+            repaint();
+        });
+        kind.exec();
+    }
+    TestCycle::ClearSkipErrors(state());
+
+    shells.Prepare();
+    WatchAnswerDialog(&shells);
+    connect(&shells, &AnswerDialog::Judged, this, [this, &shells] {
+        const ShellModelSolution s = exercise_.ShellSolution();
+        picM_[0]->ShowPictureOf(shells.BohrPicture(0));
+        picM_[1]->ShowPictureOf(shells.BohrPicture(1));
+        pic1_[0]->ShowPictureOf(shells.LewisPicture(0));
+        pic1Atom_->ShowPictureOf(shells.LewisPicture(0));
+        pic1_[1]->ShowPictureOf(shells.LewisPicture(1));
+        pic1Ion_->ShowPictureOf(shells.LewisPicture(1));
+        lblLfarw_->setVisible(s.legendVisible[0]);
+        lblMfarw_->setVisible(s.legendVisible[1]);
+        lblNFarw_->setVisible(s.legendVisible[2]);
+        lblKfarw_->show();
+        for (int i = 0; i < 2; ++i) {
+            lblLK_[i]->setText(s.nucleusCharge[i]);
+            lblLH_[i]->setText(s.shellCharge[i]);
+            lblLA_[i]->setText(s.particleCharge[i]);
+            lblPlusMinus_[i]->setText(s.sign);
+            lblAE_[i]->setText(s.exchanged);
+        }
+        lbleq2_->setText(shells.HalfEquationText());
+        lblNion_->setText(s.ionLine);
+        lblIonla_->setText(s.ionCharge);
+        lblIon2_->setText(s.ionCharge);
+        fraBohr_->show();
+        fraLewis_->show();
+        repaint();
+    });
+    shells.exec();
+}

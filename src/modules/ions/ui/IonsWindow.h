@@ -1,0 +1,137 @@
+#pragma once
+
+#include "modules/ions/IonExercise.h"
+#include "ui/ModuleWindow.h"
+
+#include <array>
+#include <memory>
+
+class IonPicture;
+class QGroupBox;
+class QLabel;
+class QStackedWidget;
+class RichTextBox;
+class SaltLevelSteps;
+
+// The ions and ionic bonding module window. Its frames lie over one another:
+// each level shows its own page of solution frames under the task (Frame1),
+// and the window keeps one size for every level.
+//
+// Level easy runs IonAtomDialog when the exercise is drawn and MetalOrNonMetalDialog
+// and BohrModelsDialog after Next; their solutions fill FraSy, FraBohr and
+// FraLewis. Levels middle and max run SaltIonsDialog (solution in Fra4), level
+// hard FormationEquationDialog (FraGl) and after Next ElectronPartnersDialog and
+// ElectronExchangeDialog (Fra5). SaltLevelSteps opens the dialogs of those three levels and fills
+// their frames.
+class IonsWindow : public ModuleWindow {
+    Q_OBJECT
+public:
+    IonsWindow(AppState& state, Services& services, QWidget* parent = nullptr);
+    ~IonsWindow() override;
+
+    IonExercise& exercise() { return exercise_; }
+    const IonExercise& exercise() const { return exercise_; }
+
+    // Whether a level's dialogs exist in this build (levels the window cannot
+    // run are refused when a test starts).
+    static bool LevelAvailable(int levelIndex);
+
+    // Hides every solution frame and the task (the start of a draw).
+    void HideFrames();
+    // Shows the task of the drawn exercise in Frame1.
+    void ShowQuestion();
+
+protected:
+    // The window is measured on its first showing with its frames holding
+    // the longest texts any exercise of any level and language puts there
+    // (FrmSelLargest.cpp), so it keeps one size through every test.
+    void showEvent(QShowEvent* event) override;
+    void StartTest() override;
+    void NextClicked() override;
+    void RunExercise() override;
+
+private:
+    void BuildPages();
+    QWidget* BuildEasyPage();
+    QWidget* BuildSaltPage();
+    QWidget* BuildHardPage();
+    void ApplyTexts();
+    void ShowPageOfLevel();
+
+    void DrawIonExercise();
+    void RunNuclideDialog();
+    void RunSecondEasyStep();
+
+    void FillLargestContent(bool fill);
+
+    IonExercise exercise_;
+    bool measured_ = false;
+    // Levels middle, max and hard.
+    std::unique_ptr<SaltLevelSteps> saltSteps_;
+    QStackedWidget* pages_ = nullptr;
+    QWidget* easyPage_ = nullptr;
+    QWidget* saltPage_ = nullptr;
+    QWidget* hardPage_ = nullptr;
+    // Captions set once per window.
+    QList<std::pair<QLabel*, int>> mainRowLabels_;
+
+    // Controls; their objectNames are the system names ("Pic1_0" for
+    // Pic1(0)).
+    // Frame1: the task.
+    QGroupBox* questionFrame_ = nullptr;
+    QLabel* lblFro_ = nullptr;
+
+    // FraSy: the nuclide symbol of the element.
+    QGroupBox* fraSy_ = nullptr;
+    QLabel* lblA_ = nullptr;
+    QLabel* lblS_ = nullptr;
+    QLabel* lblZ_ = nullptr;
+    QLabel* lblAelek_ = nullptr;
+
+    // FraBohr: the Bohr models of atom and ion with their charges.
+    QGroupBox* fraBohr_ = nullptr;
+    std::array<IonPicture*, 2> picM_{};
+    QLabel* lblIon2_ = nullptr;
+    std::array<QLabel*, 2> lblPlusMinus_{}; // 0 in FraBohr, 1 in FraLewis
+    std::array<QLabel*, 2> lblAE_{};
+    QLabel* lblFeil_ = nullptr;
+    QLabel* electronLegend_ = nullptr; // legend: electrons
+    QLabel* nucleusLegend_ = nullptr;  // legend: nucleus
+    QLabel* lblKfarw_ = nullptr;
+    QLabel* lblLfarw_ = nullptr;
+    QLabel* lblMfarw_ = nullptr;
+    QLabel* lblNFarw_ = nullptr;
+    QLabel* lbleq2_ = nullptr;
+    std::array<QLabel*, 2> lblLK_{};
+    std::array<QLabel*, 2> lblLH_{};
+    std::array<QLabel*, 2> lblLA_{};
+    IonPicture* pic1Atom_ = nullptr; // Pic1(11)
+    IonPicture* pic1Ion_ = nullptr;  // Pic1(12)
+
+    // FraLewis: the Lewis equation of the ion's formation.
+    QGroupBox* fraLewis_ = nullptr;
+    std::array<IonPicture*, 2> pic1_{}; // Pic1(0) atom, Pic1(1) ion
+    QLabel* label12_ = nullptr;
+    QLabel* lblIonla_ = nullptr;
+    QLabel* lblNion_ = nullptr;
+
+    // Fra4: the ions of a salt.
+    QGroupBox* fra4_ = nullptr;
+    QLabel* lblnom4_ = nullptr;
+    RichTextBox* rtfForm4_ = nullptr;
+    RichTextBox* rtfSkat_ = nullptr;
+    RichTextBox* rtfSion_ = nullptr;
+    QLabel* lblNomkat_ = nullptr;
+    QLabel* lblNomAn_ = nullptr;
+    RichTextBox* rtfFormm_ = nullptr;
+    RichTextBox* rtfGleichM_ = nullptr;
+    QLabel* label30_ = nullptr;
+
+    // FraGl: the formation equation.
+    QGroupBox* fraGl_ = nullptr;
+    RichTextBox* rtfGlM_ = nullptr;
+
+    // Fra5: the electronic interpretation; its controls are built by
+    // SaltLevelSteps.
+    QGroupBox* fra5_ = nullptr;
+};

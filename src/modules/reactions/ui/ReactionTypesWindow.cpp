@@ -1,0 +1,263 @@
+#include "modules/reactions/ui/ReactionTypesWindow.h"
+
+#include "app/TestCycle.h"
+#include "app/TextTable.h"
+#include "chem/EquationParser.h"
+#include "chem/ui/CoefficientDialog.h"
+#include "modules/reactions/ui/IonicEquationDialog.h"
+#include "modules/reactions/ui/ReactionTypeDialog.h"
+#include "modules/reactions/ui/SubstanceFormulasDialog.h"
+#include "modules/reactions/ui/SubstanceIonsDialog.h"
+#include "ui/FormUnits.h"
+#include "ui/NamedWidgets.h"
+#include "ui/RichTextBox.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ContentWidth = 640;
+
+RichTextBox* ResultBox(const char* name, QWidget* parent) {
+    auto* box = new RichTextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+void KeepPlaceWhenHidden(QWidget* w, bool keep) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    w->setSizePolicy(policy);
+}
+
+// A long equation shows its beginning.
+void ShowEquation(RichTextBox* box, const QString& text) {
+    box->setFormulaText(text);
+    box->moveCursor(QTextCursor::Start);
+}
+
+} // namespace
+
+ReactionTypesWindow::ReactionTypesWindow(AppState& state, Services& services, QWidget* parent)
+    : ModuleWindow(state, services,
+                   {.objectName = QStringLiteral("FrmTip"),
+                    .titleRow = 123,
+                    .aboutHeadingRow = 123,
+                    .helpTopic = QStringLiteral("reactions")},
+                   parent),
+      exercise_(state, services) {
+    auto* layout = new QVBoxLayout(contentArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    frame4_ = Named<QGroupBox>("Frame4", contentArea());
+    lblFro_ = new QLabel(frame4_);
+    lblFro_->setObjectName(QStringLiteral("LblFro"));
+    lblFro_->setWordWrap(true);
+    lblFro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont taskFont = lblFro_->font();
+    taskFont.setPointSize(10);
+    lblFro_->setFont(taskFont);
+    // Three lines, so the window keeps its size from one sentence to the next.
+    lblFro_->setFixedHeight(QFontMetrics(taskFont).lineSpacing() * 3 + 4);
+    (new QVBoxLayout(frame4_))->addWidget(lblFro_);
+    layout->addWidget(frame4_);
+
+    QPushButton* next = ReleaseCmdSuite();
+    // The frames below stay where they are when Next hides at the end of a
+    // test.
+    KeepPlaceWhenHidden(next, true);
+    auto* nextRow = new QHBoxLayout;
+    nextRow->addStretch(1);
+    nextRow->addWidget(next);
+    layout->addLayout(nextRow);
+
+    frame1_ = Named<QGroupBox>("Frame1", contentArea());
+    lblart_ = new QLabel(frame1_);
+    lblart_->setObjectName(QStringLiteral("Lblart"));
+    (new QVBoxLayout(frame1_))->addWidget(lblart_);
+    layout->addWidget(frame1_);
+
+    frame2_ = Named<QGroupBox>("Frame2", contentArea());
+    rtfEquation_ = ResultBox("RtfEquation", frame2_);
+    (new QVBoxLayout(frame2_))->addWidget(rtfEquation_);
+    layout->addWidget(frame2_);
+
+    frame3_ = Named<QGroupBox>("Frame3", contentArea());
+    auto* frame3Layout = new QVBoxLayout(frame3_);
+    lblLvl3Tip_ = new QLabel(frame3_);
+    lblLvl3Tip_->setObjectName(QStringLiteral("LblLvl3Tip"));
+    rtfEqtn_ = ResultBox("RtfEqtn", frame3_);
+    rtfEEqnIon_ = ResultBox("RtfEEqnIon", frame3_);
+    rtfEEqnIonS_ = ResultBox("RtfEEqnIonS", frame3_);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblLvl3Tip_, rtfEqtn_, rtfEEqnIon_, rtfEEqnIonS_})
+        frame3Layout->addWidget(w);
+    layout->addWidget(frame3_);
+    layout->addStretch(1);
+    contentArea()->setFixedWidth(ContentWidth);
+
+    // The default button takes Enter without doing anything, so a stray key
+    // never skips a step.
+    command1_ = new QPushButton(this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setDefault(true);
+    command1_->setGeometry(-100, -100, 10, 10);
+    // It takes the focus only when given it: Tab never stops on a button
+    // nobody can see.
+    command1_->setFocusPolicy(Qt::ClickFocus);
+
+    input_ = new CoefficientDialog(state, services, this);
+    input_->SetEquation(exercise_.equation());
+    WatchAnswerDialog(input_);
+    connect(input_, &CoefficientDialog::EquationBalanced, this, [this](const QString& text) {
+        ShowEquation(rtfEquation_, text);
+        ShowEquation(rtfEqtn_, text);
+    });
+
+    ApplyTexts();
+    for (QWidget* w : std::initializer_list<QWidget*>{frame1_, frame2_, frame3_, frame4_})
+        w->hide();
+    cmdSuite()->hide();
+    ArrangeFramesForLevel();
+}
+
+ReactionTypesWindow::~ReactionTypesWindow() = default;
+
+void ReactionTypesWindow::ApplyTexts() {
+    frame4_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state(), 65));
+    frame1_->setTitle(MainText(state(), 124));
+    frame2_->setTitle(MainText(state(), 125));
+    frame3_->setTitle(MainText(state(), 126));
+    rtfEquation_->setAccessibleName(MainText(state(), 125));
+    rtfEqtn_->setAccessibleName(MainText(state(), 125));
+    rtfEEqnIon_->setAccessibleName(exercise_.Text(15));
+    rtfEEqnIonS_->setAccessibleName(exercise_.Text(26));
+}
+
+void ReactionTypesWindow::ArrangeFramesForLevel() {
+    const bool max = state().LevelIndex >= 3;
+    KeepPlaceWhenHidden(frame4_, true);
+    KeepPlaceWhenHidden(frame1_, !max);
+    KeepPlaceWhenHidden(frame2_, !max);
+    KeepPlaceWhenHidden(frame3_, max);
+}
+
+void ReactionTypesWindow::StartTest() {
+    exercise_.StartTest();
+    cmdSuite()->show();
+    ShowSessionStatus();
+    ArrangeFramesForLevel();
+    DrawTipExercise();
+}
+
+int ReactionTypesWindow::DialogTop() const {
+    return frame4_->mapToGlobal(QPoint(0, frame4_->height())).y() + TwipsToPixels(680);
+}
+
+void ReactionTypesWindow::DrawTipExercise() {
+    for (QWidget* w : std::initializer_list<QWidget*>{frame1_, frame2_, frame3_, frame4_})
+        w->hide();
+    lblLvl3Tip_->clear();
+    rtfEEqnIon_->clear();
+    rtfEEqnIonS_->clear();
+    rtfEqtn_->clear();
+    rtfEquation_->clear();
+
+    const ReactionDrawn& drawn = exercise_.Draw();
+    lblFro_->setText(drawn.sentence);
+    frame4_->show();
+    ShowSessionStatus();
+
+    ReactionTypeDialog choice(state(), services(), exercise_, this);
+    WatchAnswerDialog(&choice);
+    choice.Prepare(state().LevelIndex, DialogTop());
+    choice.exec();
+
+    lblart_->setText(exercise_.TypeText());
+    lblLvl3Tip_->setText(exercise_.TypeText());
+    (drawn.levelMax ? frame3_ : frame1_)->show();
+    FocusNext();
+}
+
+void ReactionTypesWindow::FocusNext() {
+    // Next takes the focus, so the keyboard goes on with Enter or the space
+    // bar; once more after the closed dialog has handed the focus back.
+    QWidget* target = cmdSuite()->isVisible() ? static_cast<QWidget*>(cmdSuite()) : command1_;
+    target->setFocus();
+    QTimer::singleShot(0, target, [target] { target->setFocus(); });
+}
+
+void ReactionTypesWindow::NextTipStep() {
+    switch (exercise_.Next()) {
+    case NextStep::AnotherStep:
+        RunStep(exercise_.Step());
+        break;
+    case NextStep::NewExercise:
+        DrawTipExercise();
+        break;
+    case NextStep::EndOfTest:
+        break;
+    }
+    FocusNext();
+}
+
+void ReactionTypesWindow::RunStep(TipStep step) {
+    switch (step) {
+    case TipStep::FormulasAndCoefficients:
+        AskFormulasAndCoefficients();
+        if (!exercise_.current().levelMax)
+            frame2_->show();
+        break;
+    case TipStep::Ions:
+        AskIons();
+        break;
+    case TipStep::SimplifiedEquation:
+        AskSimplifiedEquation();
+        break;
+    case TipStep::Type:
+        break;
+    }
+    EndTestIfDue(exercise_.ScoreLineDue());
+}
+
+void ReactionTypesWindow::AskFormulasAndCoefficients() {
+    {
+        SubstanceFormulasDialog formulas(state(), services(), exercise_, this);
+        WatchAnswerDialog(&formulas);
+        formulas.Prepare(DialogTop());
+        formulas.exec();
+    }
+    ParsedEquation& eq = exercise_.equation();
+    (void)CollectReactantElements(eq);
+    input_->SetSolveShown(false);
+    // The coefficient dialog opens 45 pixels below the type, which stays in view.
+    const QWidget* type = exercise_.current().levelMax ? static_cast<QWidget*>(lblLvl3Tip_)
+                                                       : static_cast<QWidget*>(frame1_);
+    const int typeBottom = type->mapToGlobal(QPoint(0, type->height())).y();
+    input_->LayoutCoefficientInput(PixelsToTwips(typeBottom + 45));
+    TestCycle::ClearSkipErrors(state());
+    input_->exec();
+}
+
+void ReactionTypesWindow::AskIons() {
+    SubstanceIonsDialog ions(state(), services(), exercise_, this);
+    WatchAnswerDialog(&ions);
+    connect(&ions, &AnswerDialog::Judged, this,
+            [this] { ShowEquation(rtfEEqnIon_, exercise_.FullIonicEquation()); });
+    ions.exec();
+}
+
+void ReactionTypesWindow::AskSimplifiedEquation() {
+    IonicEquationDialog simplified(state(), services(), exercise_, this);
+    WatchAnswerDialog(&simplified);
+    connect(&simplified, &AnswerDialog::Judged, this,
+            [this, &simplified] { ShowEquation(rtfEEqnIonS_, simplified.SimplifiedEquation()); });
+    simplified.exec();
+}

@@ -1,0 +1,126 @@
+#include "modules/reactions/ui/SubstanceIonsDialog.h"
+
+#include "ui/FormUnits.h"
+#include "ui/RichTextBox.h"
+#include "ui/WindowPlacement.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Margin = 12;
+constexpr int RowHeight = 25;
+constexpr int RowStep = 32;
+constexpr int CountWidth = 44;
+constexpr int ParticleWidth = 84;
+constexpr int Gap = 6;
+
+// The four boxes of a row: their objectNames and widths.
+constexpr const char* BoxNames[4] = {"RtfKK", "RtfKf", "RtfAK", "RtfAf"};
+constexpr int BoxWidths[4] = {CountWidth, ParticleWidth, CountWidth, ParticleWidth};
+
+} // namespace
+
+SubstanceIonsDialog::SubstanceIonsDialog(AppState& state, Services& services,
+                                         const ReactionExercise& exercise, QWidget* parent)
+    : AnswerDialog(state, services, parent), exercise_(exercise) {
+    setObjectName(QStringLiteral("FrmTipInput3"));
+    setWindowTitle(exercise_.Text(15));
+    heading_ = new QLabel(exercise_.Text(16), this);
+    heading_->setObjectName(QStringLiteral("Label4"));
+    QFont bold = heading_->font();
+    bold.setBold(true);
+    heading_->setFont(bold);
+    for (int h = 0; h < 3; ++h) {
+        auto* head = new QLabel(exercise_.Text(17 + h), this);
+        head->setObjectName(QStringLiteral("Label%1").arg(h + 1));
+        heads_.at(static_cast<size_t>(h)) = head;
+    }
+
+    // The formula column is as wide as its longest caption.
+    int formulaWidth = heads_[0]->sizeHint().width();
+    for (int j = 0; j < 4; ++j) {
+        auto* f = new RichTextBox(this);
+        f->setObjectName(QStringLiteral("RtfF%1").arg(j));
+        f->setReadOnly(true);
+        f->setFrameStyle(QFrame::NoFrame);
+        f->setFocusPolicy(Qt::NoFocus);
+        f->setTextInteractionFlags(Qt::NoTextInteraction);
+        f->viewport()->setAutoFillBackground(false);
+        f->setFormulaText(exercise_.IonRowCaption(j));
+        formulas_.at(static_cast<size_t>(j)) = f;
+        formulaWidth = std::max(formulaWidth, static_cast<int>(f->document()->idealWidth()) +
+                                                  2 * f->frameWidth() + 4);
+    }
+
+    const int headTop = Margin + heading_->sizeHint().height() + 8;
+    const int firstRow = headTop + heads_[0]->sizeHint().height() + 4;
+    const int boxesLeft = Margin + formulaWidth + Gap;
+    QWidget* previous = nullptr;
+    int right = 0;
+    for (int j = 0; j < 4; ++j) {
+        const int y = firstRow + j * RowStep;
+        formulas_.at(static_cast<size_t>(j))->setGeometry(Margin, y, formulaWidth, RowHeight);
+        int x = boxesLeft;
+        for (int c = 0; c < 4; ++c) {
+            auto* box = new RichTextBox(this);
+            box->setObjectName(QString::fromLatin1(BoxNames[c]) + QString::number(j));
+            if (c == CationColumn || c == AnionColumn)
+                box->setRendering(RichTextBox::Rendering::Formula);
+            box->setGeometry(x, y, BoxWidths[c], RowHeight);
+            // Said as the messages say it: "The coefficient for the cation of HCl".
+            box->setAccessibleName(exercise_.Text(22 + c) +
+                                   exercise_.equation().Formulas.at(static_cast<size_t>(j)));
+            boxes_.at(static_cast<size_t>(IonField(j, c))) = box;
+            Register(IonField(j, c), box);
+            if (previous != nullptr)
+                setTabOrder(previous, box);
+            previous = box;
+            x += BoxWidths[c] + Gap;
+        }
+        right = x - Gap;
+    }
+    heads_[0]->move(Margin, headTop);
+    heads_[1]->move(boxesLeft, headTop);
+    heads_[2]->move(boxesLeft + CountWidth + ParticleWidth + 2 * Gap, headTop);
+    heading_->setGeometry(Margin, Margin, heading_->sizeHint().width() + 1,
+                          heading_->sizeHint().height());
+
+    QPushButton* ok =
+        AddOkButton([this] { JudgeAndClose(exercise_.CheckIonFormation(Entries())); });
+    const QSize okSize(std::max(TwipsToPixels(1215), ok->sizeHint().width()), TwipsToPixels(375));
+    const int width = std::max(right, heading_->geometry().right()) + Margin;
+    const int okTop = firstRow + 4 * RowStep + 8;
+    ok->setGeometry(width - Margin - okSize.width(), okTop, okSize.width(), okSize.height());
+    setTabOrder(previous, ok);
+    // A substance that forms no ions is answered by its whole row.
+    for (int row = 0; row < 4; ++row)
+        Register(IonRowField(row), Box(row, CationCountColumn), {Box(row, AnionColumn)});
+    setFixedSize(width, okTop + okSize.height() + Margin);
+    CentreOnScreen(*this);
+    Box(0, CationCountColumn)->setFocus();
+}
+
+std::array<IonRowAnswer, 4> SubstanceIonsDialog::Entries() const {
+    std::array<IonRowAnswer, 4> rows;
+    for (int j = 0; j < 4; ++j)
+        rows.at(static_cast<size_t>(j)) = {
+            Box(j, CationCountColumn)->plainText(), Box(j, CationColumn)->plainText(),
+            Box(j, AnionCountColumn)->plainText(), Box(j, AnionColumn)->plainText()};
+    return rows;
+}
+
+void SubstanceIonsDialog::ApplyCorrection(const JudgedItem& item) {
+    // Counts and particles alike are written as formula text; a row without
+    // ions gets its mark in each of its four boxes.
+    if (item.field >= IonRowField(0) && item.field <= IonRowField(3)) {
+        for (int c = 0; c < 4; ++c)
+            Box(item.field - IonRowField(0), c)->setFormulaText(item.correctionText);
+    } else if (auto* box = qobject_cast<RichTextBox*>(FieldBox(item.field))) {
+        box->setFormulaText(item.correctionText);
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/ClassScores.h"
+#include "app/Services.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTableView;
+class ScoreChart;
+
+// The teachers' class overview: every pupil's results from the Scores files
+// of the places chosen (data folders, Scores files, folders of pupils' data
+// folders), one row per pupil, filtered by dates and module, with a chart of
+// the chosen pupil's tests. Reading runs in the background and can be
+// cancelled; files that were skipped are listed with the reason.
+class ClassOverviewWindow : public QDialog {
+    Q_OBJECT
+public:
+    ClassOverviewWindow(AppState& state, Services& services, QWidget* parent = nullptr);
+    ~ClassOverviewWindow() override;
+
+    // Reads the places again (in the background).
+    void ReadPlaces();
+
+protected:
+    void reject() override;
+
+private:
+    void BuildControls();
+    void AddFolder();
+    void AddFile();
+    void RemovePlace();
+    void AddPlace(const QString& place);
+    void PlacesChanged();
+    void ReadingFinished();
+    void CancelReading();
+    void SetReading(bool reading);
+    void ShowProblems();
+    // The table, the chart and the status after a new reading or filter.
+    void Refresh();
+    void ShowChart();
+    void ExportCsv();
+    void PrintTable();
+    ClassScores::Filter CurrentFilter() const;
+    QString PeriodText() const;
+    QString Text(int row) const;
+
+    AppState& state_;
+    Services& services_;
+    QStringList places_;
+    ClassScores::ClassData data_;
+    QList<ClassScores::PupilResult> pupils_;
+    QFutureWatcher<ClassScores::ClassData> reading_;
+
+    QListWidget* placeList_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* readAgainButton_ = nullptr;
+    QComboBox* moduleBox_ = nullptr;
+    QDateEdit* fromDate_ = nullptr;
+    QDateEdit* toDate_ = nullptr;
+    QStandardItemModel* model_ = nullptr;
+    QSortFilterProxyModel* sorted_ = nullptr;
+    QTableView* table_ = nullptr;
+    ScoreChart* chart_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QLabel* status_ = nullptr;
+    QListWidget* skippedList_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+};

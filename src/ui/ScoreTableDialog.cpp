@@ -1,0 +1,137 @@
+#include "ui/ScoreTableDialog.h"
+
+#include "app/ScoreLine.h"
+#include "app/TextTable.h"
+#include "ui/ScoreChart.h"
+#include "ui/WindowPlacement.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+QFont ScoreFont() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(8.25);
+    return font;
+}
+} // namespace
+
+ScoreTableDialog::ScoreTableDialog(AppState& state, Host& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      state_(state), host_(host) {
+    setObjectName(QStringLiteral("FrmScores"));
+    setWindowTitle(QStringLiteral("Scores"));
+    const QFont font = ScoreFont();
+
+    auto* label1 = new QLabel(MainText(state, 14), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setFont(font);
+    label1->setTextFormat(Qt::PlainText);
+
+    lstScores_ = new QListWidget(this);
+    lstScores_->setObjectName(QStringLiteral("LstScores"));
+    lstScores_->setFont(font);
+    lstScores_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstScores_->setAccessibleName(QStringLiteral("Scores"));
+    lstScores_->addItems(state.LstScoresNew);
+    label1->setBuddy(lstScores_);
+    // The heading's words sit over the columns of the lines below.
+    label1->setContentsMargins(lstScores_->frameWidth() + 2, 0, 0, 0);
+
+    // Wide enough for a whole score line, so the columns stay under the
+    // heading.
+    const QFontMetrics metrics(font);
+    const int textWidth = metrics.horizontalAdvance(QString(55, QLatin1Char('0')));
+    lstScores_->setFixedSize(textWidth + lstScores_->verticalScrollBar()->sizeHint().width() +
+                                 2 * lstScores_->frameWidth() + 8,
+                             metrics.lineSpacing() * 16);
+
+    auto* cmdDel = new QPushButton(MainText(state, 15), this);
+    cmdDel->setObjectName(QStringLiteral("CmdDel"));
+    cmdDel->setAutoDefault(false);
+    auto* cmdClear = new QPushButton(MainText(state, 115), this);
+    cmdClear->setObjectName(QStringLiteral("CmdClear"));
+    cmdClear->setAutoDefault(false);
+    auto* cmdQuit = new QPushButton(QStringLiteral("&OK"), this);
+    cmdQuit->setObjectName(QStringLiteral("CmdQuit"));
+    cmdQuit->setDefault(true);
+    connect(cmdDel, &QPushButton::clicked, this, &ScoreTableDialog::deleteSelected);
+    connect(cmdClear, &QPushButton::clicked, this, &ScoreTableDialog::deleteAll);
+    connect(cmdQuit, &QPushButton::clicked, this, &ScoreTableDialog::keepAndClose);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDel);
+    buttons->addWidget(cmdClear);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdQuit);
+
+    chart_ = new ScoreChart(this);
+
+    auto* table = new QVBoxLayout;
+    table->setSpacing(4);
+    table->addWidget(label1);
+    table->addWidget(lstScores_);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addLayout(table);
+    row->addWidget(chart_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(4);
+    layout->addLayout(row);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    refreshChart();
+}
+
+// The chart follows the lines the dialog still holds.
+void ScoreTableDialog::refreshChart() {
+    QStringList lines;
+    lines.reserve(lstScores_->count());
+    for (int i = 0; i < lstScores_->count(); ++i)
+        lines.append(lstScores_->item(i)->text());
+    const QString name = state_.PlayerName.trimmed();
+    chart_->SetScores(ByLanguage(state_, QStringLiteral("Verlauf: ") + name,
+                                 QStringLiteral("Progression\u00a0: ") + name,
+                                 QStringLiteral("Progress: ") + name),
+                      ScoreLine::PlayerProgress(lines, state_.PlayerName));
+}
+
+void ScoreTableDialog::deleteSelected() {
+    const QList<QListWidgetItem*> selected = lstScores_->selectedItems();
+    for (QListWidgetItem* item : selected)
+        delete lstScores_->takeItem(lstScores_->row(item));
+    refreshChart();
+}
+
+void ScoreTableDialog::deleteAll() {
+    if (host_.askOkCancel(MainText(state_, 20), MainText(state_, 115), MessageIcon::Warning)) {
+        lstScores_->clear();
+        refreshChart();
+    }
+}
+
+void ScoreTableDialog::keepAndClose() {
+    QStringList lines;
+    lines.reserve(lstScores_->count());
+    for (int i = 0; i < lstScores_->count(); ++i)
+        lines.append(lstScores_->item(i)->text());
+    state_.LstScoresNew = lines;
+    accept();
+}
+
+void ShowScoresDialog(AppState& state, Host& host, QWidget* parent) {
+    ScoreTableDialog dialog(state, host, parent);
+    CentreOnScreen(dialog);
+    dialog.exec();
+}
