@@ -88,3 +88,26 @@ function(zolvek_resources target prefix folder)
   endforeach()
   qt_add_resources(${target} ${target}_${prefix} PREFIX /${prefix} BASE ${folder} FILES ${files})
 endfunction()
+
+# The languages of the help pages, one folder each below resources/help.
+set(ZOLVEK_HELP_LANGUAGES ZolvekGe ZolvekFr ZolvekBr)
+
+# zolvek_module_files(<name> [DATA <files...>] [HELP <topics...>]): the tables
+# only module <name> reads (data/<file>, compiled into core_<name>) and its help
+# pages with their pictures (resources/help/<language>/<topic>.html and
+# shots/<topic>.png in every language, compiled into ui_<name>).
+function(zolvek_module_files name)
+  cmake_parse_arguments(ARG "" "" "DATA;HELP" ${ARGN})
+  if(ARG_DATA)
+    zolvek_resources(core_${name} data ${ZOLVEK_ROOT_DIR}/data ${ARG_DATA})
+  endif()
+  if(ARG_HELP AND NOT ZOLVEK_CORE_ONLY)
+    set(files)
+    foreach(language IN LISTS ZOLVEK_HELP_LANGUAGES)
+      foreach(topic IN LISTS ARG_HELP)
+        list(APPEND files ${language}/${topic}.html ${language}/shots/${topic}.png)
+      endforeach()
+    endforeach()
+    zolvek_resources(ui_${name} help ${ZOLVEK_ROOT_DIR}/resources/help ${files})
+  endif()
+endfunction()

@@ -24,8 +24,15 @@ enum Row {
     Print,
     Close,
     Help,
-    FirstModuleName, // seven short module names in the order of ModuleEntry
-    LastPercent = FirstModuleName + 7,
+    // The short names of the exercise modules (ModuleTable's shortNameRow).
+    ElementsName,
+    FormulasName,
+    BalancingName,
+    SettingUpName,
+    AtomsName,
+    IonsName,
+    ReactionsName,
+    LastPercent,
     BestPercent,
     Tests,
     Exercises,

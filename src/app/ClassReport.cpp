@@ -29,25 +29,7 @@ QString CsvHeader() {
 }
 
 QString ModuleName(ModuleEntry module) {
-    switch (module) {
-    case ModuleEntry::Elements:
-        return QStringLiteral("elements");
-    case ModuleEntry::Formulas:
-        return QStringLiteral("formulas");
-    case ModuleEntry::Balancing:
-        return QStringLiteral("balancing");
-    case ModuleEntry::Equations:
-        return QStringLiteral("setting-up");
-    case ModuleEntry::Atoms:
-        return QStringLiteral("atoms");
-    case ModuleEntry::Ions:
-        return QStringLiteral("ions");
-    case ModuleEntry::Reactions:
-        return QStringLiteral("reactions");
-    case ModuleEntry::Checker:
-        break;
-    }
-    return {};
+    return QString::fromLatin1(ModuleRowOf(module).reportName);
 }
 
 QString LevelName(int level) {

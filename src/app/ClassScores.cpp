@@ -321,8 +321,9 @@ void ReadScoresFile(const QString& path, ClassData& data) {
     }
     const int fileNo = data.filesRead++;
     const QHash<QString, ModuleEntry>& tags = BlockTags();
-    // The module of the block being read; Checker outside any block.
-    ModuleEntry block = ModuleEntry::Checker;
+    // The module of the block being read, if inside one.
+    ModuleEntry block{};
+    bool inBlock = false;
     bool sawBlock = false;
     QList<Problem> lineProblems;
     int moreLines = 0;
@@ -334,13 +335,14 @@ void ReadScoresFile(const QString& path, ClassData& data) {
         const QString trimmed = line.trimmed();
         if (const auto tag = tags.constFind(trimmed); tag != tags.cend()) {
             block = *tag;
+            inBlock = true;
             sawBlock = true;
             continue;
         }
-        if (block == ModuleEntry::Checker || trimmed.isEmpty())
+        if (!inBlock || trimmed.isEmpty())
             continue;
         if (IsEndTag(trimmed)) {
-            block = ModuleEntry::Checker;
+            inBlock = false;
             continue;
         }
         auto test = reader.LastWasCut() ? std::nullopt : ParseScoreLine(line);
@@ -407,10 +409,7 @@ bool Filter::accepts(const Test& test) const {
 }
 
 const QList<ModuleEntry>& ModulesInMenuOrder() {
-    static const QList<ModuleEntry> order = {ModuleEntry::Elements,  ModuleEntry::Formulas,
-                                             ModuleEntry::Balancing, ModuleEntry::Equations,
-                                             ModuleEntry::Reactions, ModuleEntry::Atoms,
-                                             ModuleEntry::Ions};
+    static const QList<ModuleEntry> order(ModulesInScreenOrder.begin(), ModulesInScreenOrder.end());
     return order;
 }
 

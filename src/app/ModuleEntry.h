@@ -1,11 +1,16 @@
 #pragma once
 
+#include "app/ClassOverviewText.h"
+
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
-// The entries of the table of contents, in the order of their captions'
-// rows: the seven exercise modules, then the equation checker.
+// The entries of the table of contents: the seven exercise modules and the
+// equation checker. Every fact about an entry is a field of its row in
+// ModuleTable below; every list of modules in the program is read from it.
 enum class ModuleEntry {
     Elements,
     Formulas,
@@ -17,26 +22,111 @@ enum class ModuleEntry {
     Checker,
 };
 
-inline constexpr int ModuleEntryCount = 8;
+struct ModuleRow {
+    ModuleEntry entry;
+    // Tags the module's options and scores ("ScoreElm…", the Scores block
+    // "Elm"); empty for an entry without a score table.
+    const char* key;
+    // Its help page: the table of contents and the module window show it.
+    const char* helpTopic;
+    // Its name in the class reports of zolvek-scores (CSV and JSON).
+    const char* reportName;
+    // Row of the application's text table (FrmZolvekData) with its caption
+    // in the table of contents, also the full name in the class overview.
+    int captionRow;
+    // Row of the class overview's text table with its short name (column
+    // headings, module choice, chart legend); -1 for the checker.
+    int shortNameRow;
+    // Place from the top in the table of contents; the exercise modules keep
+    // this order in the class overview, its reports and its chart.
+    int place;
+    // Colour of its line in the class overview's chart, 0xRRGGBB.
+    std::uint32_t chartColour;
+    // The equation checker: no level, no options, no score table.
+    bool checker = false;
+};
 
-inline constexpr std::array<ModuleEntry, ModuleEntryCount> AllModuleEntries = {
-    ModuleEntry::Elements, ModuleEntry::Formulas, ModuleEntry::Balancing, ModuleEntry::Equations,
-    ModuleEntry::Atoms,    ModuleEntry::Ions,     ModuleEntry::Reactions, ModuleEntry::Checker};
+// One row per entry, in the order of ModuleEntry (the Lblchx index of the
+// table of contents).
+inline constexpr std::array<ModuleRow, 8> ModuleTable = {{
+    {ModuleEntry::Elements, "Elm", "elements", "elements", 90, ClassOverviewText::ElementsName, 0,
+     0x1971c2},
+    {ModuleEntry::Formulas, "For", "formulas", "formulas", 91, ClassOverviewText::FormulasName, 1,
+     0xe66c00},
+    {ModuleEntry::Balancing, "Ern", "balancing", "balancing", 92, ClassOverviewText::BalancingName,
+     3, 0x2e9d5b},
+    {ModuleEntry::Equations, "Eqn", "equations", "setting-up", 93, ClassOverviewText::SettingUpName,
+     4, 0xc01c28},
+    {ModuleEntry::Atoms, "Iso", "atoms", "atoms", 94, ClassOverviewText::AtomsName, 6, 0x865e3c},
+    {ModuleEntry::Ions, "Sel", "ions", "ions", 95, ClassOverviewText::IonsName, 7, 0x3d3d3d},
+    {ModuleEntry::Reactions, "Tip", "reactions", "reactions", 123, ClassOverviewText::ReactionsName,
+     5, 0x813d9c},
+    {ModuleEntry::Checker, "", "checker", "", 129, -1, 2, 0x000000, true},
+}};
 
-// The exercise modules alone: they have options and score tables.
-inline constexpr std::array<ModuleEntry, 7> ExerciseModules = {
-    ModuleEntry::Elements, ModuleEntry::Formulas, ModuleEntry::Balancing, ModuleEntry::Equations,
-    ModuleEntry::Atoms,    ModuleEntry::Ions,     ModuleEntry::Reactions};
+inline constexpr int ModuleEntryCount = static_cast<int>(ModuleTable.size());
 
-// The module key that tags its options and scores ("Elm", "For", "Ern",
-// "Eqn", "Iso", "Sel", "Tip"); empty for the checker.
-QString ModuleKey(ModuleEntry entry);
+namespace ModuleTableDetail {
+constexpr bool RowsInEnumOrder() {
+    for (std::size_t i = 0; i < ModuleTable.size(); ++i)
+        if (static_cast<std::size_t>(ModuleTable[i].entry) != i)
+            return false;
+    return true;
+}
+constexpr int CountExerciseModules() {
+    return static_cast<int>(std::count_if(ModuleTable.begin(), ModuleTable.end(),
+                                          [](const ModuleRow& r) { return !r.checker; }));
+}
+} // namespace ModuleTableDetail
+static_assert(ModuleTableDetail::RowsInEnumOrder(), "ModuleTable rows follow ModuleEntry");
 
-// The entry's help page ("elements" … "checker"): the table of contents and
-// the module window both show this one.
-QString ModuleHelpTopic(ModuleEntry entry);
+inline constexpr int ExerciseModuleCount = ModuleTableDetail::CountExerciseModules();
 
-// The entry at position index of AllModuleEntries.
+inline const ModuleRow& ModuleRowOf(ModuleEntry entry) {
+    return ModuleTable[static_cast<std::size_t>(entry)];
+}
+
+// Every entry from the top of the table of contents down.
+inline constexpr std::array<ModuleEntry, ModuleTable.size()> EntriesInScreenOrder = [] {
+    std::array<ModuleEntry, ModuleTable.size()> order{};
+    for (const ModuleRow& row : ModuleTable)
+        order[static_cast<std::size_t>(row.place)] = row.entry;
+    return order;
+}();
+
+// The exercise modules alone (they have options and score tables), in the
+// order of ModuleEntry.
+inline constexpr std::array<ModuleEntry, ExerciseModuleCount> ExerciseModules = [] {
+    std::array<ModuleEntry, ExerciseModuleCount> modules{};
+    std::size_t n = 0;
+    for (const ModuleRow& row : ModuleTable)
+        if (!row.checker)
+            modules[n++] = row.entry;
+    return modules;
+}();
+
+// The exercise modules in the order of the table of contents: the class
+// overview's columns, module choice, reports and chart follow it.
+inline constexpr std::array<ModuleEntry, ExerciseModuleCount> ModulesInScreenOrder = [] {
+    std::array<ModuleEntry, ExerciseModuleCount> modules{};
+    std::size_t n = 0;
+    for (const ModuleEntry entry : EntriesInScreenOrder)
+        if (!ModuleTable[static_cast<std::size_t>(entry)].checker)
+            modules[n++] = entry;
+    return modules;
+}();
+
+// The module key that tags its options and scores; empty for the checker.
+inline QString ModuleKey(ModuleEntry entry) {
+    return QString::fromLatin1(ModuleRowOf(entry).key);
+}
+
+// The entry's help page ("elements" … "checker").
+inline QString ModuleHelpTopic(ModuleEntry entry) {
+    return QString::fromLatin1(ModuleRowOf(entry).helpTopic);
+}
+
+// The entry at position index of ModuleTable.
 inline ModuleEntry ModuleEntryAt(int index) {
     return static_cast<ModuleEntry>(index);
 }

@@ -400,6 +400,7 @@ void ClassOverviewWindow::ShowChart() {
     for (const ModuleEntry m : ClassScores::ModulesInMenuOrder()) {
         ScoreSeries s;
         s.name = ClassTable::ModuleShortName(state_.LangIndex, m);
+        s.colour = QColor::fromRgb(ModuleRowOf(m).chartColour);
         for (const ClassScores::Test& test : pupil->tests)
             if (test.module == m && test.percent())
                 s.points.append({test.date, static_cast<double>(*test.percent())});

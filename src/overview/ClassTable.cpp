@@ -11,15 +11,9 @@ namespace {
 
 using ClassOverviewText::Text;
 
-// Rows of the application table with each module's full name, for tooltips.
-int FullNameRow(ModuleEntry module) {
-    static const std::array<int, 7> rows = {90, 91, 92, 93, 94, 95, 123};
-    return rows.at(static_cast<std::size_t>(ModuleEntryIndex(module)));
-}
-
 QString FullName(int langIndex, ModuleEntry module) {
     static const TextTable table(QStringLiteral("FrmZolvekData"));
-    return table.text(langIndex, FullNameRow(module));
+    return table.text(langIndex, ModuleRowOf(module).captionRow);
 }
 
 QStandardItem* Cell(const QString& text, const QVariant& sortValue) {
@@ -48,7 +42,7 @@ QStandardItem* NumberCell(int n) {
 } // namespace
 
 QString ModuleShortName(int langIndex, ModuleEntry module) {
-    return Text(langIndex, ClassOverviewText::FirstModuleName + ModuleEntryIndex(module));
+    return Text(langIndex, ModuleRowOf(module).shortNameRow);
 }
 
 QString LevelText(int langIndex, int level) {

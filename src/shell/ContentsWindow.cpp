@@ -34,11 +34,6 @@
 
 namespace {
 
-// Rows of the application table for the entries Lblchx(0..7).
-constexpr std::array<int, 8> EntryRows = {90, 91, 92, 93, 94, 95, 123, 129};
-// Top-to-bottom order of the entries on the screen.
-constexpr std::array<int, 8> ScreenOrder = {0, 1, 7, 2, 3, 6, 4, 5};
-
 // Colours of the classic 16-colour palette.
 const QColor Black(0, 0, 0);
 const QColor LightBlue(0, 0, 255);
@@ -126,7 +121,8 @@ ContentsWindow::ContentsWindow(AppState& state, Services& services, const Module
     entries->setSpacing(10);
     QFont entryFont(QStringLiteral("Tahoma"));
     entryFont.setPointSizeF(11);
-    for (int i : ScreenOrder) {
+    for (const ModuleEntry entry : EntriesInScreenOrder) {
+        const int i = ModuleEntryIndex(entry);
         auto* label = new ContentsEntry(fraTdM_);
         label->setObjectName(QStringLiteral("Lblchx(%1)").arg(i));
         label->setFont(entryFont);
@@ -142,9 +138,10 @@ ContentsWindow::ContentsWindow(AppState& state, Services& services, const Module
         lblchx_[static_cast<std::size_t>(i)] = label;
         entries->addWidget(label);
     }
-    for (std::size_t k = 1; k < ScreenOrder.size(); ++k)
-        setTabOrder(lblchx_[static_cast<std::size_t>(ScreenOrder[k - 1])],
-                    lblchx_[static_cast<std::size_t>(ScreenOrder[k])]);
+    for (std::size_t k = 1; k < EntriesInScreenOrder.size(); ++k)
+        setTabOrder(
+            lblchx_[static_cast<std::size_t>(ModuleEntryIndex(EntriesInScreenOrder[k - 1]))],
+            lblchx_[static_cast<std::size_t>(ModuleEntryIndex(EntriesInScreenOrder[k]))]);
     for (int i = 0; i < ModuleCatalog::EntryCount; ++i)
         SetLook(i, Look::Normal);
 
@@ -186,7 +183,7 @@ void ContentsWindow::LocaliseMainMenu() {
     fraTdM_->setTitle(MainText(state_, 89) + PunctuationMark(state_, u':'));
     for (int i = 0; i < ModuleCatalog::EntryCount; ++i)
         lblchx_[static_cast<std::size_t>(i)]->setText(
-            MainText(state_, EntryRows[static_cast<std::size_t>(i)]));
+            MainText(state_, ModuleTable[static_cast<std::size_t>(i)].captionRow));
     FixSize();
 }
 
@@ -346,7 +343,7 @@ void ContentsWindow::Open(int i) {
 
 void ContentsWindow::Dispatch(int i) {
     const ModuleEntry entry = ModuleEntryAt(i);
-    if (entry == ModuleEntry::Checker) {
+    if (ModuleRowOf(entry).checker) {
         state_.CheckerActive = true;
         if (auto window = catalog_.Create(entry, state_, services_, this)) {
             window->setWindowTitle(MainText(state_, 130));

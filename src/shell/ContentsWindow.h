@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/ModuleEntry.h"
 #include "app/Services.h"
 
 #include <QMainWindow>
@@ -70,8 +71,8 @@ private:
     QAction* mnuHelpfiles_ = nullptr;
     QAction* mnuAbout_ = nullptr;
     QGroupBox* fraTdM_ = nullptr;
-    std::array<QLabel*, 8> lblchx_{};
-    std::array<Look, 8> looks_{};
+    std::array<QLabel*, ModuleEntryCount> lblchx_{};
+    std::array<Look, ModuleEntryCount> looks_{};
     QPointer<LanguageDialog> language_;
     bool quitting_ = false;
 };

@@ -7,23 +7,34 @@
 //      Draw() the exercise with the scripted random source, and Check(answer)
 //      returning JudgedItems (app/JudgedItem.h) in the order they are judged
 //      (ElementExercise, BalancingExercise).
-//   2. Its module window (modules/<m>/ui/Frm<M>.{h,cpp}) derived from
+//   2. Its module window (modules/<m>/ui/<Role>Window.{h,cpp}) derived from
 //      ModuleWindow: its own controls in contentArea(), RunExercise() to
 //      draw, open the answer dialogs and show the solution. The Setup names
 //      the window, its title and about rows and its help topic
-//      (ModuleHelpTopic(ModuleEntry::...)); register the window under its
-//      ModuleEntry in RegisterModules (src/main.cpp), which fills the
-//      table of contents' ModuleCatalog (src/shell): the table of contents
-//      never includes a module.
-//   3. Its answer dialogs (modules/<m>/ui/Frm<M>Input*.{h,cpp}) derived from
+//      (ModuleHelpTopic(ModuleEntry::...)).
+//   3. Its answer dialogs (modules/<m>/ui/<Role>Dialog.{h,cpp}) derived from
 //      AnswerDialog (ui/AnswerDialog.h): collect the entries, hand them to
 //      Check and give the items to JudgeAndClose(); each field is registered
 //      once (Register) and OK made by AddOkButton, and the base counts,
 //      frames, explains and corrects by the kind of box. The window calls
 //      WatchAnswerDialog(dialog) so its status labels follow the counting.
-//   List every new file by name in the folder's CMakeLists.txt and the tests
-//   in tests/modules/<m>/CMakeLists.txt. A module includes from app/, ui/ and
-//   chem/ only: never from shell/ or another module.
+//   4. Its folder's CMakeLists.txt lists every file by name (zolvek_subsystem)
+//      and the module's own tables and help pages (zolvek_module_files); its
+//      tests go to tests/modules/<m>/. A module includes from app/, ui/ and
+//      chem/ only: never from shell/ or another module.
+// The places outside its folder, and nothing else:
+//   - CMakeLists.txt: the folder in ZOLVEK_MODULES (tests/modules/<m> is
+//     built from the same list);
+//   - app/ModuleEntry.h: its ModuleEntry value and its row of ModuleTable
+//     (key, help topic, report name, caption and short-name rows, place in
+//     the table of contents, chart colour); every list of modules, the
+//     class overview and the score files read that row;
+//   - data/FrmZolvekData.json: its caption in the table of contents;
+//     data/FrmClassOverviewData.json and app/ClassOverviewText.h: its short
+//     name for the class overview;
+//   - src/ModuleWindows.cpp: its window registered in the catalogue, from
+//     which the table of contents and the window-wide tests take it;
+//   - resources/help/*/index.html: a link to its help page.
 //
 // The base builds and names the rest:
 //   - menus mnuOptions (mnuExercice, mnuLevelDef when Setup::hasLevelDef,

@@ -8,14 +8,11 @@
 
 namespace {
 
-// The lines' colours, told apart also by people who confuse red and green.
-const std::array<QColor, 7> LineColours = {QColor(0x19, 0x71, 0xc2), QColor(0xe6, 0x6c, 0x00),
-                                           QColor(0x2e, 0x9d, 0x5b), QColor(0xc0, 0x1c, 0x28),
-                                           QColor(0x81, 0x3d, 0x9c), QColor(0x86, 0x5e, 0x3c),
-                                           QColor(0x3d, 0x3d, 0x3d)};
+// The colour of a line that brings none of its own.
+const QColor DefaultLineColour(0x19, 0x71, 0xc2);
 
-QColor LineColour(qsizetype i) {
-    return LineColours.at(static_cast<std::size_t>(i) % LineColours.size());
+QColor ColourOf(const QColor& colour) {
+    return colour.isValid() ? colour : DefaultLineColour;
 }
 
 } // namespace
@@ -73,12 +70,14 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     if (dated_) {
         for (const ScoreSeries& s : std::as_const(series_)) {
             Line line;
+            line.colour = ColourOf(s.colour);
             for (const auto& [date, percent] : s.points)
                 line.points.append(QPointF(static_cast<double>(date.toJulianDay()), percent));
             lines.append(line);
         }
     } else if (percents_.size() >= 2) {
         Line line;
+        line.colour = DefaultLineColour;
         for (qsizetype i = 0; i < percents_.size(); ++i)
             line.points.append(QPointF(static_cast<double>(i), percents_.at(i)));
         lines.append(line);
@@ -134,7 +133,7 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     for (qsizetype i = 0; i < series_.size(); ++i) {
         const double x = plot.left() + static_cast<double>(i % 2) * columnWidth;
         const double y = dates.bottom() + 4 + static_cast<double>(i / 2) * (fm.height() + 2);
-        p.fillRect(QRectF(x, y + fm.height() / 2.0 - 4, 14, 8), LineColour(i));
+        p.fillRect(QRectF(x, y + fm.height() / 2.0 - 4, 14, 8), ColourOf(series_.at(i).colour));
         p.drawText(
             QRectF(x + 18, y, columnWidth - 20, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
             fm.elidedText(series_.at(i).name, Qt::ElideRight, static_cast<int>(columnWidth) - 20));
@@ -161,7 +160,7 @@ void ScoreChart::PaintLines(QPainter& p, const QRectF& plot, const QList<Line>& 
         const QList<QPointF>& points = lines.at(i).points;
         if (points.isEmpty())
             continue;
-        const QColor colour = LineColour(i);
+        const QColor colour = lines.at(i).colour;
         QPainterPath path(at(points.at(0)));
         for (qsizetype k = 1; k < points.size(); ++k)
             path.lineTo(at(points.at(k)));

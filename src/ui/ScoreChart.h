@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -11,6 +12,7 @@
 struct ScoreSeries {
     QString name;
     QList<QPair<QDate, double>> points;
+    QColor colour; // the line's colour; the chart's own when invalid
 };
 
 // A small line chart of scores in percent, oldest test on the left, newest on
@@ -41,6 +43,7 @@ protected:
 private:
     struct Line {
         QList<QPointF> points; // x: position or day, y: percent
+        QColor colour;
     };
     void PaintLines(QPainter& p, const QRectF& plot, const QList<Line>& lines) const;
 

@@ -4,14 +4,7 @@
 #include "support/RowName.h"
 #include "support/TestServices.h"
 
-#include "chem/ui/EquationCheckerWindow.h"
-#include "modules/atoms/ui/AtomsWindow.h"
-#include "modules/elements/ui/ElementsWindow.h"
-#include "modules/equations/ui/BalancingWindow.h"
-#include "modules/equations/ui/EquationSetupWindow.h"
-#include "modules/formulas/ui/FormulasWindow.h"
-#include "modules/ions/ui/IonsWindow.h"
-#include "modules/reactions/ui/ReactionTypesWindow.h"
+#include "ModuleWindows.h"
 #include "shell/ContentsWindow.h"
 #include "shell/LanguageDialog.h"
 #include "shell/ModuleCatalog.h"
@@ -103,50 +96,6 @@ void Settle(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-using WindowFactory = std::function<std::unique_ptr<QDialog>(AppState&, Services&, CheckerMemory&)>;
-
-struct ModuleRow {
-    const char* name;
-    WindowFactory make;
-};
-
-std::vector<ModuleRow> Modules() {
-    return {
-        {"Elements",
-         [](AppState& s, Services& v, CheckerMemory&) {
-             return std::make_unique<ElementsWindow>(s, v, nullptr,
-                                                     std::make_shared<ElementEditorMemory>());
-         }},
-        {"Formulas",
-         [](AppState& s, Services& v, CheckerMemory&) {
-             return std::make_unique<FormulasWindow>(s, v, nullptr,
-                                                     std::make_shared<FormulaEditorMemory>());
-         }},
-        {"Balancing",
-         [](AppState& s, Services& v, CheckerMemory&) {
-             return std::make_unique<BalancingWindow>(
-                 s, v, nullptr, std::make_shared<EquationLevelEditorMemory>());
-         }},
-        {"Equations",
-         [](AppState& s, Services& v, CheckerMemory&) {
-             return std::make_unique<EquationSetupWindow>(
-                 s, v, nullptr, std::make_shared<EquationLevelEditorMemory>());
-         }},
-        {"Atoms", [](AppState& s, Services& v,
-                     CheckerMemory&) { return std::make_unique<AtomsWindow>(s, v, nullptr); }},
-        {"Ions", [](AppState& s, Services& v,
-                    CheckerMemory&) { return std::make_unique<IonsWindow>(s, v, nullptr); }},
-        {"Reactions",
-         [](AppState& s, Services& v, CheckerMemory&) {
-             return std::make_unique<ReactionTypesWindow>(s, v, nullptr);
-         }},
-        {"Checker",
-         [](AppState& s, Services& v, CheckerMemory& m) {
-             return std::make_unique<EquationCheckerWindow>(s, v, m, nullptr);
-         }},
-    };
-}
-
 class ModuleAccelerators : public testing::TestWithParam<int> {};
 
 // Each module window in each language, at each level: its menus, and every
@@ -155,9 +104,9 @@ class ModuleAccelerators : public testing::TestWithParam<int> {};
 TEST_P(ModuleAccelerators, NoTwoCaptionsShareALetter) {
     const int lang = GetParam();
     ShownWindows shown;
-    for (const ModuleRow& module : Modules()) {
+    for (const ModuleRow& module : ModuleTable) {
         for (int level = 0; level < 4; ++level) {
-            SCOPED_TRACE(std::string(module.name) + " level " + std::to_string(level));
+            SCOPED_TRACE(std::string(module.helpTopic) + " level " + std::to_string(level));
             QTemporaryDir folder;
             AppState state = StateIn(lang, level);
             state.DataFolder = folder.path();
@@ -166,9 +115,12 @@ TEST_P(ModuleAccelerators, NoTwoCaptionsShareALetter) {
             TestServices ts;
             for (int i = 0; i < 4000; ++i)
                 ts.random.push(((i * 7919) % 1000 + 0.5) / 1000.0);
-            CheckerMemory memory;
+            ModuleCatalog catalog;
+            RegisterModuleWindows(catalog);
             DialogAnswerer answerer;
-            std::unique_ptr<QDialog> window = module.make(state, ts.services, memory);
+            std::unique_ptr<QDialog> window =
+                catalog.Create(module.entry, state, ts.services, nullptr);
+            ASSERT_NE(window, nullptr);
             EXPECT_TRUE(MnemonicClashes(window.get()).isEmpty())
                 << MnemonicClashes(window.get()).join(u'\n').toStdString();
             window->show();
