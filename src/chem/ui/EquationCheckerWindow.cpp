@@ -84,20 +84,20 @@ private:
 EquationCheckerWindow::EquationCheckerWindow(AppState& state, Services& services,
                                              CheckerMemory& memory, QWidget* parent)
     : QDialog(parent), state_(state), services_(services), memory_(memory),
-      checker_(state, memory.equation), text1_(new RichTextBox(this)),
-      okButton_(new QPushButton(QStringLiteral("OK"), this)), command1_(new QPushButton(this)),
+      checker_(state, memory.equation), equationBox_(new RichTextBox(this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), this)), closeButton_(new QPushButton(this)),
       cmdOld_(new QPushButton(this)), cmdBruteForce_(new QPushButton(QStringLiteral("Stop"), this)),
       status_(new QLabel(this)) {
     setObjectName(QStringLiteral("FrmInputEquation"));
     setModal(true);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setRendering(RichTextBox::Rendering::CheckerInput);
-    text1_->setMinimumWidth(520);
-    text1_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    equationBox_->setObjectName(QStringLiteral("Text1"));
+    equationBox_->setRendering(RichTextBox::Rendering::CheckerInput);
+    equationBox_->setMinimumWidth(520);
+    equationBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     okButton_->setObjectName(QStringLiteral("CmdOk"));
     okButton_->setDefault(true);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setAutoDefault(false);
+    closeButton_->setObjectName(QStringLiteral("Command1"));
+    closeButton_->setAutoDefault(false);
     cmdOld_->setObjectName(QStringLiteral("CmdOld"));
     cmdOld_->setAutoDefault(false);
     cmdOld_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
@@ -110,7 +110,7 @@ EquationCheckerWindow::EquationCheckerWindow(AppState& state, Services& services
 
     auto* layout = new QVBoxLayout(this);
     auto* inputRow = new QHBoxLayout;
-    inputRow->addWidget(text1_, 1);
+    inputRow->addWidget(equationBox_, 1);
     inputRow->addWidget(cmdOld_);
     layout->addLayout(inputRow);
     auto* buttonRow = new QHBoxLayout;
@@ -118,20 +118,21 @@ EquationCheckerWindow::EquationCheckerWindow(AppState& state, Services& services
     buttonRow->addWidget(status_);
     buttonRow->addStretch(1);
     buttonRow->addWidget(okButton_);
-    buttonRow->addWidget(command1_);
+    buttonRow->addWidget(closeButton_);
     layout->addLayout(buttonRow);
-    setTabOrder(text1_, okButton_);
-    setTabOrder(okButton_, command1_);
-    setTabOrder(command1_, cmdOld_);
+    setTabOrder(equationBox_, okButton_);
+    setTabOrder(okButton_, closeButton_);
+    setTabOrder(closeButton_, cmdOld_);
 
     SetBoxText(memory_.text);
     if (memory_.checked) {
         cmdOld_->setToolTip(memory_.remembered);
         cmdOld_->setAccessibleName(memory_.remembered);
     }
-    connect(text1_, &RichTextBox::edited, this, [this] { memory_.text = text1_->plainText(); });
+    connect(equationBox_, &RichTextBox::edited, this,
+            [this] { memory_.text = equationBox_->plainText(); });
     connect(okButton_, &QPushButton::clicked, this, &EquationCheckerWindow::OkClicked);
-    connect(command1_, &QPushButton::clicked, this, &EquationCheckerWindow::reject);
+    connect(closeButton_, &QPushButton::clicked, this, &EquationCheckerWindow::reject);
     connect(cmdOld_, &QPushButton::clicked, this, &EquationCheckerWindow::OldClicked);
     connect(cmdBruteForce_, &QPushButton::clicked, this, &EquationCheckerWindow::StopClicked);
 }
@@ -144,10 +145,10 @@ void EquationCheckerWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // "Skip errors" pressed in a module must not silence the checker.
     TestCycle::ClearSkipErrors(state_);
-    command1_->setText(MainText(state_, 12));
-    text1_->setAccessibleName(windowTitle());
+    closeButton_->setText(MainText(state_, 12));
+    equationBox_->setAccessibleName(windowTitle());
     PlaceWindow();
-    text1_->setFocus();
+    equationBox_->setFocus();
 }
 
 void EquationCheckerWindow::PlaceWindow() {
@@ -170,13 +171,13 @@ void EquationCheckerWindow::reject() {
 }
 
 void EquationCheckerWindow::SetBoxText(const QString& text) {
-    text1_->setFormulaText(text);
+    equationBox_->setFormulaText(text);
     memory_.text = text;
 }
 
 void EquationCheckerWindow::OldClicked() {
     SetBoxText(memory_.remembered);
-    text1_->setFocus();
+    equationBox_->setFocus();
 }
 
 void EquationCheckerWindow::StopClicked() {
@@ -188,9 +189,9 @@ void EquationCheckerWindow::SetSearching(bool searching) {
     cmdBruteForce_->setVisible(searching);
     status_->setVisible(searching);
     okButton_->setEnabled(!searching);
-    command1_->setEnabled(!searching);
+    closeButton_->setEnabled(!searching);
     cmdOld_->setEnabled(!searching);
-    text1_->setReadOnly(searching);
+    equationBox_->setReadOnly(searching);
     if (searching)
         cmdBruteForce_->setFocus();
 }
@@ -216,7 +217,7 @@ void EquationCheckerWindow::OkClicked() {
 
 void EquationCheckerWindow::CheckEquation() {
     TestCycle::ClearSkipErrors(state_);
-    const QString raw = text1_->plainText();
+    const QString raw = equationBox_->plainText();
     const CheckerResult result = checker_.Check(raw);
     memory_.remembered = raw;
     memory_.checked = true;

@@ -67,9 +67,9 @@ private:
     bool searching_ = false;
     bool checking_ = false;
 
-    RichTextBox* text1_;
+    RichTextBox* equationBox_;
     QPushButton* okButton_;
-    QPushButton* command1_;
+    QPushButton* closeButton_;
     QPushButton* cmdOld_;
     QPushButton* cmdBruteForce_;
     QLabel* status_;

@@ -6,6 +6,7 @@
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
 #include "support/LevelLabels.h"
+#include "support/ModalHelper.h"
 #include "support/TestServices.h"
 
 #include <QAccessible>
@@ -34,7 +35,7 @@ struct EditorFixture {
     void ClickSymbol(const QString& symbol) {
         const int cell = ElementLevelGrid::CellOf(symbol);
         const QPoint centre((cell % 15) * 30 + 15, (cell / 15) * 30 + 15);
-        QTest::mouseClick(editor.PBoxElmts, Qt::LeftButton, {}, centre);
+        QTest::mouseClick(Child<QWidget>(editor, "PBoxElmts"), Qt::LeftButton, {}, centre);
     }
     void ClickLevel(int k) { QTest::mouseClick(LevelLabel(editor, k), Qt::LeftButton); }
 
@@ -98,11 +99,12 @@ TEST(ElmLevelEditor, ClicksOnCellsAndLevelLabels) {
     f.ClickSymbol("Lr");
     EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
     // Below the elements (cells 103, 104) nothing happens.
-    QTest::mouseClick(f.editor.PBoxElmts, Qt::LeftButton, {}, QPoint(13 * 30 + 15, 6 * 30 + 15));
+    QTest::mouseClick(Child<QWidget>(f.editor, "PBoxElmts"), Qt::LeftButton, {},
+                      QPoint(13 * 30 + 15, 6 * 30 + 15));
     EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
     // The lists change only with Build.
     EXPECT_EQ(f.lists, ElementLevelSet::BuiltIn());
-    QTest::mouseClick(f.editor.CmdBuild, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdBuild"), Qt::LeftButton);
     EXPECT_EQ(f.lists.counts, (QStringList{"35", "41", "67", "103"}));
 }
 
@@ -111,14 +113,14 @@ TEST(ElmLevelEditor, KeyboardWalksAndClicksCellsAndTellsTheCell) {
     f.editor.show();
     EXPECT_EQ(UnnamedInputs(&f.editor), "");
     EXPECT_EQ(SharedNames(&f.editor), "");
-    f.editor.PBoxElmts->setFocus();
+    Child<QWidget>(f.editor, "PBoxElmts")->setFocus();
     // From H (cell 0) one cell right is He (easy): Space takes it back to max.
-    QTest::keyClick(f.editor.PBoxElmts, Qt::Key_Right);
-    EXPECT_EQ(f.editor.PBoxElmts->accessibleDescription(), "He, easy");
-    QTest::keyClick(f.editor.PBoxElmts, Qt::Key_Space);
+    QTest::keyClick(Child<QWidget>(f.editor, "PBoxElmts"), Qt::Key_Right);
+    EXPECT_EQ(Child<QWidget>(f.editor, "PBoxElmts")->accessibleDescription(), "He, easy");
+    QTest::keyClick(Child<QWidget>(f.editor, "PBoxElmts"), Qt::Key_Space);
     EXPECT_EQ(f.editor.grid().level(1), 3);
     EXPECT_EQ(f.Counts().first(), "33");
-    EXPECT_EQ(f.editor.PBoxElmts->accessibleDescription(), "He, max!");
+    EXPECT_EQ(Child<QWidget>(f.editor, "PBoxElmts")->accessibleDescription(), "He, max!");
 
     // The level labels are option buttons: a screen reader hears which level
     // the grid edits, and their action chooses another.
@@ -137,11 +139,11 @@ TEST(ElmLevelEditor, SaveLoadApplyAndDefault) {
     EditorFixture f;
     f.editor.show();
     f.ClickSymbol("U");
-    QTest::mouseClick(f.editor.CmdBuild, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdBuild"), Qt::LeftButton);
     const ElementLevelSet built = f.lists;
 
     f.ts.host.fileNames.push_back(f.dir.filePath("easy"));
-    QTest::mouseClick(f.editor.CmdSave, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdSave"), Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(f.dir.filePath("easy.elm")));
     ASSERT_EQ(f.ts.host.fileDialogs.size(), 1u);
     EXPECT_EQ(f.ts.host.fileDialogs[0][0], "Save");
@@ -149,31 +151,31 @@ TEST(ElmLevelEditor, SaveLoadApplyAndDefault) {
     EXPECT_EQ(f.ts.host.fileDialogs[0][2], f.dir.path());
 
     // Back to the built-in set, then load the saved one and build at once.
-    QTest::mouseClick(f.editor.CmdResetDefault, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdResetDefault"), Qt::LeftButton);
     EXPECT_EQ(f.Counts(), (QStringList{"34", "41", "67", "103"}));
     f.ts.host.fileNames.push_back(f.dir.filePath("easy.elm"));
-    QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdLoad"), Qt::LeftButton);
     EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
     EXPECT_EQ(f.lists, built);
-    QTest::mouseClick(f.editor.CmdBuild, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdBuild"), Qt::LeftButton);
     EXPECT_EQ(f.lists, built);
 
     // The next save proposes the last chosen name.
     f.ts.host.fileNames.push_back(f.dir.filePath(".elm"));
-    QTest::mouseClick(f.editor.CmdSave, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdSave"), Qt::LeftButton);
     EXPECT_EQ(f.ts.host.fileDialogs.back()[2], f.dir.filePath("easy.elm"));
     EXPECT_TRUE(QFile::exists(f.dir.filePath(".elm.elm")));
     // Cancelling the dialog saves nothing.
     const int before =
         static_cast<int>(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden).size());
-    QTest::mouseClick(f.editor.CmdSave, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdSave"), Qt::LeftButton);
     EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), before);
 
     const QString active = ElementLevelFile::ActivePath(f.dir.path());
-    QTest::mouseClick(f.editor.CmdApply, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdApply"), Qt::LeftButton);
     ASSERT_EQ(ElementLevelFile::Read(active).status, ElementLevelFile::ReadStatus::Ok);
     EXPECT_EQ(ElementLevelFile::Read(active).set, built);
-    QTest::mouseClick(f.editor.CmdResetDefault, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdResetDefault"), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(active));
     EXPECT_EQ(f.lists, ElementLevelSet::BuiltIn());
 }
@@ -185,7 +187,7 @@ TEST(ElmLevelEditor, RefusedFileChangesNothing) {
     const QString bad = f.dir.filePath("bad.elm");
     ASSERT_TRUE(LineFile::WriteLines(bad, {"ForData", "1", "2"}));
     f.ts.host.fileNames.push_back(bad);
-    QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdLoad"), Qt::LeftButton);
     ASSERT_EQ(f.ts.host.messages.size(), 1u);
     EXPECT_EQ(f.ts.host.messages[0].text, "Sorry, can't load, not a correct data file!");
     EXPECT_EQ(f.Counts(), (QStringList{"35", "41", "67", "103"}));
@@ -203,7 +205,7 @@ TEST(ElmLevelEditor, RefusedEntryIsNamedOnASecondLine) {
     const QString bad = f.dir.filePath("bad.elm");
     ASSERT_TRUE(LineFile::WriteLines(bad, lines));
     f.ts.host.fileNames.push_back(bad);
-    QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdLoad"), Qt::LeftButton);
     ASSERT_EQ(f.ts.host.messages.size(), 1u);
     EXPECT_EQ(f.ts.host.messages[0].text,
               "Sorry, can't load, not a correct data file!\nLine 10: " + lines[9]);
@@ -213,7 +215,7 @@ TEST(ElmLevelEditor, RefusedEntryIsNamedOnASecondLine) {
 TEST(ElmLevelEditor, ApplyIntoAMissingFolderIsReported) {
     EditorFixture f;
     f.state.DataFolder = f.dir.filePath("missing/deeper");
-    QTest::mouseClick(f.editor.CmdApply, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdApply"), Qt::LeftButton);
     ASSERT_EQ(f.ts.host.messages.size(), 1u);
     EXPECT_EQ(f.ts.host.messages[0].text,
               "The file could not be saved:\n" +

@@ -5,6 +5,7 @@
 #include "app/LineFile.h"
 #include "support/AccessibleInputs.h"
 #include "support/LevelLabels.h"
+#include "support/ModalHelper.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -59,9 +60,9 @@ TEST(ForLevelEditor, ShowsLevelOneMarkedInBlueWithCountsAndHeadings) {
         EXPECT_EQ(CountLabel(f.editor, k)->text(), counts[k]);
     EXPECT_TRUE(LevelLabel(f.editor, 1)->styleSheet().contains("#0000ff"));
     EXPECT_FALSE(LevelLabel(f.editor, 0)->styleSheet().contains("#0000ff"));
-    EXPECT_EQ(f.editor.LblCations->text(),
+    EXPECT_EQ(Child<QLabel>(f.editor, "LblCations")->text(),
               QString::number(f.memory.marks.MarkedCount(Grid::Cations)) + " Kationen ausgewählt.");
-    EXPECT_TRUE(f.editor.LblAnions->text().endsWith(" Anionen ausgewählt."));
+    EXPECT_TRUE(Child<QLabel>(f.editor, "LblAnions")->text().endsWith(" Anionen ausgewählt."));
 
     const QImage image = f.editor.GridImage(Grid::Cations);
     ASSERT_EQ(image.size(), QSize(251, 271));
@@ -89,47 +90,58 @@ TEST(ForLevelEditor, MouseAndKeyboardToggleSymbolsAboveTheFloor) {
     EXPECT_EQ(UnnamedInputs(&f.editor), "");
     EXPECT_EQ(SharedNames(&f.editor), "");
     const int au = IndexOf(Grid::Cations, "Au");
-    QTest::mouseClick(f.editor.PboxCation, Qt::LeftButton, {}, CellCentre(au));
+    QTest::mouseClick(Child<GridCanvas>(f.editor, "PboxCation"), Qt::LeftButton, {},
+                      CellCentre(au));
     EXPECT_TRUE(f.memory.marks.IsMarked(Grid::Cations, au));
-    QTest::mouseClick(f.editor.PboxCation, Qt::LeftButton, {}, CellCentre(au));
+    QTest::mouseClick(Child<GridCanvas>(f.editor, "PboxCation"), Qt::LeftButton, {},
+                      CellCentre(au));
     EXPECT_FALSE(f.memory.marks.IsMarked(Grid::Cations, au));
     // Below the last symbol nothing happens.
     const int before = f.memory.marks.MarkedCount(Grid::Anions);
-    QTest::mouseClick(f.editor.PboxAnion, Qt::LeftButton, {}, QPoint(225, 255));
+    QTest::mouseClick(Child<GridCanvas>(f.editor, "PboxAnion"), Qt::LeftButton, {},
+                      QPoint(225, 255));
     EXPECT_EQ(f.memory.marks.MarkedCount(Grid::Anions), before);
 
     // The keyboard walks from the symbol clicked last and toggles with Space.
-    QTest::mouseClick(f.editor.PboxCation, Qt::LeftButton, {}, CellCentre(au));
-    QTest::keyClick(f.editor.PboxCation, Qt::Key_Right);
-    QTest::keyClick(f.editor.PboxCation, Qt::Key_Down);
-    EXPECT_EQ(f.editor.PboxCation->focusCell(), au + 6);
+    QTest::mouseClick(Child<GridCanvas>(f.editor, "PboxCation"), Qt::LeftButton, {},
+                      CellCentre(au));
+    QTest::keyClick(Child<GridCanvas>(f.editor, "PboxCation"), Qt::Key_Right);
+    QTest::keyClick(Child<GridCanvas>(f.editor, "PboxCation"), Qt::Key_Down);
+    EXPECT_EQ(Child<GridCanvas>(f.editor, "PboxCation")->focusCell(), au + 6);
     const bool wasMarked = f.memory.marks.IsMarked(Grid::Cations, au + 6);
     const QString symbol = FormulaLevelMarks::Symbols(Grid::Cations).at(au + 6);
     const QString marked = symbol + ", marked", unmarked = symbol + ", not marked";
     // A screen reader hears the symbol under the focus and its mark.
-    EXPECT_EQ(f.editor.PboxCation->accessibleDescription(), wasMarked ? marked : unmarked);
-    QTest::keyClick(f.editor.PboxCation, Qt::Key_Space);
+    EXPECT_EQ(Child<GridCanvas>(f.editor, "PboxCation")->accessibleDescription(),
+              wasMarked ? marked : unmarked);
+    QTest::keyClick(Child<GridCanvas>(f.editor, "PboxCation"), Qt::Key_Space);
     EXPECT_NE(f.memory.marks.IsMarked(Grid::Cations, au + 6), wasMarked);
-    EXPECT_EQ(f.editor.PboxCation->accessibleDescription(), wasMarked ? unmarked : marked);
-    EXPECT_TRUE(f.editor.LblCations->text().startsWith(
-        QString::number(f.memory.marks.MarkedCount(Grid::Cations)) + " "));
+    EXPECT_EQ(Child<GridCanvas>(f.editor, "PboxCation")->accessibleDescription(),
+              wasMarked ? unmarked : marked);
+    EXPECT_TRUE(Child<QLabel>(f.editor, "LblCations")
+                    ->text()
+                    .startsWith(QString::number(f.memory.marks.MarkedCount(Grid::Cations)) + " "));
 }
 
 TEST(ForLevelEditor, BuildingLevelMaxWithAndWithoutHydrates) {
     EditorFixture f;
     // The level-1 marks, level max selected without re-marking.
     f.memory.marks.setSelectedLevel(3);
-    QTest::mouseClick(f.editor.CmdBuild, Qt::LeftButton);
-    EXPECT_FALSE(f.editor.LstBuild->findItems(" H2O", Qt::MatchEndsWith).size() > 0);
-    EXPECT_EQ(CountLabel(f.editor, 3)->text(), QString::number(f.editor.LstBuild->count()));
-    EXPECT_EQ(f.memory.lists.count(3), f.editor.LstBuild->count());
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdBuild"), Qt::LeftButton);
+    EXPECT_FALSE(
+        Child<QListWidget>(f.editor, "LstBuild")->findItems(" H2O", Qt::MatchEndsWith).size() > 0);
+    EXPECT_EQ(CountLabel(f.editor, 3)->text(),
+              QString::number(Child<QListWidget>(f.editor, "LstBuild")->count()));
+    EXPECT_EQ(f.memory.lists.count(3), Child<QListWidget>(f.editor, "LstBuild")->count());
     EXPECT_TRUE(f.memory.unapplied);
 
     // A click on the label ticks the box.
-    QTest::mouseClick(f.editor.LblWater, Qt::LeftButton);
-    EXPECT_TRUE(f.editor.ChkWater->isChecked());
-    QTest::mouseClick(f.editor.CmdBuild, Qt::LeftButton);
-    EXPECT_EQ(f.editor.LstBuild->findItems("CuSO4.5 H2O", Qt::MatchExactly).size(), 1);
+    QTest::mouseClick(Child<QLabel>(f.editor, "LblWater"), Qt::LeftButton);
+    EXPECT_TRUE(Child<QCheckBox>(f.editor, "ChkWater")->isChecked());
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdBuild"), Qt::LeftButton);
+    EXPECT_EQ(
+        Child<QListWidget>(f.editor, "LstBuild")->findItems("CuSO4.5 H2O", Qt::MatchExactly).size(),
+        1);
 }
 
 TEST(ForLevelEditor, ALevelLabelSelectsAndMarksItsLevel) {
@@ -152,12 +164,12 @@ TEST(ForLevelEditor, SaveLoadApplyAndDefault) {
     marks.Toggle(Grid::Anions, IndexOf(Grid::Anions, "O"));
     marks.setSelectedLevel(0);
     f.memory.marks = marks;
-    QTest::mouseClick(f.editor.CmdBuild, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdBuild"), Qt::LeftButton);
     EXPECT_EQ(f.memory.lists.list(0).size(), 1);
 
     // Save: a name without the extension gets it.
     f.ts.host.fileNames.push_back(f.dir.filePath("set1"));
-    QTest::mouseClick(f.editor.CmdSave, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdSave"), Qt::LeftButton);
     ASSERT_EQ(f.ts.host.fileDialogs.size(), 1u);
     EXPECT_EQ(f.ts.host.fileDialogs[0],
               QStringList({"Save", "Zolvek data file (*.for)|*.for", f.dir.path()}));
@@ -165,30 +177,30 @@ TEST(ForLevelEditor, SaveLoadApplyAndDefault) {
     EXPECT_TRUE(f.memory.unapplied);
 
     // A cancelled load changes nothing; a wrong file is refused.
-    QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdLoad"), Qt::LeftButton);
     ASSERT_TRUE(LineFile::WriteLines(f.dir.filePath("bad.for"), {"ElmData"}));
     f.ts.host.fileNames.push_back(f.dir.filePath("bad.for"));
-    QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdLoad"), Qt::LeftButton);
     ASSERT_EQ(f.ts.host.messages.size(), 1u);
     EXPECT_EQ(f.ts.host.messages[0].text, "Sorry, can't load, not a correct data file!");
     EXPECT_EQ(f.memory.lists.count(0), 1);
     // The next Save proposes the file chosen last when it is a level file.
     f.ts.host.fileNames.push_back({});
-    QTest::mouseClick(f.editor.CmdSave, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdSave"), Qt::LeftButton);
     EXPECT_EQ(f.ts.host.fileDialogs.back().at(2), f.dir.filePath("bad.for"));
 
     // Default: back to the built-in tables; then a saved set loads.
-    QTest::mouseClick(f.editor.CmdResetDefault, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdResetDefault"), Qt::LeftButton);
     EXPECT_EQ(f.memory.lists, FormulaLevelSet());
     EXPECT_EQ(CountLabel(f.editor, 0)->text(), "135");
     EXPECT_EQ(f.memory.marks.selectedLevel(), 1);
     f.ts.host.fileNames.push_back(f.dir.filePath("set1.for"));
-    QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdLoad"), Qt::LeftButton);
     EXPECT_EQ(CountLabel(f.editor, 0)->text(), "1");
     EXPECT_EQ(f.memory.lists.list(0), QStringList{FormulaData::BuiltInTable(0).at(1)}); // ZnO
 
     // Apply writes the default set the exercise reads.
-    QTest::mouseClick(f.editor.CmdApply, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdApply"), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(f.DefaultFile()));
     EXPECT_FALSE(f.memory.unapplied);
     FormulaExercise exercise(f.state, f.ts.services, f.memory.lists);
@@ -196,7 +208,7 @@ TEST(ForLevelEditor, SaveLoadApplyAndDefault) {
     EXPECT_EQ(exercise.Draw().record.Formula, "ZnO");
 
     // Default removes it, and the next exercise draws from the built-in tables.
-    QTest::mouseClick(f.editor.CmdResetDefault, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdResetDefault"), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(f.DefaultFile()));
     f.ts.random.push((BuiltInRow(0, "NaCl") + 0.5) / 135);
     EXPECT_EQ(exercise.Draw().record.Formula, "NaCl");
@@ -205,9 +217,9 @@ TEST(ForLevelEditor, SaveLoadApplyAndDefault) {
 TEST(ForLevelEditor, OkWarnsOnceAboutUnappliedChanges) {
     for (const bool applied : {false, true}) {
         EditorFixture f;
-        QTest::mouseClick(f.editor.CmdBuild, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(f.editor, "CmdBuild"), Qt::LeftButton);
         if (applied)
-            QTest::mouseClick(f.editor.CmdApply, Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(f.editor, "CmdApply"), Qt::LeftButton);
         f.editor.show();
         QTest::mouseClick(f.editor.findChild<QPushButton*>("CmdOk"), Qt::LeftButton);
         EXPECT_FALSE(f.editor.isVisible());
@@ -222,7 +234,7 @@ TEST(ForLevelEditor, OkWarnsOnceAboutUnappliedChanges) {
 TEST(ForLevelEditor, AFailedWriteSaysSo) {
     EditorFixture f;
     f.state.DataFolder = f.dir.filePath("gone");
-    QTest::mouseClick(f.editor.CmdApply, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdApply"), Qt::LeftButton);
     ASSERT_EQ(f.ts.host.messages.size(), 1u);
     EXPECT_EQ(f.ts.host.messages[0].text,
               "The file could not be saved:\n" + f.dir.filePath("gone/DefaultBuildData.for"));
@@ -245,7 +257,7 @@ TEST(ForLevelEditor, LoadNamesTheFirstFailingLine) {
     ASSERT_TRUE(LineFile::WriteLines(f.dir.filePath("bad.for"), lines));
     f.ts.host.fileNames.push_back(f.dir.filePath("bad.for"));
     const FormulaLevelSet before = f.memory.lists;
-    QTest::mouseClick(f.editor.CmdLoad, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(f.editor, "CmdLoad"), Qt::LeftButton);
     ASSERT_EQ(f.ts.host.messages.size(), 1u);
     EXPECT_EQ(f.ts.host.messages[0].text,
               "Sorry, can't load, not a correct data file!\nLine 4: " + lines[3]);

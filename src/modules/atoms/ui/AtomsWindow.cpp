@@ -130,8 +130,8 @@ AtomsWindow::AtomsWindow(AppState& state, Services& services, QWidget* parent)
     electrons_ = new RaisedSignCount(QStringLiteral("Lblele"), QStringLiteral("Lblelee"), frapict_);
     protons_ = new RaisedSignCount(QStringLiteral("Lblpro"), QStringLiteral("Lblproe"), frapict_);
     neutrons_ = new RaisedSignCount(QStringLiteral("Lblneu"), QStringLiteral("Lblneue"), frapict_);
-    lblcomm1_ = PlainLabel("Lblcomm1", frapict_);
-    FixLines(lblcomm1_, 2);
+    pictureComment_ = PlainLabel("Lblcomm1", frapict_);
+    FixLines(pictureComment_, 2);
     atomPicture_->SetPointerTargets(shellCaption, nucleusCaption);
     auto* pictGrid = new QGridLayout(frapict_);
     pictGrid->setHorizontalSpacing(8);
@@ -145,7 +145,7 @@ AtomsWindow::AtomsWindow(AppState& state, Services& services, QWidget* parent)
     pictGrid->setRowStretch(0, 1);
     pictGrid->setRowStretch(2, 1);
     pictGrid->setRowStretch(5, 1);
-    pictGrid->addWidget(lblcomm1_, 6, 0, 1, 3);
+    pictGrid->addWidget(pictureComment_, 6, 0, 1, 3);
 
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -239,7 +239,7 @@ void AtomsWindow::ShowAtomParticles() {
     electrons_->Show(v.electronCount, v.electronSign);
     protons_->Show(v.protonCount, v.protonSign);
     neutrons_->Show(v.neutronCount, v.neutronSign);
-    lblcomm1_->setText(v.comment);
+    pictureComment_->setText(v.comment);
     for (QWidget* w : std::initializer_list<QWidget*>{fraEl_, fraMa_, frala_, frapict_})
         w->show();
 }

@@ -63,5 +63,5 @@ private:
     RaisedSignCount* electrons_ = nullptr; // Lblele, Lblelee
     RaisedSignCount* protons_ = nullptr;   // Lblpro, Lblproe
     RaisedSignCount* neutrons_ = nullptr;  // Lblneu, Lblneue
-    QLabel* lblcomm1_ = nullptr;
+    QLabel* pictureComment_ = nullptr;
 };

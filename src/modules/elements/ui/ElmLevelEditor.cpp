@@ -51,37 +51,37 @@ ElmLevelEditor::ElmLevelEditor(AppState& state, Services& services, ElementLevel
         return ElementLevelGrid::Symbol(cell) + QStringLiteral(", ") +
                MainText(state_, grid_.level(cell));
     });
-    PBoxElmts = canvas;
+    elementGrid_ = canvas;
 
-    FrmLevel = new LevelCountFrame(this, /*countsColoured=*/true);
-    connect(FrmLevel, &LevelCountFrame::levelChosen, this, &ElmLevelEditor::SelectLevel);
+    levelFrame_ = new LevelCountFrame(this, /*countsColoured=*/true);
+    connect(levelFrame_, &LevelCountFrame::levelChosen, this, &ElmLevelEditor::SelectLevel);
 
-    CmdBuild = NamedButton("CmdBuild", this);
-    CmdLoad = NamedButton("CmdLoad", this);
-    CmdSave = NamedButton("CmdSave", this);
-    CmdResetDefault = NamedButton("CmdResetDefault", this);
-    CmdApply = NamedButton("CmdApply", this);
+    buildButton_ = NamedButton("CmdBuild", this);
+    loadButton_ = NamedButton("CmdLoad", this);
+    saveButton_ = NamedButton("CmdSave", this);
+    defaultButton_ = NamedButton("CmdResetDefault", this);
+    applyButton_ = NamedButton("CmdApply", this);
     okButton_ = NamedButton("Command1", this);
     okButton_->setText(QStringLiteral("&OK"));
     okButton_->setDefault(true);
-    connect(CmdBuild, &QPushButton::clicked, this, &ElmLevelEditor::Build);
-    connect(CmdLoad, &QPushButton::clicked, this, &ElmLevelEditor::LoadClicked);
-    connect(CmdSave, &QPushButton::clicked, this, &ElmLevelEditor::SaveClicked);
-    connect(CmdResetDefault, &QPushButton::clicked, this, &ElmLevelEditor::ResetDefaultClicked);
-    connect(CmdApply, &QPushButton::clicked, this, &ElmLevelEditor::ApplyClicked);
+    connect(buildButton_, &QPushButton::clicked, this, &ElmLevelEditor::Build);
+    connect(loadButton_, &QPushButton::clicked, this, &ElmLevelEditor::LoadClicked);
+    connect(saveButton_, &QPushButton::clicked, this, &ElmLevelEditor::SaveClicked);
+    connect(defaultButton_, &QPushButton::clicked, this, &ElmLevelEditor::ResetDefaultClicked);
+    connect(applyButton_, &QPushButton::clicked, this, &ElmLevelEditor::ApplyClicked);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(FrmLevel);
+    side->addWidget(levelFrame_);
     side->addStretch(1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {CmdBuild, CmdLoad, CmdSave, CmdResetDefault, CmdApply})
+    for (QPushButton* b : {buildButton_, loadButton_, saveButton_, defaultButton_, applyButton_})
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(okButton_);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(PBoxElmts, 0, Qt::AlignTop);
+    top->addWidget(elementGrid_, 0, Qt::AlignTop);
     top->addLayout(side);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -95,7 +95,7 @@ ElmLevelEditor::ElmLevelEditor(AppState& state, Services& services, ElementLevel
         lastChosen_ = memory_->lastChosen;
         ColourLevels();
         ShowGridCounts();
-        PBoxElmts->update();
+        elementGrid_->update();
     }
 }
 
@@ -110,13 +110,13 @@ void ElmLevelEditor::hideEvent(QHideEvent* event) {
 void ElmLevelEditor::ApplyTexts() {
     setWindowTitle(MainText(state_, 60) + PunctuationMark(state_, u':') + u' ' +
                    MainText(state_, 131));
-    CmdBuild->setText(MainText(state_, 132));
-    CmdLoad->setText(MainText(state_, 133));
-    CmdSave->setText(MainText(state_, 134));
-    CmdResetDefault->setText(MainText(state_, 135));
-    CmdApply->setText(MainText(state_, 136));
-    FrmLevel->ApplyTexts(state_);
-    PBoxElmts->setAccessibleName(MainText(state_, 131));
+    buildButton_->setText(MainText(state_, 132));
+    loadButton_->setText(MainText(state_, 133));
+    saveButton_->setText(MainText(state_, 134));
+    defaultButton_->setText(MainText(state_, 135));
+    applyButton_->setText(MainText(state_, 136));
+    levelFrame_->ApplyTexts(state_);
+    elementGrid_->setAccessibleName(MainText(state_, 131));
 }
 
 void ElmLevelEditor::Init() {
@@ -126,7 +126,7 @@ void ElmLevelEditor::Init() {
     grid_.SetFromLevelSet(lists_);
     grid_.setCurrentLevel(0);
     ColourLevels();
-    PBoxElmts->update();
+    elementGrid_->update();
 }
 
 void ElmLevelEditor::Build() {
@@ -146,7 +146,7 @@ void ElmLevelEditor::LoadData(const QString& file) {
     grid_.SetFromLevelSet(lists_);
     grid_.setCurrentLevel(0);
     ColourLevels();
-    PBoxElmts->update();
+    elementGrid_->update();
 }
 
 bool ElmLevelEditor::SaveData(const QString& file) {
@@ -159,29 +159,29 @@ bool ElmLevelEditor::SaveData(const QString& file) {
 void ElmLevelEditor::SelectLevel(int level) {
     grid_.setCurrentLevel(level);
     ColourLevels();
-    PBoxElmts->update();
+    elementGrid_->update();
     ShowGridCounts();
 }
 
 void ElmLevelEditor::ClickCell(int cell) {
     grid_.Click(cell);
-    PBoxElmts->update();
+    elementGrid_->update();
     ShowGridCounts();
 }
 
 void ElmLevelEditor::ShowCounts(const QStringList& counts) {
-    FrmLevel->ShowCounts(counts);
+    levelFrame_->ShowCounts(counts);
 }
 
 void ElmLevelEditor::ShowGridCounts() {
     QStringList counts;
     for (int k = 0; k < 4; ++k)
         counts.append(QString::number(grid_.Count(k)));
-    FrmLevel->ShowCounts(counts);
+    levelFrame_->ShowCounts(counts);
 }
 
 void ElmLevelEditor::ColourLevels() {
-    FrmLevel->ShowChosen(grid_.currentLevel());
+    levelFrame_->ShowChosen(grid_.currentLevel());
 }
 
 QImage ElmLevelEditor::GridImage(qreal scale) const {
@@ -223,7 +223,7 @@ void ElmLevelEditor::showEvent(QShowEvent* event) {
         placed_ = true;
         CentreOnScreen(*this);
     }
-    PBoxElmts->update();
+    elementGrid_->update();
     ShowGridCounts();
 }
 

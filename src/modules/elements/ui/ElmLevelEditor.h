@@ -38,16 +38,8 @@ public:
     void ClickCell(int cell);
 
     const ElementLevelGrid& grid() const { return grid_; }
-    // The grid picture PBoxElmts at its drawing size.
+    // The grid picture elementGrid_ at its drawing size.
     QImage GridImage(qreal scale = 1) const;
-
-    QWidget* PBoxElmts = nullptr;
-    LevelCountFrame* FrmLevel = nullptr;
-    QPushButton* CmdBuild = nullptr;
-    QPushButton* CmdLoad = nullptr;
-    QPushButton* CmdSave = nullptr;
-    QPushButton* CmdResetDefault = nullptr;
-    QPushButton* CmdApply = nullptr;
 
     static constexpr int GridWidth = 451;
     static constexpr int GridHeight = 211;
@@ -73,4 +65,11 @@ private:
     bool placed_ = false;
     ElementEditorMemory* memory_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    QWidget* elementGrid_ = nullptr;
+    LevelCountFrame* levelFrame_ = nullptr;
+    QPushButton* buildButton_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* defaultButton_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
 };

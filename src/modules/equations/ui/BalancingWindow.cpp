@@ -34,10 +34,10 @@ BalancingWindow::BalancingWindow(AppState& state, Services& services, QWidget* p
     auto* layout = new QVBoxLayout(contentArea());
     layout->setContentsMargins(0, 0, 0, 0);
 
-    frame2_ = new QGroupBox(contentArea());
-    frame2_->setObjectName(QStringLiteral("Frame2"));
-    auto* frame2Layout = new QVBoxLayout(frame2_);
-    lblFro_ = new QLabel(frame2_);
+    taskFrame_ = new QGroupBox(contentArea());
+    taskFrame_->setObjectName(QStringLiteral("Frame2"));
+    auto* taskLayout = new QVBoxLayout(taskFrame_);
+    lblFro_ = new QLabel(taskFrame_);
     lblFro_->setObjectName(QStringLiteral("LblFro"));
     lblFro_->setWordWrap(true);
     lblFro_->setMinimumHeight(44);
@@ -45,8 +45,8 @@ BalancingWindow::BalancingWindow(AppState& state, Services& services, QWidget* p
     QFont taskFont = lblFro_->font();
     taskFont.setPointSize(10);
     lblFro_->setFont(taskFont);
-    frame2Layout->addWidget(lblFro_);
-    layout->addWidget(frame2_);
+    taskLayout->addWidget(lblFro_);
+    layout->addWidget(taskFrame_);
 
     QPushButton* next = ReleaseCmdSuite();
     auto* nextRow = new QHBoxLayout;
@@ -54,21 +54,21 @@ BalancingWindow::BalancingWindow(AppState& state, Services& services, QWidget* p
     nextRow->addWidget(next);
     layout->addLayout(nextRow);
 
-    frame1_ = new QGroupBox(contentArea());
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* frame1Layout = new QVBoxLayout(frame1_);
-    rtfEquation_ = new RichTextBox(frame1_);
+    equationFrame_ = new QGroupBox(contentArea());
+    equationFrame_->setObjectName(QStringLiteral("Frame1"));
+    auto* equationLayout = new QVBoxLayout(equationFrame_);
+    rtfEquation_ = new RichTextBox(equationFrame_);
     rtfEquation_->setObjectName(QStringLiteral("RtfEquation"));
     rtfEquation_->setReadOnly(true);
     rtfEquation_->setAccessibleName(EquationData::Texts().text(state, 7));
-    frame1Layout->addWidget(rtfEquation_);
-    layout->addWidget(frame1_);
+    equationLayout->addWidget(rtfEquation_);
+    layout->addWidget(equationFrame_);
     layout->addStretch(1);
 
-    frame2_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state, 65));
-    frame1_->setTitle(EquationData::Texts().text(state, 7));
-    frame1_->hide();
-    frame2_->hide();
+    taskFrame_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state, 65));
+    equationFrame_->setTitle(EquationData::Texts().text(state, 7));
+    equationFrame_->hide();
+    taskFrame_->hide();
     cmdSuite()->hide();
     contentArea()->setMinimumWidth(640);
 
@@ -87,8 +87,8 @@ BalancingWindow::~BalancingWindow() = default;
 void BalancingWindow::DrawBalancingExercise() {
     AppState& s = state();
     input_->SetSolveShown(false);
-    frame1_->hide();
-    frame2_->hide();
+    equationFrame_->hide();
+    taskFrame_->hide();
     lblFro_->clear();
 
     const BalancingDrawn drawn = exercise_.Draw();
@@ -99,19 +99,19 @@ void BalancingWindow::DrawBalancingExercise() {
                          drawn.replacedRowsToTell);
     equation_ = drawn.equation;
     lblFro_->setText(drawn.taskSentence);
-    frame1_->setTitle(EquationData::Texts().text(s, 7));
+    equationFrame_->setTitle(EquationData::Texts().text(s, 7));
     lblFro_->show();
-    frame2_->show();
+    taskFrame_->show();
 
     ShowSessionStatus();
     (void)CollectReactantElements(equation_);
 
     // The dialog opens 45 pixels below the task frame.
-    const int frameBottom = frame2_->mapToGlobal(QPoint(0, frame2_->height())).y();
+    const int frameBottom = taskFrame_->mapToGlobal(QPoint(0, taskFrame_->height())).y();
     input_->LayoutCoefficientInput(PixelsToTwips(frameBottom + 45));
     input_->exec();
 
-    frame1_->show();
+    equationFrame_->show();
 }
 
 void BalancingWindow::LevelDefClicked() {

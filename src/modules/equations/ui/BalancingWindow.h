@@ -41,8 +41,8 @@ private:
     CoefficientDialog* input_ = nullptr;    // created once, kept
     EquationLevelEditor* editor_ = nullptr; // created on first use, kept
     std::shared_ptr<EquationLevelEditorMemory> editorMemory_;
-    QGroupBox* frame2_ = nullptr;
+    QGroupBox* taskFrame_ = nullptr;
     QLabel* lblFro_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
+    QGroupBox* equationFrame_ = nullptr;
     RichTextBox* rtfEquation_ = nullptr;
 };

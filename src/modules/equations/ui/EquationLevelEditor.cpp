@@ -68,14 +68,14 @@ EquationLevelEditor::EquationLevelEditor(const EquationLevelFileKind& kind, AppS
     cmdSave_ = makeButton("CmdSave");
     cmdDefault_ = makeButton("CmdDefault");
     cmdApply_ = makeButton("CmdApply");
-    command1_ = makeButton("Command1");
-    command1_->setDefault(true);
+    okButton_ = makeButton("Command1");
+    okButton_->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdLoad_, cmdSave_, cmdDefault_, cmdApply_})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    buttons->addWidget(command1_);
+    buttons->addWidget(okButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstAll_, 1);
@@ -99,7 +99,7 @@ EquationLevelEditor::EquationLevelEditor(const EquationLevelFileKind& kind, AppS
     connect(cmdSave_, &QPushButton::clicked, this, &EquationLevelEditor::SaveClicked);
     connect(cmdDefault_, &QPushButton::clicked, this, &EquationLevelEditor::DefaultClicked);
     connect(cmdApply_, &QPushButton::clicked, this, &EquationLevelEditor::ApplyClicked);
-    connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     ApplyCaptions();
     if (memory_ != nullptr && memory_->set.has_value()) {
@@ -125,7 +125,7 @@ void EquationLevelEditor::ApplyCaptions() {
     cmdSave_->setText(MainText(state_, 134));
     cmdDefault_->setText(MainText(state_, 135));
     cmdApply_->setText(MainText(state_, 136));
-    command1_->setText(QStringLiteral("OK"));
+    okButton_->setText(QStringLiteral("OK"));
 }
 
 void EquationLevelEditor::Init() {

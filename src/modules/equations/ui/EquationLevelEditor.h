@@ -76,7 +76,7 @@ private:
     QPushButton* cmdSave_ = nullptr;
     QPushButton* cmdDefault_ = nullptr;
     QPushButton* cmdApply_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     QMenu* mnulevel_ = nullptr;
     std::array<QAction*, EquationLevelSet::LevelCount> mnulevelItems_{};
 

@@ -70,10 +70,11 @@ EquationSetupWindow::EquationSetupWindow(AppState& state, Services& services, QW
     auto* layout = new QVBoxLayout(contentArea());
     layout->setContentsMargins(0, 0, 0, 0);
 
-    frame1_ = new QGroupBox(TextTable(QStringLiteral("FrmElmData")).text(state, 65), contentArea());
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* frame1Layout = new QVBoxLayout(frame1_);
-    lblFro_ = new QLabel(frame1_);
+    taskFrame_ =
+        new QGroupBox(TextTable(QStringLiteral("FrmElmData")).text(state, 65), contentArea());
+    taskFrame_->setObjectName(QStringLiteral("Frame1"));
+    auto* taskLayout = new QVBoxLayout(taskFrame_);
+    lblFro_ = new QLabel(taskFrame_);
     lblFro_->setObjectName(QStringLiteral("LblFro"));
     lblFro_->setWordWrap(true);
     lblFro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -82,8 +83,8 @@ EquationSetupWindow::EquationSetupWindow(AppState& state, Services& services, QW
     taskFont.setPointSize(10);
     lblFro_->setFont(taskFont);
     lblFro_->setMinimumHeight(3 * QFontMetrics(taskFont).lineSpacing() + 4);
-    frame1Layout->addWidget(lblFro_);
-    layout->addWidget(frame1_);
+    taskLayout->addWidget(lblFro_);
+    layout->addWidget(taskFrame_);
 
     QPushButton* next = ReleaseCmdSuite();
     auto* nextRow = new QHBoxLayout;
@@ -125,7 +126,7 @@ EquationSetupWindow::EquationSetupWindow(AppState& state, Services& services, QW
     eqnLayout->addWidget(rtfEquation_);
     layout->addWidget(fraeqn_);
 
-    for (QWidget* w : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(next),
+    for (QWidget* w : {static_cast<QWidget*>(taskFrame_), static_cast<QWidget*>(next),
                        static_cast<QWidget*>(fraedukt_), static_cast<QWidget*>(fraprodukt_),
                        static_cast<QWidget*>(fraeqn_)}) {
         KeepPlaceWhenHidden(w);
@@ -151,7 +152,7 @@ void EquationSetupWindow::ClearBoxes() {
 }
 
 int EquationSetupWindow::DialogTop() const {
-    return frame1_->mapToGlobal(QPoint(0, frame1_->height())).y() + 45;
+    return taskFrame_->mapToGlobal(QPoint(0, taskFrame_->height())).y() + 45;
 }
 
 void EquationSetupWindow::StartTest() {
@@ -171,7 +172,7 @@ void EquationSetupWindow::PresentExercise() {
     fraeqn_->hide();
     fraedukt_->hide();
     fraprodukt_->hide();
-    frame1_->hide();
+    taskFrame_->hide();
     lblFro_->clear();
     ClearBoxes();
     rtfEquation_->clear();
@@ -181,7 +182,7 @@ void EquationSetupWindow::PresentExercise() {
         ShowReplacedRows(services().host, state().LangIndex, exercise_.levelFilePath(),
                          exercise_.replacedRowsToTell());
     lblFro_->setText(exercise_.taskSentence());
-    frame1_->show();
+    taskFrame_->show();
     ShowSessionStatus();
     FocusNext();
 }

@@ -54,7 +54,7 @@ private:
     CoefficientDialog* input_ = nullptr;    // created once, kept
     EquationLevelEditor* editor_ = nullptr; // created on first use, kept
     std::shared_ptr<EquationLevelEditorMemory> editorMemory_;
-    QGroupBox* frame1_ = nullptr;
+    QGroupBox* taskFrame_ = nullptr;
     QLabel* lblFro_ = nullptr;
     QGroupBox* fraedukt_ = nullptr;
     QGroupBox* fraprodukt_ = nullptr;

@@ -79,51 +79,51 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
         });
         return c;
     };
-    PboxCation = canvas(Grid::Cations, "PboxCation");
-    PboxAnion = canvas(Grid::Anions, "PboxAnion");
-    LblCations = new QLabel(this);
-    LblCations->setObjectName(QStringLiteral("LblCations"));
-    LblAnions = new QLabel(this);
-    LblAnions->setObjectName(QStringLiteral("LblAnions"));
-    LblCations->setBuddy(PboxCation);
-    LblAnions->setBuddy(PboxAnion);
+    cationGrid_ = canvas(Grid::Cations, "PboxCation");
+    anionGrid_ = canvas(Grid::Anions, "PboxAnion");
+    cationsLabel_ = new QLabel(this);
+    cationsLabel_->setObjectName(QStringLiteral("LblCations"));
+    anionsLabel_ = new QLabel(this);
+    anionsLabel_->setObjectName(QStringLiteral("LblAnions"));
+    cationsLabel_->setBuddy(cationGrid_);
+    anionsLabel_->setBuddy(anionGrid_);
 
-    FrmLevel = new LevelCountFrame(this, /*countsColoured=*/false);
-    connect(FrmLevel, &LevelCountFrame::levelChosen, this, &ForLevelEditor::SelectLevel);
-    QGridLayout* levels = FrmLevel->grid();
-    ChkWater = new QCheckBox(FrmLevel);
-    ChkWater->setObjectName(QStringLiteral("ChkWater"));
-    ChkWater->setAccessibleName(QStringLiteral("+ (x H2O)"));
-    LblWater = new QLabel(FrmLevel);
-    LblWater->setObjectName(QStringLiteral("LblWater"));
-    LblWater->setTextFormat(Qt::RichText);
-    LblWater->setText(QStringLiteral("+ (x H<sub>2</sub>O)"));
-    LblWater->installEventFilter(this);
+    levelFrame_ = new LevelCountFrame(this, /*countsColoured=*/false);
+    connect(levelFrame_, &LevelCountFrame::levelChosen, this, &ForLevelEditor::SelectLevel);
+    QGridLayout* levels = levelFrame_->grid();
+    waterBox_ = new QCheckBox(levelFrame_);
+    waterBox_->setObjectName(QStringLiteral("ChkWater"));
+    waterBox_->setAccessibleName(QStringLiteral("+ (x H2O)"));
+    waterLabel_ = new QLabel(levelFrame_);
+    waterLabel_->setObjectName(QStringLiteral("LblWater"));
+    waterLabel_->setTextFormat(Qt::RichText);
+    waterLabel_->setText(QStringLiteral("+ (x H<sub>2</sub>O)"));
+    waterLabel_->installEventFilter(this);
     auto* water = new QHBoxLayout;
-    water->addWidget(ChkWater);
-    water->addWidget(LblWater);
+    water->addWidget(waterBox_);
+    water->addWidget(waterLabel_);
     water->addStretch(1);
     levels->addLayout(water, 4, 0, 1, 2);
-    ChkWater->setChecked(memory_.withHydrates);
-    connect(ChkWater, &QCheckBox::toggled, this, [this](bool on) { memory_.withHydrates = on; });
+    waterBox_->setChecked(memory_.withHydrates);
+    connect(waterBox_, &QCheckBox::toggled, this, [this](bool on) { memory_.withHydrates = on; });
 
-    CmdBuild = NamedButton("CmdBuild", this);
-    LstBuild = new QListWidget(this);
-    LstBuild->setObjectName(QStringLiteral("LstBuild"));
-    LstBuild->setFixedWidth(170);
-    LstBuild->addItems(memory_.marks.built());
-    CmdLoad = NamedButton("CmdLoad", this);
-    CmdSave = NamedButton("CmdSave", this);
-    CmdResetDefault = NamedButton("CmdResetDefault", this);
-    CmdApply = NamedButton("CmdApply", this);
+    buildButton_ = NamedButton("CmdBuild", this);
+    buildList_ = new QListWidget(this);
+    buildList_->setObjectName(QStringLiteral("LstBuild"));
+    buildList_->setFixedWidth(170);
+    buildList_->addItems(memory_.marks.built());
+    loadButton_ = NamedButton("CmdLoad", this);
+    saveButton_ = NamedButton("CmdSave", this);
+    defaultButton_ = NamedButton("CmdResetDefault", this);
+    applyButton_ = NamedButton("CmdApply", this);
     okButton_ = NamedButton("CmdOk", this);
     okButton_->setText(QStringLiteral("&OK"));
     okButton_->setDefault(true);
-    connect(CmdBuild, &QPushButton::clicked, this, &ForLevelEditor::BuildLevel);
-    connect(CmdLoad, &QPushButton::clicked, this, &ForLevelEditor::LoadClicked);
-    connect(CmdSave, &QPushButton::clicked, this, &ForLevelEditor::SaveClicked);
-    connect(CmdResetDefault, &QPushButton::clicked, this, &ForLevelEditor::ResetDefaultClicked);
-    connect(CmdApply, &QPushButton::clicked, this, &ForLevelEditor::ApplyClicked);
+    connect(buildButton_, &QPushButton::clicked, this, &ForLevelEditor::BuildLevel);
+    connect(loadButton_, &QPushButton::clicked, this, &ForLevelEditor::LoadClicked);
+    connect(saveButton_, &QPushButton::clicked, this, &ForLevelEditor::SaveClicked);
+    connect(defaultButton_, &QPushButton::clicked, this, &ForLevelEditor::ResetDefaultClicked);
+    connect(applyButton_, &QPushButton::clicked, this, &ForLevelEditor::ApplyClicked);
     connect(okButton_, &QPushButton::clicked, this, &ForLevelEditor::OkClicked);
 
     auto column = [](QWidget* heading, QWidget* body) {
@@ -134,15 +134,15 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
         return c;
     };
     auto* side = new QVBoxLayout;
-    side->addWidget(FrmLevel);
-    side->addWidget(CmdBuild);
-    side->addWidget(LstBuild, 1);
+    side->addWidget(levelFrame_);
+    side->addWidget(buildButton_);
+    side->addWidget(buildList_, 1);
     auto* top = new QHBoxLayout;
-    top->addLayout(column(LblCations, PboxCation));
-    top->addLayout(column(LblAnions, PboxAnion));
+    top->addLayout(column(cationsLabel_, cationGrid_));
+    top->addLayout(column(anionsLabel_, anionGrid_));
     top->addLayout(side);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {CmdLoad, CmdSave, CmdResetDefault, CmdApply})
+    for (QPushButton* b : {loadButton_, saveButton_, defaultButton_, applyButton_})
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(okButton_);
@@ -151,13 +151,13 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(PboxCation, PboxAnion);
-    setTabOrder(PboxAnion, FrmLevel->levelLabel(0));
+    setTabOrder(cationGrid_, anionGrid_);
+    setTabOrder(anionGrid_, levelFrame_->levelLabel(0));
     for (int k = 0; k < 3; ++k)
-        setTabOrder(FrmLevel->levelLabel(k), FrmLevel->levelLabel(k + 1));
-    setTabOrder(FrmLevel->levelLabel(3), ChkWater);
-    setTabOrder(ChkWater, CmdBuild);
-    setTabOrder(CmdBuild, LstBuild);
+        setTabOrder(levelFrame_->levelLabel(k), levelFrame_->levelLabel(k + 1));
+    setTabOrder(levelFrame_->levelLabel(3), waterBox_);
+    setTabOrder(waterBox_, buildButton_);
+    setTabOrder(buildButton_, buildList_);
 
     ApplyTexts();
     ColourLevels();
@@ -168,12 +168,12 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
 void ForLevelEditor::ApplyTexts() {
     setWindowTitle(MainText(state_, 64) + PunctuationMark(state_, u':') + u' ' +
                    MainText(state_, 131));
-    CmdBuild->setText(MainText(state_, 132));
-    FrmLevel->ApplyTexts(state_);
-    CmdLoad->setText(MainText(state_, 133));
-    CmdSave->setText(MainText(state_, 134));
-    CmdResetDefault->setText(MainText(state_, 135));
-    CmdApply->setText(MainText(state_, 136));
+    buildButton_->setText(MainText(state_, 132));
+    levelFrame_->ApplyTexts(state_);
+    loadButton_->setText(MainText(state_, 133));
+    saveButton_->setText(MainText(state_, 134));
+    defaultButton_->setText(MainText(state_, 135));
+    applyButton_->setText(MainText(state_, 136));
     DrawSymbolGrids();
 }
 
@@ -213,33 +213,33 @@ QImage ForLevelEditor::GridImage(Grid grid, qreal scale) const {
 }
 
 void ForLevelEditor::DrawSymbolGrids() {
-    PboxCation->ShowFocusCell();
-    PboxAnion->ShowFocusCell();
+    cationGrid_->ShowFocusCell();
+    anionGrid_->ShowFocusCell();
     const FormulaLevelMarks& marks = memory_.marks;
-    LblCations->setText(QString::number(marks.MarkedCount(Grid::Cations)) +
-                        ByLanguage(state_, QStringLiteral(" Kationen ausgewählt."),
-                                   QStringLiteral(" cations sélectionnés."),
-                                   QStringLiteral(" cations selected.")));
-    LblAnions->setText(QString::number(marks.MarkedCount(Grid::Anions)) +
-                       ByLanguage(state_, QStringLiteral(" Anionen ausgewählt."),
-                                  QStringLiteral(" anions sélectionnés."),
-                                  QStringLiteral(" anions selected.")));
-    PboxCation->setAccessibleName(LblCations->text());
-    PboxAnion->setAccessibleName(LblAnions->text());
+    cationsLabel_->setText(QString::number(marks.MarkedCount(Grid::Cations)) +
+                           ByLanguage(state_, QStringLiteral(" Kationen ausgewählt."),
+                                      QStringLiteral(" cations sélectionnés."),
+                                      QStringLiteral(" cations selected.")));
+    anionsLabel_->setText(QString::number(marks.MarkedCount(Grid::Anions)) +
+                          ByLanguage(state_, QStringLiteral(" Anionen ausgewählt."),
+                                     QStringLiteral(" anions sélectionnés."),
+                                     QStringLiteral(" anions selected.")));
+    cationGrid_->setAccessibleName(cationsLabel_->text());
+    anionGrid_->setAccessibleName(anionsLabel_->text());
 }
 
 void ForLevelEditor::ShowCounts() {
     QStringList counts;
     for (int k = 0; k < 4; ++k)
         counts.append(QString::number(memory_.lists.count(k)));
-    FrmLevel->ShowCounts(counts);
+    levelFrame_->ShowCounts(counts);
 }
 
 void ForLevelEditor::ColourLevels() {
-    FrmLevel->ShowChosen(memory_.marks.selectedLevel());
+    levelFrame_->ShowChosen(memory_.marks.selectedLevel());
     // The built list holds the compounds of the level being edited.
-    LstBuild->setAccessibleName(MainText(state_, 13) + u' ' +
-                                MainText(state_, memory_.marks.selectedLevel()));
+    buildList_->setAccessibleName(MainText(state_, 13) + u' ' +
+                                  MainText(state_, memory_.marks.selectedLevel()));
 }
 
 void ForLevelEditor::SelectLevel(int level) {
@@ -257,8 +257,8 @@ void ForLevelEditor::ToggleSymbol(Grid grid, int index) {
 void ForLevelEditor::BuildLevel() {
     if (memory_.marks.BuildLevel(memory_.lists, memory_.withHydrates)) {
         memory_.unapplied = true;
-        LstBuild->clear();
-        LstBuild->addItems(memory_.marks.built());
+        buildList_->clear();
+        buildList_->addItems(memory_.marks.built());
     }
     ShowCounts();
     DrawSymbolGrids();
@@ -372,8 +372,8 @@ void ForLevelEditor::showEvent(QShowEvent* event) {
 }
 
 bool ForLevelEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LblWater && event->type() == QEvent::MouseButtonPress) {
-        ChkWater->toggle();
+    if (watched == waterLabel_ && event->type() == QEvent::MouseButtonPress) {
+        waterBox_->toggle();
         return true;
     }
     return QDialog::eventFilter(watched, event);

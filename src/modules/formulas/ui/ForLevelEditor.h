@@ -43,20 +43,6 @@ public:
     static constexpr int GridWidth = 251;
     static constexpr int GridHeight = 271;
 
-    GridCanvas* PboxCation = nullptr;
-    GridCanvas* PboxAnion = nullptr;
-    QLabel* LblCations = nullptr;
-    QLabel* LblAnions = nullptr;
-    LevelCountFrame* FrmLevel = nullptr;
-    QCheckBox* ChkWater = nullptr;
-    QLabel* LblWater = nullptr;
-    QPushButton* CmdBuild = nullptr;
-    QListWidget* LstBuild = nullptr;
-    QPushButton* CmdLoad = nullptr;
-    QPushButton* CmdSave = nullptr;
-    QPushButton* CmdResetDefault = nullptr;
-    QPushButton* CmdApply = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,4 +59,17 @@ private:
     FormulaEditorMemory& memory_;
     bool placed_ = false;
     QPushButton* okButton_ = nullptr;
+    GridCanvas* cationGrid_ = nullptr;
+    GridCanvas* anionGrid_ = nullptr;
+    QLabel* cationsLabel_ = nullptr;
+    QLabel* anionsLabel_ = nullptr;
+    LevelCountFrame* levelFrame_ = nullptr;
+    QCheckBox* waterBox_ = nullptr;
+    QLabel* waterLabel_ = nullptr;
+    QPushButton* buildButton_ = nullptr;
+    QListWidget* buildList_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* defaultButton_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
 };

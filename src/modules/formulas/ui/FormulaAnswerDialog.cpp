@@ -52,9 +52,10 @@ FormulaAnswerDialog::FormulaAnswerDialog(AppState& state, Services& services,
 
     for (int i = 0; i < 2; ++i) {
         const int y = RowTop + i * RowPitch;
-        txtSym1_[i] = FormulaBox(this, QStringLiteral("TxtSym1%1").arg(i), BoxLeft, y, BoxWidth);
-        txtSym2_[i] = FormulaBox(this, QStringLiteral("TxtSym2%1").arg(i),
-                                 BoxLeft + BoxWidth + BoxGap, y, BoxWidth);
+        firstComponent_[i] =
+            FormulaBox(this, QStringLiteral("TxtSym1%1").arg(i), BoxLeft, y, BoxWidth);
+        secondComponent_[i] = FormulaBox(this, QStringLiteral("TxtSym2%1").arg(i),
+                                         BoxLeft + BoxWidth + BoxGap, y, BoxWidth);
     }
     txtFormel_ = FormulaBox(this, QStringLiteral("TxtFormel"), BoxLeft, RowTop + 2 * RowPitch,
                             2 * BoxWidth + BoxGap);
@@ -64,21 +65,21 @@ FormulaAnswerDialog::FormulaAnswerDialog(AppState& state, Services& services,
 
     QPushButton* ok = AddOkButton([this] { CheckFormulaAnswer(); }, {.rightButtonSilent = true});
     ok->setGeometry((DialogWidth - 100) / 2, RowTop + 4 * RowPitch + 6, 100, 28);
-    Register(static_cast<int>(FormulaField::Symbol1), txtSym1_[0]);
-    Register(static_cast<int>(FormulaField::Symbol2), txtSym2_[0]);
-    Register(static_cast<int>(FormulaField::Valence1), txtSym1_[1]);
-    Register(static_cast<int>(FormulaField::Valence2), txtSym2_[1]);
+    Register(static_cast<int>(FormulaField::Symbol1), firstComponent_[0]);
+    Register(static_cast<int>(FormulaField::Symbol2), secondComponent_[0]);
+    Register(static_cast<int>(FormulaField::Valence1), firstComponent_[1]);
+    Register(static_cast<int>(FormulaField::Valence2), secondComponent_[1]);
     Register(static_cast<int>(FormulaField::Formula), txtFormel_);
     Register(static_cast<int>(FormulaField::Name), txtNumm_);
 
-    symbolsLabel_->setBuddy(txtSym1_[0]);
-    valencesLabel_->setBuddy(txtSym1_[1]);
+    symbolsLabel_->setBuddy(firstComponent_[0]);
+    valencesLabel_->setBuddy(firstComponent_[1]);
     formulaLabel_->setBuddy(txtFormel_);
     nameLabel_->setBuddy(txtNumm_);
-    setTabOrder(txtSym1_[0], txtSym2_[0]);
-    setTabOrder(txtSym2_[0], txtSym1_[1]);
-    setTabOrder(txtSym1_[1], txtSym2_[1]);
-    setTabOrder(txtSym2_[1], txtFormel_);
+    setTabOrder(firstComponent_[0], secondComponent_[0]);
+    setTabOrder(secondComponent_[0], firstComponent_[1]);
+    setTabOrder(firstComponent_[1], secondComponent_[1]);
+    setTabOrder(secondComponent_[1], txtFormel_);
     setTabOrder(txtFormel_, txtNumm_);
     setTabOrder(txtNumm_, ok);
 
@@ -102,14 +103,15 @@ void FormulaAnswerDialog::Prepare() {
     const QString second =
         QStringLiteral(" – ") + ByLanguage(s, QStringLiteral("zweites"), QStringLiteral("second"),
                                            QStringLiteral("second"));
-    txtSym1_[0]->setAccessibleName(text(2) + first);
-    txtSym2_[0]->setAccessibleName(text(2) + second);
-    txtSym1_[1]->setAccessibleName(text(5) + first);
-    txtSym2_[1]->setAccessibleName(text(5) + second);
+    firstComponent_[0]->setAccessibleName(text(2) + first);
+    secondComponent_[0]->setAccessibleName(text(2) + second);
+    firstComponent_[1]->setAccessibleName(text(5) + first);
+    secondComponent_[1]->setAccessibleName(text(5) + second);
     txtFormel_->setAccessibleName(text(14));
     txtNumm_->setAccessibleName(text(9));
 
-    for (RichTextBox* box : {txtSym1_[0], txtSym2_[0], txtSym1_[1], txtSym2_[1], txtFormel_})
+    for (RichTextBox* box : {firstComponent_[0], secondComponent_[0], firstComponent_[1],
+                             secondComponent_[1], txtFormel_})
         box->clear();
     txtNumm_->clear();
 
@@ -129,15 +131,15 @@ void FormulaAnswerDialog::Prepare() {
 void FormulaAnswerDialog::showEvent(QShowEvent* event) {
     AnswerDialog::showEvent(event);
     CentreOnScreen(*this);
-    txtSym1_[0]->setFocus();
+    firstComponent_[0]->setFocus();
 }
 
 FormulaAnswer FormulaAnswerDialog::Answer() const {
     FormulaAnswer a;
-    a.symbol1 = txtSym1_[0]->plainText();
-    a.symbol2 = txtSym2_[0]->plainText();
-    a.valence1 = txtSym1_[1]->plainText();
-    a.valence2 = txtSym2_[1]->plainText();
+    a.symbol1 = firstComponent_[0]->plainText();
+    a.symbol2 = secondComponent_[0]->plainText();
+    a.valence1 = firstComponent_[1]->plainText();
+    a.valence2 = secondComponent_[1]->plainText();
     a.formula = txtFormel_->plainText();
     a.name = txtNumm_->text();
     return a;

@@ -36,8 +36,8 @@ private:
     const FormulaExercise& exercise_;
     // Controls; their objectNames are the system names (Label1 .. Label4
     // caption the rows).
-    RichTextBox* txtSym1_[2] = {}; // symbol, valence
-    RichTextBox* txtSym2_[2] = {};
+    RichTextBox* firstComponent_[2] = {}; // symbol, valence
+    RichTextBox* secondComponent_[2] = {};
     RichTextBox* txtFormel_ = nullptr;
     QLineEdit* txtNumm_ = nullptr;
     QLabel* symbolsLabel_ = nullptr;

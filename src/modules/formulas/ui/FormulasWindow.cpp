@@ -145,10 +145,10 @@ void FormulasWindow::BuildSolutionPanel() {
     valueFont.setBold(true);
     // Texts sit 2 pixels inside a rich-text box: the box starts 2 pixels early
     // so symbols, valences and arrows line up.
-    rtfS1_ = ShownFormula("RtfS1", SymbolColour, panel);
-    rtfS2_ = ShownFormula("RtfS2", SymbolColour, panel);
-    rtfS1_->setGeometry(valueLeft - 2, steps[0].top, SecondColumn, 24);
-    rtfS2_->setGeometry(valueLeft + SecondColumn - 2, steps[0].top, 80, 24);
+    firstSymbol_ = ShownFormula("RtfS1", SymbolColour, panel);
+    secondSymbol_ = ShownFormula("RtfS2", SymbolColour, panel);
+    firstSymbol_->setGeometry(valueLeft - 2, steps[0].top, SecondColumn, 24);
+    secondSymbol_->setGeometry(valueLeft + SecondColumn - 2, steps[0].top, 80, 24);
     for (int i = 0; i < 6; ++i) {
         lblV_[i] = NamedLabel(QStringLiteral("LblV%1").arg(i + 1), panel);
         lblV_[i]->setFont(valueFont);
@@ -158,9 +158,9 @@ void FormulasWindow::BuildSolutionPanel() {
         lblV_[i]->setGeometry(valueLeft + (i % 2) * SecondColumn, steps[1 + i / 2].top, ValueWidth,
                               22);
     }
-    pic1_ = NamedLabel(QStringLiteral("Pic1"), panel);
-    pic1_->setGeometry(valueLeft, steps[1].top - 16, ArrowsWidth, ArrowsHeight);
-    pic1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    crossingArrows_ = NamedLabel(QStringLiteral("Pic1"), panel);
+    crossingArrows_->setGeometry(valueLeft, steps[1].top - 16, ArrowsWidth, ArrowsHeight);
+    crossingArrows_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     rtfFormel_ = ShownFormula("RtfFormel", FormulaColour, panel);
     rtfFormel_->setGeometry(valueLeft - 2, steps[4].top, 160, 24);
@@ -216,15 +216,15 @@ void FormulasWindow::RunExercise() {
 }
 
 void FormulasWindow::ShowSolution(const FormulaSolution& solution) {
-    rtfS1_->setFormulaText(solution.symbol1);
-    rtfS2_->setFormulaText(solution.symbol2);
+    firstSymbol_->setFormulaText(solution.symbol1);
+    secondSymbol_->setFormulaText(solution.symbol2);
     const QString values[6] = {solution.valence1,   solution.valence2,    solution.exchanged1,
                                solution.exchanged2, solution.simplified1, solution.simplified2};
     for (int i = 0; i < 6; ++i)
         lblV_[i]->setText(values[i]);
     arrows_ = DrawArrows(solution.symbol1, solution.symbol2);
     const QImage shown = DrawArrows(solution.symbol1, solution.symbol2, devicePixelRatioF());
-    pic1_->setPixmap(QPixmap::fromImage(shown));
+    crossingArrows_->setPixmap(QPixmap::fromImage(shown));
     rtfFormel_->setFormulaText(solution.formula);
     lblAusnahme_->setText(solution.exceptionNote);
     lblNumm_->setText(solution.name);

@@ -54,10 +54,10 @@ private:
     QGroupBox* fraFro_ = nullptr;
     QLabel* lblFro_ = nullptr;
     QGroupBox* solutionFrame_ = nullptr;
-    RichTextBox* rtfS1_ = nullptr;
-    RichTextBox* rtfS2_ = nullptr;
+    RichTextBox* firstSymbol_ = nullptr;
+    RichTextBox* secondSymbol_ = nullptr;
     QLabel* lblV_[6] = {}; // LblV1 .. LblV6
-    QLabel* pic1_ = nullptr;
+    QLabel* crossingArrows_ = nullptr;
     RichTextBox* rtfFormel_ = nullptr;
     QLabel* lblAusnahme_ = nullptr;
     QLabel* lblNumm_ = nullptr;

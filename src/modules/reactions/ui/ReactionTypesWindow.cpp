@@ -56,8 +56,8 @@ ReactionTypesWindow::ReactionTypesWindow(AppState& state, Services& services, QW
     auto* layout = new QVBoxLayout(contentArea());
     layout->setContentsMargins(0, 0, 0, 0);
 
-    frame4_ = Named<QGroupBox>("Frame4", contentArea());
-    lblFro_ = new QLabel(frame4_);
+    taskFrame_ = Named<QGroupBox>("Frame4", contentArea());
+    lblFro_ = new QLabel(taskFrame_);
     lblFro_->setObjectName(QStringLiteral("LblFro"));
     lblFro_->setWordWrap(true);
     lblFro_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -66,8 +66,8 @@ ReactionTypesWindow::ReactionTypesWindow(AppState& state, Services& services, QW
     lblFro_->setFont(taskFont);
     // Three lines, so the window keeps its size from one sentence to the next.
     lblFro_->setFixedHeight(QFontMetrics(taskFont).lineSpacing() * 3 + 4);
-    (new QVBoxLayout(frame4_))->addWidget(lblFro_);
-    layout->addWidget(frame4_);
+    (new QVBoxLayout(taskFrame_))->addWidget(lblFro_);
+    layout->addWidget(taskFrame_);
 
     QPushButton* next = ReleaseCmdSuite();
     // The frames below stay where they are when Next hides at the end of a
@@ -78,40 +78,40 @@ ReactionTypesWindow::ReactionTypesWindow(AppState& state, Services& services, QW
     nextRow->addWidget(next);
     layout->addLayout(nextRow);
 
-    frame1_ = Named<QGroupBox>("Frame1", contentArea());
-    lblart_ = new QLabel(frame1_);
+    typeFrame_ = Named<QGroupBox>("Frame1", contentArea());
+    lblart_ = new QLabel(typeFrame_);
     lblart_->setObjectName(QStringLiteral("Lblart"));
-    (new QVBoxLayout(frame1_))->addWidget(lblart_);
-    layout->addWidget(frame1_);
+    (new QVBoxLayout(typeFrame_))->addWidget(lblart_);
+    layout->addWidget(typeFrame_);
 
-    frame2_ = Named<QGroupBox>("Frame2", contentArea());
-    rtfEquation_ = ResultBox("RtfEquation", frame2_);
-    (new QVBoxLayout(frame2_))->addWidget(rtfEquation_);
-    layout->addWidget(frame2_);
+    equationFrame_ = Named<QGroupBox>("Frame2", contentArea());
+    rtfEquation_ = ResultBox("RtfEquation", equationFrame_);
+    (new QVBoxLayout(equationFrame_))->addWidget(rtfEquation_);
+    layout->addWidget(equationFrame_);
 
-    frame3_ = Named<QGroupBox>("Frame3", contentArea());
-    auto* frame3Layout = new QVBoxLayout(frame3_);
-    lblLvl3Tip_ = new QLabel(frame3_);
+    ionicFrame_ = Named<QGroupBox>("Frame3", contentArea());
+    auto* ionicLayout = new QVBoxLayout(ionicFrame_);
+    lblLvl3Tip_ = new QLabel(ionicFrame_);
     lblLvl3Tip_->setObjectName(QStringLiteral("LblLvl3Tip"));
-    rtfEqtn_ = ResultBox("RtfEqtn", frame3_);
-    rtfEEqnIon_ = ResultBox("RtfEEqnIon", frame3_);
-    rtfEEqnIonS_ = ResultBox("RtfEEqnIonS", frame3_);
+    rtfEqtn_ = ResultBox("RtfEqtn", ionicFrame_);
+    rtfEEqnIon_ = ResultBox("RtfEEqnIon", ionicFrame_);
+    rtfEEqnIonS_ = ResultBox("RtfEEqnIonS", ionicFrame_);
     for (QWidget* w :
          std::initializer_list<QWidget*>{lblLvl3Tip_, rtfEqtn_, rtfEEqnIon_, rtfEEqnIonS_})
-        frame3Layout->addWidget(w);
-    layout->addWidget(frame3_);
+        ionicLayout->addWidget(w);
+    layout->addWidget(ionicFrame_);
     layout->addStretch(1);
     contentArea()->setFixedWidth(ContentWidth);
 
     // The default button takes Enter without doing anything, so a stray key
     // never skips a step.
-    command1_ = new QPushButton(this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setDefault(true);
-    command1_->setGeometry(-100, -100, 10, 10);
+    quietDefault_ = new QPushButton(this);
+    quietDefault_->setObjectName(QStringLiteral("Command1"));
+    quietDefault_->setDefault(true);
+    quietDefault_->setGeometry(-100, -100, 10, 10);
     // It takes the focus only when given it: Tab never stops on a button
     // nobody can see.
-    command1_->setFocusPolicy(Qt::ClickFocus);
+    quietDefault_->setFocusPolicy(Qt::ClickFocus);
 
     input_ = new CoefficientDialog(state, services, this);
     input_->SetEquation(exercise_.equation());
@@ -122,7 +122,8 @@ ReactionTypesWindow::ReactionTypesWindow(AppState& state, Services& services, QW
     });
 
     ApplyTexts();
-    for (QWidget* w : std::initializer_list<QWidget*>{frame1_, frame2_, frame3_, frame4_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{typeFrame_, equationFrame_, ionicFrame_, taskFrame_})
         w->hide();
     cmdSuite()->hide();
     ArrangeFramesForLevel();
@@ -131,10 +132,10 @@ ReactionTypesWindow::ReactionTypesWindow(AppState& state, Services& services, QW
 ReactionTypesWindow::~ReactionTypesWindow() = default;
 
 void ReactionTypesWindow::ApplyTexts() {
-    frame4_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state(), 65));
-    frame1_->setTitle(MainText(state(), 124));
-    frame2_->setTitle(MainText(state(), 125));
-    frame3_->setTitle(MainText(state(), 126));
+    taskFrame_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state(), 65));
+    typeFrame_->setTitle(MainText(state(), 124));
+    equationFrame_->setTitle(MainText(state(), 125));
+    ionicFrame_->setTitle(MainText(state(), 126));
     rtfEquation_->setAccessibleName(MainText(state(), 125));
     rtfEqtn_->setAccessibleName(MainText(state(), 125));
     rtfEEqnIon_->setAccessibleName(exercise_.Text(15));
@@ -143,10 +144,10 @@ void ReactionTypesWindow::ApplyTexts() {
 
 void ReactionTypesWindow::ArrangeFramesForLevel() {
     const bool max = state().LevelIndex >= 3;
-    KeepPlaceWhenHidden(frame4_, true);
-    KeepPlaceWhenHidden(frame1_, !max);
-    KeepPlaceWhenHidden(frame2_, !max);
-    KeepPlaceWhenHidden(frame3_, max);
+    KeepPlaceWhenHidden(taskFrame_, true);
+    KeepPlaceWhenHidden(typeFrame_, !max);
+    KeepPlaceWhenHidden(equationFrame_, !max);
+    KeepPlaceWhenHidden(ionicFrame_, max);
 }
 
 void ReactionTypesWindow::StartTest() {
@@ -158,11 +159,12 @@ void ReactionTypesWindow::StartTest() {
 }
 
 int ReactionTypesWindow::DialogTop() const {
-    return frame4_->mapToGlobal(QPoint(0, frame4_->height())).y() + TwipsToPixels(680);
+    return taskFrame_->mapToGlobal(QPoint(0, taskFrame_->height())).y() + TwipsToPixels(680);
 }
 
 void ReactionTypesWindow::DrawTipExercise() {
-    for (QWidget* w : std::initializer_list<QWidget*>{frame1_, frame2_, frame3_, frame4_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{typeFrame_, equationFrame_, ionicFrame_, taskFrame_})
         w->hide();
     lblLvl3Tip_->clear();
     rtfEEqnIon_->clear();
@@ -172,7 +174,7 @@ void ReactionTypesWindow::DrawTipExercise() {
 
     const ReactionDrawn& drawn = exercise_.Draw();
     lblFro_->setText(drawn.sentence);
-    frame4_->show();
+    taskFrame_->show();
     ShowSessionStatus();
 
     ReactionTypeDialog choice(state(), services(), exercise_, this);
@@ -182,14 +184,14 @@ void ReactionTypesWindow::DrawTipExercise() {
 
     lblart_->setText(exercise_.TypeText());
     lblLvl3Tip_->setText(exercise_.TypeText());
-    (drawn.levelMax ? frame3_ : frame1_)->show();
+    (drawn.levelMax ? ionicFrame_ : typeFrame_)->show();
     FocusNext();
 }
 
 void ReactionTypesWindow::FocusNext() {
     // Next takes the focus, so the keyboard goes on with Enter or the space
     // bar; once more after the closed dialog has handed the focus back.
-    QWidget* target = cmdSuite()->isVisible() ? static_cast<QWidget*>(cmdSuite()) : command1_;
+    QWidget* target = cmdSuite()->isVisible() ? static_cast<QWidget*>(cmdSuite()) : quietDefault_;
     target->setFocus();
     QTimer::singleShot(0, target, [target] { target->setFocus(); });
 }
@@ -213,7 +215,7 @@ void ReactionTypesWindow::RunStep(TipStep step) {
     case TipStep::FormulasAndCoefficients:
         AskFormulasAndCoefficients();
         if (!exercise_.current().levelMax)
-            frame2_->show();
+            equationFrame_->show();
         break;
     case TipStep::Ions:
         AskIons();
@@ -239,7 +241,7 @@ void ReactionTypesWindow::AskFormulasAndCoefficients() {
     input_->SetSolveShown(false);
     // The coefficient dialog opens 45 pixels below the type, which stays in view.
     const QWidget* type = exercise_.current().levelMax ? static_cast<QWidget*>(lblLvl3Tip_)
-                                                       : static_cast<QWidget*>(frame1_);
+                                                       : static_cast<QWidget*>(typeFrame_);
     const int typeBottom = type->mapToGlobal(QPoint(0, type->height())).y();
     input_->LayoutCoefficientInput(PixelsToTwips(typeBottom + 45));
     TestCycle::ClearSkipErrors(state());

@@ -45,16 +45,16 @@ private:
     ReactionExercise exercise_;
     CoefficientDialog* input_ = nullptr; // created once, kept
 
-    QGroupBox* frame4_ = nullptr;
+    QGroupBox* taskFrame_ = nullptr;
     QLabel* lblFro_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
+    QGroupBox* typeFrame_ = nullptr;
     QLabel* lblart_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
+    QGroupBox* equationFrame_ = nullptr;
     RichTextBox* rtfEquation_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
+    QGroupBox* ionicFrame_ = nullptr;
     QLabel* lblLvl3Tip_ = nullptr;
     RichTextBox* rtfEqtn_ = nullptr;
     RichTextBox* rtfEEqnIon_ = nullptr;
     RichTextBox* rtfEEqnIonS_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    QPushButton* quietDefault_ = nullptr;
 };
