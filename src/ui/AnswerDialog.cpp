@@ -90,6 +90,37 @@ void AnswerDialog::Register(int field, QWidget* box, const QList<QWidget*>& extr
     fields_.insert(field, {box, extraAreas, false, {}});
 }
 
+void AnswerDialog::DeclareFields(std::initializer_list<FieldRow> rows) {
+    QWidget* previous = nullptr;
+    for (const FieldRow& row : rows) {
+        QWidget* box = nullptr;
+        if (row.kind == BoxKind::Formula) {
+            auto* formula = new RichTextBox(this);
+            formula->setRendering(RichTextBox::Rendering::Formula);
+            box = formula;
+        } else {
+            auto* line = new QLineEdit(this);
+            line->setMaxLength(row.maxLength);
+            box = line;
+        }
+        box->setObjectName(QString::fromLatin1(row.objectName));
+        box->setFixedWidth(row.width);
+        Register(row.field, box);
+        if (previous != nullptr)
+            setTabOrder(previous, box);
+        previous = box;
+    }
+}
+
+QString AnswerDialog::FieldText(int field) const {
+    const QWidget* box = FieldBox(field);
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* rich = qobject_cast<const RichTextBox*>(box))
+        return rich->plainText();
+    return {};
+}
+
 void AnswerDialog::RegisterShownIn(int field, QWidget* box, const QList<QWidget*>& places) {
     fields_.insert(field, {box, places, true, {}});
 }

@@ -10,6 +10,7 @@
 #include <QRect>
 
 #include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QHBoxLayout;
@@ -65,6 +66,28 @@ protected:
     // A choice among option buttons: the frame goes around area, the
     // correction checks the option the item names (correctionOption).
     void RegisterOptions(int field, QWidget* area, const QList<QAbstractButton*>& options);
+    // A dialog that declares its fields: one row per box, in the order the
+    // pupil fills them. DeclareFields builds each box (a formula box renders
+    // what is typed; a line box is plain text), names it, sets its width and
+    // length, registers it and chains the tab order; the dialog only lays the
+    // boxes out (FieldBox) and captions them. FieldText reads what a box
+    // holds, ReadFields the whole answer.
+    enum class BoxKind { Formula, Line };
+    struct FieldRow {
+        int field;
+        const char* objectName;
+        BoxKind kind;
+        int width;
+        int maxLength = 40; // of a line box
+    };
+    void DeclareFields(std::initializer_list<FieldRow> rows);
+    QString FieldText(int field) const;
+    template <typename Answer> Answer ReadFields() const {
+        Answer answer;
+        for (std::size_t i = 0; i < answer.boxes.size(); ++i)
+            answer.boxes[i] = FieldText(static_cast<int>(i));
+        return answer;
+    }
     // Forgets every field, for a dialog laid out anew for another task.
     void ClearFields();
     // The box of a field; null where this dialog has none.

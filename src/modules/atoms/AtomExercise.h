@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/FieldAnswer.h"
 #include "app/JudgedItem.h"
 #include "app/Services.h"
 #include "app/StepCycle.h"
@@ -34,11 +35,7 @@ enum class AtomField {
 inline constexpr int AtomFieldCount = 13;
 
 // What the pupil typed, box by box; boxes a dialog does not have stay empty.
-struct AtomAnswer {
-    std::array<QString, AtomFieldCount> boxes;
-    QString& operator[](AtomField f) { return boxes[static_cast<std::size_t>(f)]; }
-    const QString& operator[](AtomField f) const { return boxes[static_cast<std::size_t>(f)]; }
-};
+using AtomAnswer = FieldAnswer<AtomField, AtomFieldCount>;
 
 // The drawn particle and the texts that state the problem.
 struct AtomDrawn {

@@ -54,28 +54,29 @@ JudgedItems SaltExercise::Check(const SaltAnswer& answer) const {
     auto field = [](SaltField s) { return static_cast<int>(s); };
 
     JudgedItems items;
-    items.push_back(Judge(field(SaltField::RtfNom), answer.formula == task.formula,
+    items.push_back(Judge(field(SaltField::Formula), answer[SaltField::Formula] == task.formula,
                           R(state, 87) + FrenchDu(state, task.name) + R(state, 37) + task.formula +
                               PunctuationMark(state, u'!'),
                           R(state, 88), task.formula));
-    items.push_back(Judge(field(SaltField::RtfSka), answer.cation == cs,
+    items.push_back(Judge(field(SaltField::Cation), answer[SaltField::Cation] == cs,
                           R(state, 89) + cs + PunctuationMark(state, u'!'), R(state, 90), cs, 2));
-    items.push_back(Judge(field(SaltField::TxtNka), NameMatches(answer.cationName, cn, state.LangIndex),
+    items.push_back(Judge(field(SaltField::CationName),
+                          NameMatches(answer[SaltField::CationName], cn, state.LangIndex),
                           R(state, 93) + cn + PunctuationMark(state, u'!'), R(state, 94),
                           CapitalizeFirst(cn)));
-    items.push_back(Judge(field(SaltField::RtfSan), answer.anion == as,
+    items.push_back(Judge(field(SaltField::Anion), answer[SaltField::Anion] == as,
                           R(state, 95) + as + PunctuationMark(state, u'!'), R(state, 96), as, 2));
-    items.push_back(Judge(field(SaltField::TxtNan), NameMatches(answer.anionName, an, state.LangIndex),
-                          R(state, 99) + an + PunctuationMark(state, u'!'), R(state, 100),
-                          CapitalizeFirst(an)));
-    items.push_back(Judge(field(SaltField::RtfIonF), answer.ionicFormula == f,
+    items.push_back(Judge(
+        field(SaltField::AnionName), NameMatches(answer[SaltField::AnionName], an, state.LangIndex),
+        R(state, 99) + an + PunctuationMark(state, u'!'), R(state, 100), CapitalizeFirst(an)));
+    items.push_back(Judge(field(SaltField::IonicFormula), answer[SaltField::IonicFormula] == f,
                           R(state, 101) + f + PunctuationMark(state, u'!'), R(state, 102), f));
-    items.push_back(Judge(field(SaltField::TxtKoeff1),
-                          BoxValue(answer.cationCoeff) == FactorValue(n.cations),
+    items.push_back(Judge(field(SaltField::CationCoefficient),
+                          BoxValue(answer[SaltField::CationCoefficient]) == FactorValue(n.cations),
                           R(state, 103) + QString::number(n.cations) + PunctuationMark(state, u'!'),
                           R(state, 104), FactorText(n.cations)));
-    items.push_back(Judge(field(SaltField::TxtKoeff2),
-                          BoxValue(answer.anionCoeff) == FactorValue(n.anions),
+    items.push_back(Judge(field(SaltField::AnionCoefficient),
+                          BoxValue(answer[SaltField::AnionCoefficient]) == FactorValue(n.anions),
                           R(state, 105) + QString::number(n.anions) + PunctuationMark(state, u'!'),
                           R(state, 104), FactorText(n.anions)));
     return items;

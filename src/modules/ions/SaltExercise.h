@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/FieldAnswer.h"
 #include "app/JudgedItem.h"
 #include "modules/ions/IonExercise.h"
 
@@ -10,8 +11,19 @@
 
 // The salt question of levels middle and max: the ions of a salt.
 
-// The boxes of SaltIonsDialog, in the order they are judged.
-enum class SaltField { RtfNom, RtfSka, TxtNka, RtfSan, TxtNan, RtfIonF, TxtKoeff1, TxtKoeff2 };
+// The boxes of SaltIonsDialog, in the order they are judged (the control of
+// each in its comment).
+enum class SaltField {
+    Formula,           // RtfNom
+    Cation,            // RtfSka
+    CationName,        // TxtNka
+    Anion,             // RtfSan
+    AnionName,         // TxtNan
+    IonicFormula,      // RtfIonF
+    CationCoefficient, // TxtKoeff1
+    AnionCoefficient,  // TxtKoeff2
+};
+inline constexpr std::size_t SaltFieldCount = 8;
 
 // The drawn salt: its formula and name, and the ion-table rows of its ions.
 struct SaltTask {
@@ -28,16 +40,7 @@ struct SaltTask {
 SaltTask SaltTaskOf(const IonExerciseRecord& record);
 
 // What the pupil typed (plain text of every box).
-struct SaltAnswer {
-    QString formula;      // RtfNom
-    QString cation;       // RtfSka
-    QString cationName;   // TxtNka
-    QString anion;        // RtfSan
-    QString anionName;    // TxtNan
-    QString ionicFormula; // RtfIonF
-    QString cationCoeff;  // TxtKoeff1
-    QString anionCoeff;   // TxtKoeff2
-};
+using SaltAnswer = FieldAnswer<SaltField, SaltFieldCount>;
 
 // The worked solution of the frame Fra4.
 struct SaltSolution {

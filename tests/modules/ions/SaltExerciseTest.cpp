@@ -25,37 +25,16 @@ SaltAnswer RightSaltAnswer(const SaltTask& task, int lang) {
     const Ion& anion = IonData::Get().ions().at(task.anionRow);
     const IonCounts n = IonicCounts(cation.charge, anion.charge);
     SaltAnswer a;
-    a.formula = task.formula;
-    a.cation = cation.text();
-    a.cationName = cation.name(lang);
-    a.anion = anion.text();
-    a.anionName = anion.name(lang);
-    a.ionicFormula = BuildIonicFormula(cation.symbol, cation.charge, anion.symbol, anion.charge);
-    a.cationCoeff = FactorText(n.cations);
-    a.anionCoeff = FactorText(n.anions);
+    a[SaltField::Formula] = task.formula;
+    a[SaltField::Cation] = cation.text();
+    a[SaltField::CationName] = cation.name(lang);
+    a[SaltField::Anion] = anion.text();
+    a[SaltField::AnionName] = anion.name(lang);
+    a[SaltField::IonicFormula] =
+        BuildIonicFormula(cation.symbol, cation.charge, anion.symbol, anion.charge);
+    a[SaltField::CationCoefficient] = FactorText(n.cations);
+    a[SaltField::AnionCoefficient] = FactorText(n.anions);
     return a;
-}
-
-QString& Box(SaltAnswer& a, SaltField field) {
-    switch (field) {
-    case SaltField::RtfNom:
-        return a.formula;
-    case SaltField::RtfSka:
-        return a.cation;
-    case SaltField::TxtNka:
-        return a.cationName;
-    case SaltField::RtfSan:
-        return a.anion;
-    case SaltField::TxtNan:
-        return a.anionName;
-    case SaltField::RtfIonF:
-        return a.ionicFormula;
-    case SaltField::TxtKoeff1:
-        return a.cationCoeff;
-    case SaltField::TxtKoeff2:
-        break;
-    }
-    return a.anionCoeff;
 }
 
 // One box of a salt's otherwise right answer changed.
@@ -77,7 +56,7 @@ TEST_P(SaltItemCases, JudgesOneBox) {
     const AppState state = StateIn(c.lang, 1);
     const SaltTask task = SaltTask::OfRow(RowOfSalt(c.salt), c.lang);
     SaltAnswer answer = RightSaltAnswer(task, c.lang);
-    Box(answer, c.field) = QString::fromUtf8(c.typed);
+    answer[c.field] = QString::fromUtf8(c.typed);
     const JudgedItems items = SaltExercise(state, task).Check(answer);
     ASSERT_EQ(items.size(), 8u);
     for (const JudgedItem& item : items) {
@@ -94,48 +73,50 @@ TEST_P(SaltItemCases, JudgesOneBox) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, SaltItemCases,
     testing::Values(
-        SaltCase{"NaClCoefficientsEmpty", 2, "NaCl", SaltField::TxtKoeff1, "", true, "", ""},
-        SaltCase{"NaClCationCoefficientTwo", 2, "NaCl", SaltField::TxtKoeff1, "2", false,
+        SaltCase{"NaClCoefficientsEmpty", 2, "NaCl", SaltField::CationCoefficient, "", true, "",
+                 ""},
+        SaltCase{"NaClCationCoefficientTwo", 2, "NaCl", SaltField::CationCoefficient, "2", false,
                  "The coefficient of the cation is 1!", ""},
-        SaltCase{"NaClIonicFormula", 2, "NaCl", SaltField::RtfIonF, "NaCl", false,
+        SaltCase{"NaClIonicFormula", 2, "NaCl", SaltField::IonicFormula, "NaCl", false,
                  "The ionic formula for the salt is Na+Cl-!", "Na+Cl-"},
-        SaltCase{"Na2SCationCoefficientMissing", 2, "Na2S", SaltField::TxtKoeff1, "", false,
+        SaltCase{"Na2SCationCoefficientMissing", 2, "Na2S", SaltField::CationCoefficient, "", false,
                  "The coefficient of the cation is 2!", "2"},
-        SaltCase{"Na2SIonicFormula", 2, "Na2S", SaltField::RtfIonF, "(Na+)2S2-", true, "", ""},
-        SaltCase{"CaSO4Halved", 2, "CaSO4", SaltField::RtfIonF, "(Ca2+)2(SO42-)2", false,
+        SaltCase{"Na2SIonicFormula", 2, "Na2S", SaltField::IonicFormula, "(Na+)2S2-", true, "", ""},
+        SaltCase{"CaSO4Halved", 2, "CaSO4", SaltField::IonicFormula, "(Ca2+)2(SO42-)2", false,
                  "The ionic formula for the salt is Ca2+SO42-!", "Ca2+SO42-"},
-        SaltCase{"AlPO4AnionCoefficientThree", 2, "AlPO4", SaltField::TxtKoeff2, "3", false,
+        SaltCase{"AlPO4AnionCoefficientThree", 2, "AlPO4", SaltField::AnionCoefficient, "3", false,
                  "The coefficient of the anion is 1!", ""},
-        SaltCase{"PbO2AnionCoefficient", 2, "PbO2", SaltField::TxtKoeff2, "", false,
+        SaltCase{"PbO2AnionCoefficient", 2, "PbO2", SaltField::AnionCoefficient, "", false,
                  "The coefficient of the anion is 2!", "2"},
-        SaltCase{"CationWithoutCharge", 2, "NaCl", SaltField::RtfSka, "Na", false,
+        SaltCase{"CationWithoutCharge", 2, "NaCl", SaltField::Cation, "Na", false,
                  "The symbol of the cation is Na+!", "Na+"},
-        SaltCase{"AnionChargeFirst", 0, "Al2(SO4)3", SaltField::RtfSan, "SO4-2", false,
+        SaltCase{"AnionChargeFirst", 0, "Al2(SO4)3", SaltField::Anion, "SO4-2", false,
                  "Das Symbol für das Anion ist SO42-!", "SO42-"},
-        SaltCase{"CationNameCapitalised", 2, "NaCl", SaltField::TxtNka, "Sodium ion", true, "", ""},
-        SaltCase{"CationNameWithoutIon", 2, "NaCl", SaltField::TxtNka, "sodium", false,
+        SaltCase{"CationNameCapitalised", 2, "NaCl", SaltField::CationName, "Sodium ion", true, "",
+                 ""},
+        SaltCase{"CationNameWithoutIon", 2, "NaCl", SaltField::CationName, "sodium", false,
                  "The name of the cation is sodium ion!", "Sodium ion"},
-        SaltCase{"GermanAnionName", 0, "Al2(SO4)3", SaltField::TxtNan, "Sulfat", false,
+        SaltCase{"GermanAnionName", 0, "Al2(SO4)3", SaltField::AnionName, "Sulfat", false,
                  "Der Name für das Anion ist Sulfat-Ion!", "Sulfat-Ion"},
-        SaltCase{"FormulaIsCaseSensitive", 2, "Li2O", SaltField::RtfNom, "li2o", false,
+        SaltCase{"FormulaIsCaseSensitive", 2, "Li2O", SaltField::Formula, "li2o", false,
                  "The chemical formula for lithium oxide is Li2O!", "Li2O"},
-        SaltCase{"FrenchFormulaMessage", 1, "Li2O", SaltField::RtfNom, "LiO", false,
+        SaltCase{"FrenchFormulaMessage", 1, "Li2O", SaltField::Formula, "LiO", false,
                  "La formule chimique de l'oxyde de lithium est Li2O\u202f!", "Li2O"},
-        SaltCase{"FrenchCoefficient", 1, "Al2O3", SaltField::TxtKoeff1, "3", false,
+        SaltCase{"FrenchCoefficient", 1, "Al2O3", SaltField::CationCoefficient, "3", false,
                  "Le coefficient du cation vaut 2\u202f!", "2"},
-        SaltCase{"LettersReadAsZero", 2, "NaCl", SaltField::TxtKoeff2, "x", true, "", ""}),
+        SaltCase{"LettersReadAsZero", 2, "NaCl", SaltField::AnionCoefficient, "x", true, "", ""}),
     RowName());
 
 TEST(SaltIons, IonsCountTwoSoAnExerciseCountsTen) {
     const AppState state = StateIn(2, 1);
     const SaltTask task = SaltTask::OfRow(RowOfSalt("NaCl"), 2);
     SaltAnswer wrong;
-    wrong.cationCoeff = "2";
+    wrong[SaltField::CationCoefficient] = "2";
     const JudgedItems items = SaltExercise(state, task).Check(wrong);
     int errors = 0;
     for (const JudgedItem& item : items) {
-        const bool ion = item.field == static_cast<int>(SaltField::RtfSka) ||
-                         item.field == static_cast<int>(SaltField::RtfSan);
+        const bool ion = item.field == static_cast<int>(SaltField::Cation) ||
+                         item.field == static_cast<int>(SaltField::Anion);
         EXPECT_EQ(item.wrongWeight, ion ? 2 : 1);
         EXPECT_EQ(item.rightWeight, ion ? 2 : 1);
         errors += item.right ? 0 : item.wrongWeight;
@@ -166,7 +147,7 @@ TEST(SaltIons, SolutionWritesTheDissociationEquation) {
 SaltAnswer Corrected(SaltAnswer a, const JudgedItems& items) {
     for (const JudgedItem& item : items) {
         if (!item.right)
-            Box(a, static_cast<SaltField>(item.field)) = item.correctionText;
+            a[static_cast<SaltField>(item.field)] = item.correctionText;
     }
     return a;
 }
@@ -183,13 +164,13 @@ TEST(SaltIonsTable, EverySaltInEveryLanguageRightWhenKnownAndAfterCorrection) {
                  SaltExercise(state, task).Check(RightSaltAnswer(task, lang)))
                 EXPECT_TRUE(item.right) << item.field;
             SaltAnswer wrong;
-            wrong.cationCoeff = wrong.anionCoeff = "7";
+            wrong[SaltField::CationCoefficient] = wrong[SaltField::AnionCoefficient] = "7";
             const SaltAnswer fixed = Corrected(wrong, SaltExercise(state, task).Check(wrong));
             for (const JudgedItem& item : SaltExercise(state, task).Check(fixed))
                 EXPECT_TRUE(item.right) << item.field;
             // The solution shows what the right answer typed.
             const SaltSolution s = SaltExercise(state, task).Solution();
-            EXPECT_EQ(s.ionicFormula, fixed.ionicFormula);
+            EXPECT_EQ(s.ionicFormula, fixed[SaltField::IonicFormula]);
             EXPECT_TRUE(s.dissociation.startsWith(s.ionicFormula + " --> "));
             ++checked;
         }

@@ -4,7 +4,6 @@
 #include "ui/AnswerDialog.h"
 
 class QLabel;
-class QLineEdit;
 class RichTextBox;
 
 // Levels middle and max: the formula of the drawn salt, its two ions with
@@ -22,28 +21,24 @@ public:
     SaltAnswer Answer() const;
 
 private:
+    QWidget* Box(SaltField field) const { return FieldBox(static_cast<int>(field)); }
+
     SaltTask task_;
+    // Captions and the equation line's copies; the answer boxes are the
+    // dialog's fields (SaltField).
     QLabel* question_ = nullptr;
     QLabel* formulaCaption_ = nullptr;
-    RichTextBox* saltFormula_ = nullptr;
     QLabel* cationHeading_ = nullptr;
     QLabel* cationCaption_ = nullptr;
-    RichTextBox* cation_ = nullptr;
     QLabel* cationNameCaption_ = nullptr;
-    QLineEdit* cationName_ = nullptr;
     QLabel* anionHeading_ = nullptr;
     QLabel* anionCaption_ = nullptr;
-    RichTextBox* anion_ = nullptr;
     QLabel* anionNameCaption_ = nullptr;
-    QLineEdit* anionName_ = nullptr;
     QLabel* ionicFormulaCaption_ = nullptr;
-    RichTextBox* ionicFormula_ = nullptr;
     QLabel* dissociationCaption_ = nullptr;
     RichTextBox* ionicFormulaCopy_ = nullptr;
     QLabel* arrow_ = nullptr;
-    QLineEdit* cationCoefficient_ = nullptr;
     RichTextBox* cationCopy_ = nullptr;
     QLabel* plus_ = nullptr;
-    QLineEdit* anionCoefficient_ = nullptr;
     RichTextBox* anionCopy_ = nullptr;
 };
