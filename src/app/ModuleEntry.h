@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ClassOverviewText.h"
+#include "app/MainRows.h"
 
 #include <QString>
 
@@ -49,19 +50,21 @@ struct ModuleRow {
 // One row per entry, in the order of ModuleEntry (the Lblchx index of the
 // table of contents).
 inline constexpr std::array<ModuleRow, 8> ModuleTable = {{
-    {ModuleEntry::Elements, "Elm", "elements", "elements", 90, ClassOverviewText::ElementsName, 0,
-     0x1971c2},
-    {ModuleEntry::Formulas, "For", "formulas", "formulas", 91, ClassOverviewText::FormulasName, 1,
-     0xe66c00},
-    {ModuleEntry::Balancing, "Ern", "balancing", "balancing", 92, ClassOverviewText::BalancingName,
-     3, 0x2e9d5b},
-    {ModuleEntry::Equations, "Eqn", "equations", "setting-up", 93, ClassOverviewText::SettingUpName,
-     4, 0xc01c28},
-    {ModuleEntry::Atoms, "Iso", "atoms", "atoms", 94, ClassOverviewText::AtomsName, 6, 0x865e3c},
-    {ModuleEntry::Ions, "Sel", "ions", "ions", 95, ClassOverviewText::IonsName, 7, 0x3d3d3d},
-    {ModuleEntry::Reactions, "Tip", "reactions", "reactions", 123, ClassOverviewText::ReactionsName,
-     5, 0x813d9c},
-    {ModuleEntry::Checker, "", "checker", "", 129, -1, 2, 0x000000, true},
+    {ModuleEntry::Elements, "Elm", "elements", "elements", MainRow::PeriodicTableOfElements,
+     ClassOverviewText::ElementsName, 0, 0x1971c2},
+    {ModuleEntry::Formulas, "For", "formulas", "formulas", MainRow::SettingUpChemicalFormulas,
+     ClassOverviewText::FormulasName, 1, 0xe66c00},
+    {ModuleEntry::Balancing, "Ern", "balancing", "balancing",
+     MainRow::BalancingChemicalEquationsAgain, ClassOverviewText::BalancingName, 3, 0x2e9d5b},
+    {ModuleEntry::Equations, "Eqn", "equations", "setting-up", MainRow::SettingUpAndBalancing,
+     ClassOverviewText::SettingUpName, 4, 0xc01c28},
+    {ModuleEntry::Atoms, "Iso", "atoms", "atoms", MainRow::AtomicStructureProtonsNeutrons,
+     ClassOverviewText::AtomsName, 6, 0x865e3c},
+    {ModuleEntry::Ions, "Sel", "ions", "ions", MainRow::IonsAndIonicBonding,
+     ClassOverviewText::IonsName, 7, 0x3d3d3d},
+    {ModuleEntry::Reactions, "Tip", "reactions", "reactions", MainRow::ReactionTypes,
+     ClassOverviewText::ReactionsName, 5, 0x813d9c},
+    {ModuleEntry::Checker, "", "checker", "", MainRow::CheckAnEquation, -1, 2, 0x000000, true},
 }};
 
 inline constexpr int ModuleEntryCount = static_cast<int>(ModuleTable.size());

@@ -1,4 +1,5 @@
 #include "chem/CoefficientJudge.h"
+#include "chem/EquationRows.h"
 
 #include "app/NumberText.h"
 #include "app/TextTable.h"
@@ -49,8 +50,9 @@ JudgedItems Judge(const AppState& state, const QStringList& boxTexts,
         written.right = NumberValue(text) != 1.0;
         written.correctionText = written.right ? text : QString();
         if (!written.right) {
-            written.message = Row(state, 27) + PunctuationMark(state, u'!');
-            written.title = Row(state, 2);
+            written.message =
+                Row(state, EquationRow::ACoefficientOf) + PunctuationMark(state, u'!');
+            written.title = Row(state, EquationRow::Stop);
         }
         items.push_back(written);
 
@@ -59,9 +61,10 @@ JudgedItems Judge(const AppState& state, const QStringList& boxTexts,
         value.right = v == right;
         value.correctionText = value.right ? written.correctionText : CoefficientText(right);
         if (!value.right) {
-            value.message = Row(state, 0) + formulas.at(i) + Row(state, 1) +
-                            QString::number(right) + PunctuationMark(state, u'!');
-            value.title = Row(state, 2);
+            value.message = Row(state, EquationRow::TheCoefficientFor) + formulas.at(i) +
+                            Row(state, EquationRow::Is) + QString::number(right) +
+                            PunctuationMark(state, u'!');
+            value.title = Row(state, EquationRow::Stop);
         }
         items.push_back(value);
     }
@@ -79,21 +82,23 @@ Hint EquationHint(const AppState& state, const QStringList& boxTexts,
         if (NumberValue(boxTexts.at(i)) == 1.0) {
             hint.allRight = false;
             hint.box = static_cast<int>(i);
-            hint.message = marker + Row(state, 27) + Row(state, 3);
-            hint.title = Row(state, 2);
+            hint.message = marker + Row(state, EquationRow::ACoefficientOf) +
+                           Row(state, EquationRow::ThisCountsAs);
+            hint.title = Row(state, EquationRow::Stop);
             return hint;
         }
         if (trialCoefficients.at(i) != coefficients.at(i)) {
             hint.allRight = false;
             hint.box = static_cast<int>(i);
-            hint.message = marker + Row(state, 0) + formulas.at(i) + Row(state, 1) +
-                           QString::number(coefficients.at(i)) + Row(state, 3);
-            hint.title = Row(state, 4);
+            hint.message = marker + Row(state, EquationRow::TheCoefficientFor) + formulas.at(i) +
+                           Row(state, EquationRow::Is) + QString::number(coefficients.at(i)) +
+                           Row(state, EquationRow::ThisCountsAs);
+            hint.title = Row(state, EquationRow::Hint);
             return hint;
         }
     }
-    hint.message = Row(state, 5);
-    hint.title = Row(state, 4);
+    hint.message = Row(state, EquationRow::AllCoefficientsAre);
+    hint.title = Row(state, EquationRow::Hint);
     return hint;
 }
 

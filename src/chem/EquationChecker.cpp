@@ -1,5 +1,6 @@
 #include "chem/EquationChecker.h"
 #include "chem/EquationData.h"
+#include "chem/EquationRows.h"
 
 #include "app/NumberText.h"
 #include "app/TextTable.h"
@@ -28,7 +29,7 @@ EquationChecker::EquationChecker(const AppState& state, ParsedEquation& equation
     : state_(state), equation_(equation) {}
 
 QString EquationChecker::UnknownErrorsMessage() const {
-    return EquationText(state_, 30);
+    return EquationText(state_, EquationRow::TheEquationStill);
 }
 
 CheckerResult EquationChecker::Check(const QString& raw) {

@@ -1,4 +1,5 @@
 #include "chem/EquationCheckerBalance.h"
+#include "chem/EquationRows.h"
 
 #include "app/TextTable.h"
 #include "chem/EquationChecker.h"
@@ -183,7 +184,7 @@ CheckerBalance ExactAnswer(const AppState& state, const QString& raw,
     CheckerTerms terms;
     if (normal.end != CheckerTextResult::End::Normalised ||
         !ReadCheckerTerms(normal.normalised, terms)) {
-        balance.messages << EquationText(state, 30);
+        balance.messages << EquationText(state, EquationRow::TheEquationStill);
         return balance;
     }
 

@@ -1,5 +1,6 @@
 #include "chem/EquationCheckerDiagnosis.h"
 #include "chem/EquationData.h"
+#include "chem/EquationRows.h"
 
 #include "app/NumberText.h"
 #include "app/TextTable.h"
@@ -22,7 +23,9 @@ QList<CheckerDiagnosis> CheckForErrors(const AppState& state, const ParsedEquati
     const int n = equation.FormulaCount();
     for (int k = 0; k < n && k < boxTexts.size(); ++k) {
         if (NumberValue(boxTexts.at(k)) == 1)
-            return {{EquationText(state, 27) + PunctuationMark(state, u'!'), title}};
+            return {
+                {EquationText(state, EquationRow::ACoefficientOf) + PunctuationMark(state, u'!'),
+                 title}};
     }
 
     ParsedEquation counted = equation;
@@ -30,8 +33,9 @@ QList<CheckerDiagnosis> CheckForErrors(const AppState& state, const ParsedEquati
     for (int l = 0; l <= counted.ReactantElementLast && l < ParsedEquation::MaxAtomLines; ++l) {
         if (counted.ReactantAtomLines[l] != counted.ProductAtomLines[l]) {
             const QString& line = counted.ReactantAtomLines[l];
-            return {{EquationText(state, 31) + line.left(line.indexOf(u':')).trimmed() +
-                         EquationText(state, 32),
+            return {{EquationText(state, EquationRow::TheNumbersOf) +
+                         line.left(line.indexOf(u':')).trimmed() +
+                         EquationText(state, EquationRow::AtomsOnTheTwo),
                      title}};
         }
     }
@@ -42,12 +46,13 @@ QList<CheckerDiagnosis> CheckForErrors(const AppState& state, const ParsedEquati
         for (int k = 0; k < n && all; ++k)
             all = equation.TrialCoefficients[k] % p == 0;
         if (all) {
-            found.append(
-                {EquationText(state, 33) + QString::number(p) + EquationText(state, 34), title});
+            found.append({EquationText(state, EquationRow::AllTheCoefficients) +
+                              QString::number(p) + EquationText(state, EquationRow::Teilbar),
+                          title});
         }
     }
     if (found.isEmpty())
-        found.append({EquationText(state, 5), title, true});
+        found.append({EquationText(state, EquationRow::AllCoefficientsAre), title, true});
     return found;
 }
 

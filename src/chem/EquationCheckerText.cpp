@@ -1,5 +1,6 @@
 #include "chem/EquationCheckerText.h"
 #include "chem/EquationData.h"
+#include "chem/EquationRows.h"
 
 #include "app/TextTable.h"
 
@@ -154,7 +155,7 @@ CheckerTextResult Normalise(const AppState& state, const QString& raw,
         if (last)
             break;
         if (rules.termLimits && reactants.size() == 4) {
-            result.messages << EquationText(state, 28);
+            result.messages << EquationText(state, EquationRow::TooManyReactants);
             return result;
         }
         pos = plus + 1;
@@ -168,7 +169,7 @@ CheckerTextResult Normalise(const AppState& state, const QString& raw,
             return result;
         const qsizetype plus = text.indexOf(u'+', start);
         if (rules.termLimits && plus >= 0 && products.size() == 4) {
-            result.messages << EquationText(state, 29);
+            result.messages << EquationText(state, EquationRow::TooManyProducts);
             result.productsDropped = true;
             break;
         }

@@ -1,5 +1,6 @@
 #include "chem/Solver.h"
 #include "chem/EquationData.h"
+#include "chem/EquationRows.h"
 
 #include "app/TextTable.h"
 
@@ -298,7 +299,7 @@ SolverResult Solver::Verify(const AppState& state, Host& host) {
             sum += static_cast<long long>(SolverMatrixInt[e][k]) * WholeValue(SolverValues[k]);
         if (sum != 0) {
             SolveVisible = false;
-            ShowPlain(host, EquationData::Texts().text(state, 30));
+            ShowPlain(host, EquationData::Texts().text(state, EquationRow::TheEquationStill));
             break;
         }
     }

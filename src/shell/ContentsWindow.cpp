@@ -1,4 +1,5 @@
 #include "shell/ContentsWindow.h"
+#include "app/MainRows.h"
 
 #include "app/ClassOverviewText.h"
 #include "app/DataFiles.h"
@@ -98,8 +99,9 @@ ContentsWindow::ContentsWindow(AppState& state, Services& services, const Module
     });
     connect(mnuHelpfiles_, &QAction::triggered, this,
             [this] { services_.host.showHelp(QString()); });
-    connect(mnuAbout_, &QAction::triggered, this,
-            [this] { ShowAboutBox(state_, 98, MainText(state_, 121), this); });
+    connect(mnuAbout_, &QAction::triggered, this, [this] {
+        ShowAboutBox(state_, 98, MainText(state_, MainRow::ZOLVEKChemistryExercises), this);
+    });
 
     auto* area = new SunkenTopArea(this);
     area->setMouseTracking(true);
@@ -171,16 +173,17 @@ ContentsWindow::ContentsWindow(AppState& state, Services& services, const Module
 void ContentsWindow::LocaliseMainMenu() {
     if (QCoreApplication::instance() != nullptr)
         ApplyQtTranslations(*QCoreApplication::instance(), state_.LangCode);
-    mnuFile_->setTitle(MainText(state_, 31));
-    mnuHelp_->setTitle(MainText(state_, 37));
-    mnuHelpfiles_->setText(MainText(state_, 38));
-    mnuAbout_->setText(MainText(state_, 113));
-    mnuLanguage_->setText(MainText(state_, 86));
+    mnuFile_->setTitle(MainText(state_, MainRow::File));
+    mnuHelp_->setTitle(MainText(state_, MainRow::Help));
+    mnuHelpfiles_->setText(MainText(state_, MainRow::HelpFiles));
+    mnuAbout_->setText(MainText(state_, MainRow::AboutThisProgram));
+    mnuLanguage_->setText(MainText(state_, MainRow::Language));
     mnuClassOverview_->setText(
         ClassOverviewText::Text(state_.LangIndex, ClassOverviewText::MenuEntry));
-    mnuQuit_->setText(MainText(state_, 87));
-    setWindowTitle(MainText(state_, 88));
-    fraTdM_->setTitle(MainText(state_, 89) + PunctuationMark(state_, u':'));
+    mnuQuit_->setText(MainText(state_, MainRow::QuitAgain));
+    setWindowTitle(MainText(state_, MainRow::ZolvekChemistryExercises));
+    fraTdM_->setTitle(MainText(state_, MainRow::TableOfContentsAgain) +
+                      PunctuationMark(state_, u':'));
     for (int i = 0; i < ModuleCatalog::EntryCount; ++i)
         lblchx_[static_cast<std::size_t>(i)]->setText(
             MainText(state_, ModuleTable[static_cast<std::size_t>(i)].captionRow));
@@ -346,7 +349,7 @@ void ContentsWindow::Dispatch(int i) {
     if (ModuleRowOf(entry).checker) {
         state_.CheckerActive = true;
         if (auto window = catalog_.Create(entry, state_, services_, this)) {
-            window->setWindowTitle(MainText(state_, 130));
+            window->setWindowTitle(MainText(state_, MainRow::EnterAnEquation));
             window->exec();
         }
         state_.CheckerActive = false;
@@ -403,8 +406,8 @@ void ContentsWindow::CommitData(QSessionManager& manager) {
 }
 
 bool ContentsWindow::ConfirmQuit() {
-    return services_.host.askOkCancel(MainText(state_, 18), MainText(state_, 19),
-                                      MessageIcon::Question);
+    return services_.host.askOkCancel(MainText(state_, MainRow::DoYouReallyWant),
+                                      MainText(state_, MainRow::Quit), MessageIcon::Question);
 }
 
 void ContentsWindow::closeEvent(QCloseEvent* event) {

@@ -1,4 +1,5 @@
 #include "ui/AboutBox.h"
+#include "app/MainRows.h"
 
 #include "ui/DecorativePicture.h"
 #include "ui/ProgramIcon.h"
@@ -42,7 +43,8 @@ AboutBox::AboutBox(const AppState& state, int rowOffset, const QString& heading,
     lbl1->setFont(headingFont);
     lbl1->setWordWrap(true);
 
-    auto* version = SelectableLabel(QStringLiteral("Lblversion"), MainText(state, 17), this);
+    auto* version =
+        SelectableLabel(QStringLiteral("Lblversion"), MainText(state, MainRow::Version1201), this);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(lbl1);

@@ -1,4 +1,5 @@
 #include "ui/LevelCountFrame.h"
+#include "app/MainRows.h"
 
 #include "app/TextTable.h"
 #include "ui/ChoiceLabel.h"
@@ -29,10 +30,11 @@ LevelCountFrame::LevelCountFrame(QWidget* parent, bool countsColoured)
 }
 
 void LevelCountFrame::ApplyTexts(const AppState& state) {
-    setTitle(MainText(state, 13));
+    setTitle(MainText(state, MainRow::Level));
     for (int k = 0; k < 4; ++k) {
         levels_.at(k)->setText(MainText(state, k));
-        levels_.at(k)->setAccessibleName(MainText(state, 13) + u' ' + MainText(state, k));
+        levels_.at(k)->setAccessibleName(MainText(state, MainRow::Level) + u' ' +
+                                         MainText(state, k));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ui/LevelDialog.h"
+#include "app/MainRows.h"
 
 #include "app/TestCycle.h"
 #include "app/TextTable.h"
@@ -34,9 +35,9 @@ LevelDialog::LevelDialog(const AppState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("FrmNiveau"));
-    setWindowTitle(MainText(state, 9));
+    setWindowTitle(MainText(state, MainRow::Test));
 
-    auto* lblNomJoueur = new QLabel(MainText(state, 11), this);
+    auto* lblNomJoueur = new QLabel(MainText(state, MainRow::NameOfPlayer), this);
     lblNomJoueur->setObjectName(QStringLiteral("LblNomJoueur"));
     txtNomJoueur_ = new QLineEdit(this);
     txtNomJoueur_->setObjectName(QStringLiteral("TxtNomJoueur"));
@@ -46,9 +47,9 @@ LevelDialog::LevelDialog(const AppState& state, QWidget* parent)
     txtNomJoueur_->setValidator(new PlayerNameValidator(txtNomJoueur_));
     txtNomJoueur_->setText(state.PlayerName.left(TestCycle::PlayerNameMaxLength));
     lblNomJoueur->setBuddy(txtNomJoueur_);
-    txtNomJoueur_->setAccessibleName(MainText(state, 11));
+    txtNomJoueur_->setAccessibleName(MainText(state, MainRow::NameOfPlayer));
 
-    auto* lblNbex = new QLabel(MainText(state, 10), this);
+    auto* lblNbex = new QLabel(MainText(state, MainRow::NumberOfExercises), this);
     lblNbex->setObjectName(QStringLiteral("LblNbex"));
     txtNbexo_ = new QLineEdit(this);
     txtNbexo_->setObjectName(QStringLiteral("TxtNbexo"));
@@ -56,13 +57,13 @@ LevelDialog::LevelDialog(const AppState& state, QWidget* parent)
     txtNbexo_->setText(QString::number(state.ExerciseTotal));
     txtNbexo_->setMaximumWidth(48);
     lblNbex->setBuddy(txtNbexo_);
-    txtNbexo_->setAccessibleName(MainText(state, 10));
+    txtNbexo_->setAccessibleName(MainText(state, MainRow::NumberOfExercises));
 
     auto* entries = new QFormLayout;
     entries->addRow(lblNomJoueur, txtNomJoueur_);
     entries->addRow(lblNbex, txtNbexo_);
 
-    auto* fraNiveau = new QGroupBox(MainText(state, 13), this);
+    auto* fraNiveau = new QGroupBox(MainText(state, MainRow::Level), this);
     fraNiveau->setObjectName(QStringLiteral("FraNiveau"));
     auto* group = new QButtonGroup(this);
     auto* levels = new QVBoxLayout(fraNiveau);
@@ -90,7 +91,7 @@ LevelDialog::LevelDialog(const AppState& state, QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("CmdOK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(MainText(state, 12), this);
+    auto* cancel = new QPushButton(MainText(state, MainRow::Cancel), this);
     cancel->setObjectName(QStringLiteral("CmdCancel"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

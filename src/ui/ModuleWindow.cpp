@@ -1,4 +1,5 @@
 #include "ui/ModuleWindow.h"
+#include "app/MainRows.h"
 
 #include "ui/AnswerDialog.h"
 
@@ -163,19 +164,19 @@ ModuleWindow::~ModuleWindow() = default;
 
 void ModuleWindow::ApplyTexts() {
     setWindowTitle(MainText(state_, setup_.titleRow));
-    cmdSuite_->setText(MainText(state_, 25));
+    cmdSuite_->setText(MainText(state_, MainRow::Next));
     for (int i = 0; i < 5; ++i)
         titles_[i]->setText(MainText(state_, StatusTitleRows[i]));
-    mnuQuit_->setText(MainText(state_, 33));
-    mnuOptions_->setTitle(MainText(state_, 34));
-    mnuExercice_->setText(MainText(state_, 35));
+    mnuQuit_->setText(MainText(state_, MainRow::TableOfContents));
+    mnuOptions_->setTitle(MainText(state_, MainRow::Options));
+    mnuExercice_->setText(MainText(state_, MainRow::TestAgain));
     if (mnuLevelDef_ != nullptr)
-        mnuLevelDef_->setText(MainText(state_, 131));
-    mnuScores_->setText(MainText(state_, 36));
-    mnuHelp_->setTitle(MainText(state_, 37));
-    mnuHelpfiles_->setText(MainText(state_, 38));
-    mnuAbout_->setText(MainText(state_, 39));
-    fraResult_->setTitle(MainText(state_, 41));
+        mnuLevelDef_->setText(MainText(state_, MainRow::DefineLevels));
+    mnuScores_->setText(MainText(state_, MainRow::Scores));
+    mnuHelp_->setTitle(MainText(state_, MainRow::Help));
+    mnuHelpfiles_->setText(MainText(state_, MainRow::HelpFiles));
+    mnuAbout_->setText(MainText(state_, MainRow::AboutThisModule));
+    fraResult_->setTitle(MainText(state_, MainRow::Results));
 }
 
 QPushButton* ModuleWindow::ReleaseCmdSuite() {

@@ -1,4 +1,5 @@
 #include "ui/ScoreTableDialog.h"
+#include "app/MainRows.h"
 
 #include "app/ScoreLine.h"
 #include "app/TextTable.h"
@@ -31,7 +32,7 @@ ScoreTableDialog::ScoreTableDialog(AppState& state, Host& host, QWidget* parent)
     setWindowTitle(QStringLiteral("Scores"));
     const QFont font = ScoreFont();
 
-    auto* label1 = new QLabel(MainText(state, 14), this);
+    auto* label1 = new QLabel(MainText(state, MainRow::NameScoreExercises), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setFont(font);
     label1->setTextFormat(Qt::PlainText);
@@ -54,10 +55,10 @@ ScoreTableDialog::ScoreTableDialog(AppState& state, Host& host, QWidget* parent)
                                  2 * lstScores_->frameWidth() + 8,
                              metrics.lineSpacing() * 16);
 
-    auto* cmdDel = new QPushButton(MainText(state, 15), this);
+    auto* cmdDel = new QPushButton(MainText(state, MainRow::Delete), this);
     cmdDel->setObjectName(QStringLiteral("CmdDel"));
     cmdDel->setAutoDefault(false);
-    auto* cmdClear = new QPushButton(MainText(state, 115), this);
+    auto* cmdClear = new QPushButton(MainText(state, MainRow::DeleteAll), this);
     cmdClear->setObjectName(QStringLiteral("CmdClear"));
     cmdClear->setAutoDefault(false);
     auto* cmdQuit = new QPushButton(QStringLiteral("&OK"), this);
@@ -115,7 +116,8 @@ void ScoreTableDialog::deleteSelected() {
 }
 
 void ScoreTableDialog::deleteAll() {
-    if (host_.askOkCancel(MainText(state_, 20), MainText(state_, 115), MessageIcon::Warning)) {
+    if (host_.askOkCancel(MainText(state_, MainRow::DoYouReallyWantTo),
+                          MainText(state_, MainRow::DeleteAll), MessageIcon::Warning)) {
         lstScores_->clear();
         refreshChart();
     }

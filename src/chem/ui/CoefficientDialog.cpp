@@ -1,4 +1,5 @@
 #include "chem/ui/CoefficientDialog.h"
+#include "app/MainRows.h"
 
 #include "app/TextTable.h"
 #include "chem/CoefficientJudge.h"
@@ -129,11 +130,11 @@ CoefficientDialog::CoefficientDialog(AppState& state, Services& services, QWidge
 }
 
 void CoefficientDialog::SetCaptions() {
-    setWindowTitle(MainText(state(), 4));
-    atomBalanceFrame_->setTitle(MainText(state(), 5));
-    lblNbAtE_->setText(MainText(state(), 7));
-    lblNbAtP_->setText(MainText(state(), 8));
-    cmdTuyau_->setText(MainText(state(), 6));
+    setWindowTitle(MainText(state(), MainRow::InputOfTheCoefficients));
+    atomBalanceFrame_->setTitle(MainText(state(), MainRow::NumberOfAtoms));
+    lblNbAtE_->setText(MainText(state(), MainRow::Reactants));
+    lblNbAtP_->setText(MainText(state(), MainRow::Products));
+    cmdTuyau_->setText(MainText(state(), MainRow::Hint));
     cmdSolve_->setText(ByLanguage(state(), QStringLiteral("Lösung"), QStringLiteral("Solution"),
                                   QStringLiteral("Solve")));
 }

@@ -1,5 +1,7 @@
 #include "chem/ui/EquationCheckerWindow.h"
+#include "app/MainRows.h"
 #include "chem/EquationData.h"
+#include "chem/EquationRows.h"
 
 #include "app/TestCycle.h"
 #include "app/TextTable.h"
@@ -145,7 +147,7 @@ void EquationCheckerWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // "Skip errors" pressed in a module must not silence the checker.
     TestCycle::ClearSkipErrors(state_);
-    closeButton_->setText(MainText(state_, 12));
+    closeButton_->setText(MainText(state_, MainRow::Cancel));
     equationBox_->setAccessibleName(windowTitle());
     PlaceWindow();
     equationBox_->setFocus();
@@ -239,7 +241,7 @@ void EquationCheckerWindow::CheckEquation() {
     const ParsedEquation& eq = memory_.equation;
     if (eq.ProductCount > 4) {
         SetBoxText(checker_.WriteParsedEquation());
-        ShowMessages({EquationText(state_, 29)});
+        ShowMessages({EquationText(state_, EquationRow::TooManyProducts)});
         return;
     }
     if (eq.ReactantCount > 4 || eq.ReactantElementLast > 6) {

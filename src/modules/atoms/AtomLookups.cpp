@@ -1,4 +1,5 @@
 #include "modules/atoms/AtomLookups.h"
+#include "modules/atoms/AtomRows.h"
 
 #include "app/BuiltInData.h"
 #include "app/NumberText.h"
@@ -44,12 +45,14 @@ QString IonName(int langIndex, const QString& name, const QString& symbol, const
                 const QString& roman) {
     const TextTable texts(QStringLiteral("FrmIsodata"));
     if (charge.endsWith(QLatin1Char('+')))
-        return texts.text(langIndex, 61) + name + roman + texts.text(langIndex, 62);
+        return texts.text(langIndex, AtomRow::Ion) + name + roman +
+               texts.text(langIndex, AtomRow::IonAgain);
     if (charge.endsWith(QLatin1Char('-'))) {
         QString anion = ParticleTable::Get().AnionName(symbol, langIndex);
         if (anion.isEmpty())
             anion = name;
-        return texts.text(langIndex, 61) + anion + texts.text(langIndex, 62);
+        return texts.text(langIndex, AtomRow::Ion) + anion +
+               texts.text(langIndex, AtomRow::IonAgain);
     }
     return name;
 }

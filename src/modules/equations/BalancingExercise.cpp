@@ -1,4 +1,5 @@
 #include "modules/equations/BalancingExercise.h"
+#include "chem/EquationRows.h"
 
 #include "chem/EquationData.h"
 #include "chem/LanguageHelpers.h"
@@ -19,7 +20,7 @@ BalancingDrawn BalancingExercise::Draw() {
     if (lists_.TellReplaced(level.replaced, state_.ExerciseNo))
         drawn.replacedRowsToTell = lists_.unusableRows();
     drawn.levelFilePath = lists_.filePath();
-    drawn.taskSentence = EquationData::Texts().text(state_, 6) +
+    drawn.taskSentence = EquationData::Texts().text(state_, EquationRow::EquationToBe) +
                          DescribeReaction(drawn.equation, state_, services_.random);
     return drawn;
 }

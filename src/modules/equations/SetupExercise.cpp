@@ -1,4 +1,5 @@
 #include "modules/equations/SetupExercise.h"
+#include "chem/EquationRows.h"
 
 #include "app/TextTable.h"
 #include "chem/EquationData.h"
@@ -120,7 +121,10 @@ JudgedItem SetupExercise::JudgeDrop(int row, const QString& name, SortTarget tar
         return item;
     }
     JudgedItem item =
-        WrongItem(field, FrenchArticle(state_, name, true) + Text(reagents ? 11 : 12), Text(2));
+        WrongItem(field,
+                  FrenchArticle(state_, name, true) +
+                      Text(reagents ? EquationRow::IsNotAReactant : EquationRow::IsNotAProduct),
+                  Text(EquationRow::Stop));
     item.messageAtScreenMiddle = true;
     item.marked = false;
     item.applyCorrection = false;
@@ -132,10 +136,12 @@ JudgedItems SetupExercise::JudgeLeftovers(const QStringList& left) const {
     for (qsizetype r = left.size() - 1; r >= 0; --r) {
         const QString& name = left.at(r);
         const SortTarget target = TargetOf(name);
-        JudgedItem item = WrongItem(static_cast<int>(target),
-                                    FrenchArticle(state_, name, true) +
-                                        Text(target == SortTarget::Reagents ? 9 : 8),
-                                    Text(2), name);
+        JudgedItem item =
+            WrongItem(static_cast<int>(target),
+                      FrenchArticle(state_, name, true) + Text(target == SortTarget::Reagents
+                                                                   ? EquationRow::IsAReactantOf
+                                                                   : EquationRow::IsAProductOf),
+                      Text(EquationRow::Stop), name);
         item.correctionOption = static_cast<int>(r);
         items.push_back(item);
     }
@@ -171,9 +177,10 @@ JudgedItems SetupExercise::CheckFormulas(const QStringList& typed) const {
         }
         const QString name = equation_.FormulaNames.at(static_cast<size_t>(k));
         items.push_back(WrongItem(k,
-                                  Text(13) + FrenchArticle(state_, name, false) + Text(1) +
+                                  Text(EquationRow::TheChemicalFormula) +
+                                      FrenchArticle(state_, name, false) + Text(EquationRow::Is) +
                                       formula + PunctuationMark(state_, u'!'),
-                                  Text(2), formula));
+                                  Text(EquationRow::Stop), formula));
     }
     return items;
 }

@@ -1,4 +1,5 @@
 #include "modules/ions/ElectronExchange.h"
+#include "modules/ions/IonRows.h"
 
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
@@ -97,7 +98,7 @@ JudgedItems ElectronExchange::CheckSymbols(const SymbolAnswer& answer) const {
     const AppState& state = state_;
     const ExchangeTask& task = task_;
     JudgedItems items;
-    const QString title = R(state, 47);
+    const QString title = R(state, IonRow::Stop);
     auto judge = [&](SymbolField field, bool right, const QString& symbol, int row) {
         const int f = static_cast<int>(field);
         items.push_back(right ? RightItem(f)
@@ -137,89 +138,101 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     // The metal's half-equation.
     bool right = 8 - answer.metalAtomBar == m;
     walk.Item(ExchangeField::VScroll1, right,
-              R(state, 136) + deMetal + R(state, 135) + Num(m) + R(state, 78) + ps(m) + externe(m) +
+              R(state, IonRow::TheThird) + deMetal + R(state, IonRow::AtomHas) + Num(m) +
+                  R(state, IonRow::OuterElectron) + ps(m) + externe(m) +
                   PunctuationMark(state, u'!'),
               119, Num(8 - m));
     if (!right)
         c.metalAtomBar = 8 - m;
     right = BoxValue(answer.released) == -m;
     walk.Item(ExchangeField::Txtpluse, right,
-              R(state, 136) + deMetal + R(state, 137) + Num(m) + R(state, 53) + ps(m) + ab +
-                  PunctuationMark(state, u'!'),
+              R(state, IonRow::TheThird) + deMetal + R(state, IonRow::AtomReleasesAgain) + Num(m) +
+                  R(state, IonRow::Electron) + ps(m) + ab + PunctuationMark(state, u'!'),
               119, "- " + Num(m));
     if (!right)
         c.released = "- " + Num(m);
     right = answer.cationBar == 8;
-    walk.Item(ExchangeField::VScroll3, right, R(state, 117) + deMetal + R(state, 118), 119, Num(8));
+    walk.Item(ExchangeField::VScroll3, right,
+              R(state, IonRow::TheAgain) + deMetal + R(state, IonRow::IonHasNoMore), 119, Num(8));
     if (!right)
         c.cationBar = 8;
     right = ChargeMatches(answer.cationCharge, m, u'+');
     walk.Item(ExchangeField::TxtLadM, right,
-              R(state, 139) + deMetal + R(state, 120) + Num(m) + PunctuationMark(state, u'!'), 119,
-              ChargeText(m, u'+'));
+              R(state, IonRow::TheIonOf) + deMetal + R(state, IonRow::HasAChargeOf) + Num(m) +
+                  PunctuationMark(state, u'!'),
+              119, ChargeText(m, u'+'));
     if (!right)
         c.cationCharge = ChargeText(m, u'+');
     right = factor(answer.metalFactor, f.metal);
     walk.Item(ExchangeField::TxtMfact, right,
-              R(state, 121) + Num(f.metal) + R(state, 122) + PunctuationMark(state, u'!'), 119,
-              FactorText(f.metal));
+              R(state, IonRow::TheFirstHalf) + Num(f.metal) +
+                  R(state, IonRow::MultipliziertWerden) + PunctuationMark(state, u'!'),
+              119, FactorText(f.metal));
     if (!right)
         c.metalFactor = FactorText(f.metal);
     right = NameMatches(answer.cationName, cn, state.LangIndex);
-    walk.Item(ExchangeField::TxtKatnom, right, R(state, 123) + cn + PunctuationMark(state, u'!'),
-              119, CapitalizeFirst(cn));
+    walk.Item(ExchangeField::TxtKatnom, right,
+              R(state, IonRow::TheNameOfTheCationIs) + cn + PunctuationMark(state, u'!'), 119,
+              CapitalizeFirst(cn));
     if (!right)
         c.cationName = CapitalizeFirst(cn);
     right =
         NobleGasMatches(state, answer.cationNobleGas, task.metalNobleName, task.metalNobleSymbol);
     walk.Item(ExchangeField::TxtEKkat, right,
-              R(state, 124) + task.metalNobleName + PunctuationMark(state, u'!'), 119,
-              CapitalizeFirst(task.metalNobleName));
+              R(state, IonRow::TheCationHas) + task.metalNobleName + PunctuationMark(state, u'!'),
+              119, CapitalizeFirst(task.metalNobleName));
     if (!right)
         c.cationNobleGas = CapitalizeFirst(task.metalNobleName);
 
     // The non-metal's half-equation.
     right = 8 - answer.nonMetalAtomBar == q;
     walk.Item(ExchangeField::VScroll2, right,
-              R(state, 136) + deNonMetal + R(state, 135) + Num(q) + R(state, 78) + ps(q) +
-                  externe(q) + PunctuationMark(state, u'!'),
+              R(state, IonRow::TheThird) + deNonMetal + R(state, IonRow::AtomHas) + Num(q) +
+                  R(state, IonRow::OuterElectron) + ps(q) + externe(q) +
+                  PunctuationMark(state, u'!'),
               126, Num(8 - q));
     if (!right)
         c.nonMetalAtomBar = 8 - q;
     right = BoxValue(answer.accepted) == a;
     walk.Item(ExchangeField::Txtminuse, right,
-              R(state, 136) + deNonMetal + R(state, 142) + Num(a) + R(state, 53) + ps(a) + auf +
-                  PunctuationMark(state, u'!'),
+              R(state, IonRow::TheThird) + deNonMetal + R(state, IonRow::AtomAcceptsAgain) +
+                  Num(a) + R(state, IonRow::Electron) + ps(a) + auf + PunctuationMark(state, u'!'),
               126, "+ " + Num(a));
     if (!right)
         c.accepted = "+ " + Num(a);
     right = answer.anionBar == 0;
     walk.Item(ExchangeField::VScroll4, right,
-              R(state, 139) + deNonMetal + R(state, 143) + R(state, 80), 126, Num(0));
+              R(state, IonRow::TheIonOf) + deNonMetal + R(state, IonRow::Has8) +
+                  R(state, IonRow::OuterElectrons),
+              126, Num(0));
     if (!right)
         c.anionBar = 0;
     right = ChargeMatches(answer.anionCharge, a, u'-');
     walk.Item(ExchangeField::TxtLadNM, right,
-              R(state, 139) + deNonMetal + R(state, 144) + Num(a) + PunctuationMark(state, u'!'),
+              R(state, IonRow::TheIonOf) + deNonMetal + R(state, IonRow::HasAChargeOfAgain) +
+                  Num(a) + PunctuationMark(state, u'!'),
               126, ChargeText(a, u'-'));
     if (!right)
         c.anionCharge = ChargeText(a, u'-');
     right = factor(answer.nonMetalFactor, f.nonMetal);
     walk.Item(ExchangeField::TxtNMfact, right,
-              R(state, 125) + Num(f.nonMetal) + R(state, 122) + PunctuationMark(state, u'!'), 126,
-              FactorText(f.nonMetal));
+              R(state, IonRow::TheSecondHalf) + Num(f.nonMetal) +
+                  R(state, IonRow::MultipliziertWerden) + PunctuationMark(state, u'!'),
+              126, FactorText(f.nonMetal));
     if (!right)
         c.nonMetalFactor = FactorText(f.nonMetal);
     right = NameMatches(answer.anionName, an, state.LangIndex);
-    walk.Item(ExchangeField::TxtAninom, right, R(state, 127) + an + PunctuationMark(state, u'!'),
-              126, CapitalizeFirst(an));
+    walk.Item(ExchangeField::TxtAninom, right,
+              R(state, IonRow::TheNameOfTheAnionIs) + an + PunctuationMark(state, u'!'), 126,
+              CapitalizeFirst(an));
     if (!right)
         c.anionName = CapitalizeFirst(an);
     right = NobleGasMatches(state, answer.anionNobleGas, task.nonMetalNobleName,
                             task.nonMetalNobleSymbol);
     walk.Item(ExchangeField::TxtEkani, right,
-              R(state, 128) + task.nonMetalNobleName + PunctuationMark(state, u'!'), 126,
-              CapitalizeFirst(task.nonMetalNobleName));
+              R(state, IonRow::TheAnionHasThe) + task.nonMetalNobleName +
+                  PunctuationMark(state, u'!'),
+              126, CapitalizeFirst(task.nonMetalNobleName));
     if (!right)
         c.anionNobleGas = CapitalizeFirst(task.nonMetalNobleName);
 
@@ -242,7 +255,8 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
         BuildIonicFormula(task.metal, c.cationCharge, task.nonMetal, c.anionCharge);
     right = answer.ionicFormula == formula;
     walk.Item(ExchangeField::RtfFeinheit, right,
-              R(state, 130) + formula + PunctuationMark(state, u'!'), 129, formula);
+              R(state, IonRow::TheIonicFormulaOf) + formula + PunctuationMark(state, u'!'), 129,
+              formula);
     if (!right)
         c.ionicFormula = formula;
     corrected_ = c;
@@ -275,14 +289,20 @@ InterpretationSolution ElectronExchange::Solution() const {
     s.metalFactor = s.metalFactorShown ? "•" + Num(f.metal) : QString();
     s.nonMetalFactorShown = f.nonMetal != 1;
     s.nonMetalFactor = s.nonMetalFactorShown ? "•" + Num(f.nonMetal) : QString();
-    s.metalComments = {R(state, 145) + FrenchDe(state, task.metalName) + R(state, 146) + Num(m) +
-                           R(state, 53) + ps(m) + (german ? " ab" : ""),
-                       R(state, 147) + task.metalName + R(state, 148),
-                       R(state, 149) + task.metalNobleName};
-    s.nonMetalComments = {R(state, 145) + FrenchDe(state, task.nonMetalAtomName) + R(state, 150) +
-                              Num(a) + R(state, 53) + ps(a) + (german ? " auf" : ""),
-                          R(state, 151) + task.nonMetalIonName + R(state, 152),
-                          R(state, 153) + task.nonMetalNobleName};
-    s.latticeComments = {R(state, 154), R(state, 155), R(state, 133), R(state, 19)};
+    s.metalComments = {R(state, IonRow::TheFourth) + FrenchDe(state, task.metalName) +
+                           R(state, IonRow::AtomMetalReleases) + Num(m) +
+                           R(state, IonRow::Electron) + ps(m) + (german ? " ab" : ""),
+                       R(state, IonRow::ACationThe) + task.metalName +
+                           R(state, IonRow::IonIsFormed),
+                       R(state, IonRow::TheCationHasThe) + task.metalNobleName};
+    s.nonMetalComments = {R(state, IonRow::TheFourth) + FrenchDe(state, task.nonMetalAtomName) +
+                              R(state, IonRow::AtomNonMetal) + Num(a) + R(state, IonRow::Electron) +
+                              ps(a) + (german ? " auf" : ""),
+                          R(state, IonRow::AnAnionThe) + task.nonMetalIonName +
+                              R(state, IonRow::IonIsFormedAgain),
+                          R(state, IonRow::TheAnionHasTheElectron) + task.nonMetalNobleName};
+    s.latticeComments = {R(state, IonRow::TheCationsAnd), R(state, IonRow::AnIonicLattice),
+                         R(state, IonRow::TheIonicFormulaUnit),
+                         R(state, IonRow::AThreeDimensional)};
     return s;
 }

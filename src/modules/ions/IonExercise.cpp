@@ -1,4 +1,5 @@
 #include "modules/ions/IonExercise.h"
+#include "modules/ions/IonRows.h"
 
 #include "app/NumberText.h"
 #include "app/TextTable.h"
@@ -202,28 +203,33 @@ NextStep IonExercise::Next() {
 QString IonExercise::Question() const {
     switch (state_.LevelIndex) {
     case 0:
-        return R(92) + record_.AtomName + R(138);
+        return R(IonRow::WhichStableIon) + record_.AtomName + R(IonRow::Bilden);
     case 2:
-        return R(131) + FrenchDe(state_, record_.EqNames[6]) + R(132);
+        return R(IonRow::FormationOf) + FrenchDe(state_, record_.EqNames[6]) +
+               R(IonRow::SetUpTheOverall);
     default:
-        return R(29) + record_.SaltName + R(91);
+        return R(IonRow::WhichIonsMake) + record_.SaltName + R(IonRow::Aufgebaut);
     }
 }
 
 QString IonExercise::NuclideInstruction() const {
-    return R(97) + record_.AtomName + R(98);
+    return R(IonRow::EnterTheSymbol) + record_.AtomName + R(IonRow::Ein);
 }
 
 QString IonExercise::ElectronsToDistribute() const {
-    return Num(record_.AtomZ) + R(43);
+    return Num(record_.AtomZ) + R(IonRow::ElectronsHaveTo);
 }
 
 QString IonExercise::HalfEquation(int option) const {
-    return option == 0 ? R(51) : option == 1 ? R(48) : QString();
+    return option == 0   ? R(IonRow::MetalAtomNECationElectrons)
+           : option == 1 ? R(IonRow::NonMetalAtomN)
+                         : QString();
 }
 
 QString IonExercise::KindLine(int option) const {
-    return option == 0 ? R(49) : option == 1 ? R(44) : QString();
+    return option == 0   ? R(IonRow::MetalAtomNECation)
+           : option == 1 ? R(IonRow::NonMetalAtom)
+                         : QString();
 }
 
 QString IonExercise::Sign(int option) const {
@@ -236,25 +242,32 @@ JudgedItems IonExercise::CheckNuclide(const NuclideAnswer& a) const {
     const QString article = FrenchArticle(state_, r.AtomName, false);
     JudgedItems items;
     items.push_back(Judged(IonField::TxtSymb, a.symbol == r.AtomSymbol,
-                           R(36) + article + R(37) + r.AtomSymbol + PunctuationMark(state_, u'!'),
-                           R(22), r.AtomSymbol));
+                           R(IonRow::TheSymbolOf) + article + R(IonRow::Is) + r.AtomSymbol +
+                               PunctuationMark(state_, u'!'),
+                           R(IonRow::Symbol), r.AtomSymbol));
     items.push_back(Judged(IonField::TxtOrdz, ValueIs(a.atomicNumber, r.AtomZ),
-                           R(38) + article + R(37) + z + PunctuationMark(state_, u'!'), R(23), z));
+                           R(IonRow::TheAtomicNumber) + article + R(IonRow::Is) + z +
+                               PunctuationMark(state_, u'!'),
+                           R(IonRow::AtomicNumber), z));
     items.push_back(Judged(IonField::TxtMasz, ValueIs(a.massNumber, r.AtomA),
-                           R(39) + article + R(37) + Num(r.AtomA) + PunctuationMark(state_, u'!'),
-                           R(24), Num(r.AtomA)));
+                           R(IonRow::TheMassNumber) + article + R(IonRow::Is) + Num(r.AtomA) +
+                               PunctuationMark(state_, u'!'),
+                           R(IonRow::MassNumber), Num(r.AtomA)));
     items.push_back(Judged(IonField::TxtElek, ValueIs(a.electrons, r.AtomZ),
-                           R(40) + r.AtomName + R(41) + z + R(42), R(25), z));
+                           R(IonRow::AnAtomOfTheElement) + r.AtomName + R(IonRow::Contains) + z +
+                               R(IonRow::Electrons),
+                           R(IonRow::NumberOfElectrons), z));
     return items;
 }
 
 JudgedItems IonExercise::CheckKind(int option) const {
     const bool metal = IsMetal();
     const bool right = option == (metal ? 0 : 1);
-    JudgedItem item =
-        Judged(IonField::Fra1, right,
-               R(45) + record_.AtomSymbol + (metal ? R(50) : R(46)) + PunctuationMark(state_, u'!'),
-               R(47), QString());
+    JudgedItem item = Judged(IonField::Fra1, right,
+                             R(IonRow::TheElement) + record_.AtomSymbol +
+                                 (metal ? R(IonRow::IsAMetal) : R(IonRow::IsANonMetal)) +
+                                 PunctuationMark(state_, u'!'),
+                             R(IonRow::Stop), QString());
     item.correctionOption = metal ? 0 : 1;
     return {item};
 }
@@ -276,62 +289,78 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
                                     IonField::LblEn0};
     const int atomRows[4] = {52, 55, 56, 57};
     for (int s = 0; s < 4; ++s)
-        items.push_back(Judged(atomFields[s], a.shells[0][s] == atom[s],
-                               R(atomRows[s]) + Num(atom[s]) + R(53) + ps(atom[s]) + bang, R(54),
-                               Num(atom[s])));
+        items.push_back(
+            Judged(atomFields[s], a.shells[0][s] == atom[s],
+                   R(atomRows[s]) + Num(atom[s]) + R(IonRow::Electron) + ps(atom[s]) + bang,
+                   R(IonRow::BohrModelOfThe), Num(atom[s])));
 
     // The electrons exchanged.
     const QString exchange =
-        metal ? R(58) + FrenchDe(state_, r.AtomName) + R(62) + Num(e) + R(53) + ps(e) + R(63)
-              : R(58) + FrenchDe(state_, r.AtomName) + R(59) + Num(e) + R(53) + ps(e) + R(60);
-    items.push_back(
-        Judged(IonField::TxtElek0, ValueIs(a.electronsExchanged, e), exchange, R(61), Num(e)));
+        metal ? R(IonRow::The) + FrenchDe(state_, r.AtomName) + R(IonRow::AtomReleases) + Num(e) +
+                    R(IonRow::Electron) + ps(e) + R(IonRow::Ab)
+              : R(IonRow::The) + FrenchDe(state_, r.AtomName) + R(IonRow::AtomAccepts) + Num(e) +
+                    R(IonRow::Electron) + ps(e) + R(IonRow::Auf);
+    items.push_back(Judged(IonField::TxtElek0, ValueIs(a.electronsExchanged, e), exchange,
+                           R(IonRow::BohrModelAgain), Num(e)));
 
     // The ion's shells: L and M only where the ion keeps electrons there, N
     // always (it must stay empty).
-    items.push_back(Judged(IonField::LblEk1, a.shells[1][0] == ion[0],
-                           R(64) + Num(ion[0]) + R(53) + ps(ion[0]) + bang, R(65), Num(ion[0])));
+    items.push_back(
+        Judged(IonField::LblEk1, a.shells[1][0] == ion[0],
+               R(IonRow::TheKShellOfThe) + Num(ion[0]) + R(IonRow::Electron) + ps(ion[0]) + bang,
+               R(IonRow::BohrModelOfTheIon), Num(ion[0])));
     if (ion[1] > 0)
         items.push_back(Judged(IonField::LblEl1, a.shells[1][1] == ion[1],
-                               R(66) + Num(ion[1]) + R(53) + ps(ion[1]) + bang, R(65),
-                               Num(ion[1])));
+                               R(IonRow::TheLShellOfThe) + Num(ion[1]) + R(IonRow::Electron) +
+                                   ps(ion[1]) + bang,
+                               R(IonRow::BohrModelOfTheIon), Num(ion[1])));
     if (ion[2] > 0)
         items.push_back(Judged(IonField::LblEm1, a.shells[1][2] == ion[2],
-                               R(67) + Num(ion[2]) + R(53) + ps(ion[2]) + bang, R(65),
-                               Num(ion[2])));
-    items.push_back(
-        Judged(IonField::LblEn1, a.shells[1][3] == 0, R(68) + bang, R(65), QStringLiteral("0")));
+                               R(IonRow::TheMShellOfThe) + Num(ion[2]) + R(IonRow::Electron) +
+                                   ps(ion[2]) + bang,
+                               R(IonRow::BohrModelOfTheIon), Num(ion[2])));
+    items.push_back(Judged(IonField::LblEn1, a.shells[1][3] == 0, R(IonRow::TheNShellOfThe) + bang,
+                           R(IonRow::BohrModelOfTheIon), QStringLiteral("0")));
 
     // Charges.
-    items.push_back(Judged(IonField::TxtLK0, ValueIs(a.nucleusCharge[0], z), R(69) + Num(z) + bang,
-                           R(70), Num(z)));
+    items.push_back(Judged(IonField::TxtLK0, ValueIs(a.nucleusCharge[0], z),
+                           R(IonRow::TheNucleusOf) + Num(z) + bang, R(IonRow::ChargesOfThe),
+                           Num(z)));
     // An empty box is no answer, although it reads as 0.
     const bool neutral =
         !a.particleCharge[0].trimmed().isEmpty() && ValueIs(a.particleCharge[0], 0);
-    items.push_back(Judged(IonField::TxtLA0, neutral, R(71) + bang, R(70), QStringLiteral("0")));
-    items.push_back(Judged(IonField::TxtLK1, ValueIs(a.nucleusCharge[1], z), R(72) + Num(z) + bang,
-                           R(74), Num(z)));
+    items.push_back(Judged(IonField::TxtLA0, neutral, R(IonRow::TheNeutralAtom) + bang,
+                           R(IonRow::ChargesOfThe), QStringLiteral("0")));
+    items.push_back(Judged(IonField::TxtLK1, ValueIs(a.nucleusCharge[1], z),
+                           R(IonRow::TheNucleusOfThe) + Num(z) + bang, R(IonRow::ChargesOfTheIon),
+                           Num(z)));
     const int ionCharge = metal ? n : n - 8;
     items.push_back(Judged(IonField::TxtLA1, ValueIs(a.particleCharge[1], ionCharge),
-                           metal ? R(75) + Num(n) + bang : R(73) + Num(8 - n) + bang, R(74),
-                           Num(ionCharge)));
+                           metal ? R(IonRow::TheIonHasAChargeOf) + Num(n) + bang
+                                 : R(IonRow::TheIonHasACharge) + Num(8 - n) + bang,
+                           R(IonRow::ChargesOfTheIon), Num(ionCharge)));
 
     // The noble gas.
     const QString nobleName = r.AtomNobleName;
-    const bool nobleRight = NameMatches(a.nobleGas, nobleName, state_.LangIndex) || a.nobleGas == r.AtomNobleSymbol;
+    const bool nobleRight =
+        NameMatches(a.nobleGas, nobleName, state_.LangIndex) || a.nobleGas == r.AtomNobleSymbol;
     items.push_back(Judged(IonField::TxTEG, nobleRight,
-                           R(76) + nobleName + QStringLiteral(" (") + r.AtomNobleSymbol + u')' +
-                               PunctuationMark(state_, u'!'),
-                           R(11), CapitalizeFirst(nobleName)));
+                           R(IonRow::TheIonHasThe) + nobleName + QStringLiteral(" (") +
+                               r.AtomNobleSymbol + u')' + PunctuationMark(state_, u'!'),
+                           R(IonRow::ElectronConfiguration), CapitalizeFirst(nobleName)));
 
     // The Lewis symbols.
     const QString outerEnding =
         state_.LangIndex == 1 ? QStringLiteral(" externe") + ps(n) : QString();
     items.push_back(Judged(IonField::Pic1Atom, a.lewisCounts[0] == n,
-                           R(77) + Num(n) + R(78) + ps(n) + outerEnding + bang, R(13), Num(n)));
+                           R(IonRow::TheNeutralAtomHas) + Num(n) + R(IonRow::OuterElectron) +
+                               ps(n) + outerEnding + bang,
+                           R(IonRow::LewisEquation), Num(n)));
     const int ionLewis = metal ? 0 : 8;
     items.push_back(Judged(IonField::Pic1Ion, a.lewisCounts[1] == ionLewis,
-                           metal ? R(81) : R(79) + R(80), R(13), Num(ionLewis)));
+                           metal ? R(IonRow::TheIonHasNoMore)
+                                 : R(IonRow::TheIonHas8) + R(IonRow::OuterElectrons),
+                           R(IonRow::LewisEquation), Num(ionLewis)));
 
     // The ion's charge, written digit first.
     const QString chargeText =
@@ -341,12 +370,14 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
         a.ionCharge == chargeText ||
         a.ionCharge == (metal ? Num(n) + QStringLiteral("+") : Num(8 - n) + QStringLiteral("-"));
     items.push_back(Judged(IonField::TxtLion, chargeRight,
-                           metal ? R(83) + Num(n) + bang : R(82) + Num(n - 8) + bang, R(13),
-                           chargeText));
+                           metal ? R(IonRow::TheIonHasAChargeOfThird) + Num(n) + bang
+                                 : R(IonRow::TheIonHasAChargeOfAgain) + Num(n - 8) + bang,
+                           R(IonRow::LewisEquation), chargeText));
 
     // The ion's name.
     const bool nameRight = NameMatches(a.ionName, r.AtomIonName, state_.LangIndex);
-    items.push_back(Judged(IonField::TxtNion, nameRight, R(84) + r.AtomIonName + bang, R(85),
+    items.push_back(Judged(IonField::TxtNion, nameRight,
+                           R(IonRow::TheNameOfThe) + r.AtomIonName + bang, R(IonRow::NameOfTheIon),
                            CapitalizeFirst(r.AtomIonName)));
     return items;
 }
@@ -377,7 +408,8 @@ ShellModelSolution IonExercise::ShellSolution() const {
         s.particleCharge[1] = Num(n - 8);
         s.ionCharge = blanks + (n == 7 ? QStringLiteral("-") : Num(8 - n) + QStringLiteral("-"));
     }
-    s.ionLine = CapitalizeFirst(r.AtomIonName) + R(86) + FrenchDu(state_, r.AtomNobleName) +
-                QStringLiteral(", ") + r.AtomNobleSymbol + QStringLiteral(")");
+    s.ionLine = CapitalizeFirst(r.AtomIonName) + R(IonRow::ElectronConfigurationOf) +
+                FrenchDu(state_, r.AtomNobleName) + QStringLiteral(", ") + r.AtomNobleSymbol +
+                QStringLiteral(")");
     return s;
 }

@@ -1,4 +1,5 @@
 #include "modules/ions/SaltExercise.h"
+#include "modules/ions/IonRows.h"
 
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
@@ -55,30 +56,36 @@ JudgedItems SaltExercise::Check(const SaltAnswer& answer) const {
 
     JudgedItems items;
     items.push_back(Judge(field(SaltField::Formula), answer[SaltField::Formula] == task.formula,
-                          R(state, 87) + FrenchDu(state, task.name) + R(state, 37) + task.formula +
-                              PunctuationMark(state, u'!'),
-                          R(state, 88), task.formula));
+                          R(state, IonRow::TheChemicalFormula) + FrenchDu(state, task.name) +
+                              R(state, IonRow::Is) + task.formula + PunctuationMark(state, u'!'),
+                          R(state, IonRow::ChemicalFormula), task.formula));
     items.push_back(Judge(field(SaltField::Cation), answer[SaltField::Cation] == cs,
-                          R(state, 89) + cs + PunctuationMark(state, u'!'), R(state, 90), cs, 2));
+                          R(state, IonRow::TheSymbolOfThe) + cs + PunctuationMark(state, u'!'),
+                          R(state, IonRow::SymbolOfTheCation), cs, 2));
     items.push_back(Judge(field(SaltField::CationName),
                           NameMatches(answer[SaltField::CationName], cn, state.LangIndex),
-                          R(state, 93) + cn + PunctuationMark(state, u'!'), R(state, 94),
-                          CapitalizeFirst(cn)));
+                          R(state, IonRow::TheNameOfTheCation) + cn + PunctuationMark(state, u'!'),
+                          R(state, IonRow::NameOfTheCation), CapitalizeFirst(cn)));
     items.push_back(Judge(field(SaltField::Anion), answer[SaltField::Anion] == as,
-                          R(state, 95) + as + PunctuationMark(state, u'!'), R(state, 96), as, 2));
-    items.push_back(Judge(
-        field(SaltField::AnionName), NameMatches(answer[SaltField::AnionName], an, state.LangIndex),
-        R(state, 99) + an + PunctuationMark(state, u'!'), R(state, 100), CapitalizeFirst(an)));
+                          R(state, IonRow::TheSymbolOfTheAnion) + as + PunctuationMark(state, u'!'),
+                          R(state, IonRow::SymbolOfTheAnion), as, 2));
+    items.push_back(Judge(field(SaltField::AnionName),
+                          NameMatches(answer[SaltField::AnionName], an, state.LangIndex),
+                          R(state, IonRow::TheNameOfTheAnion) + an + PunctuationMark(state, u'!'),
+                          R(state, IonRow::NameOfTheAnion), CapitalizeFirst(an)));
     items.push_back(Judge(field(SaltField::IonicFormula), answer[SaltField::IonicFormula] == f,
-                          R(state, 101) + f + PunctuationMark(state, u'!'), R(state, 102), f));
+                          R(state, IonRow::TheIonicFormula) + f + PunctuationMark(state, u'!'),
+                          R(state, IonRow::IonicFormulaAgain), f));
     items.push_back(Judge(field(SaltField::CationCoefficient),
                           BoxValue(answer[SaltField::CationCoefficient]) == FactorValue(n.cations),
-                          R(state, 103) + QString::number(n.cations) + PunctuationMark(state, u'!'),
-                          R(state, 104), FactorText(n.cations)));
+                          R(state, IonRow::TheCoefficientOf) + QString::number(n.cations) +
+                              PunctuationMark(state, u'!'),
+                          R(state, IonRow::Equation), FactorText(n.cations)));
     items.push_back(Judge(field(SaltField::AnionCoefficient),
                           BoxValue(answer[SaltField::AnionCoefficient]) == FactorValue(n.anions),
-                          R(state, 105) + QString::number(n.anions) + PunctuationMark(state, u'!'),
-                          R(state, 104), FactorText(n.anions)));
+                          R(state, IonRow::TheCoefficientOfThe) + QString::number(n.anions) +
+                              PunctuationMark(state, u'!'),
+                          R(state, IonRow::Equation), FactorText(n.anions)));
     return items;
 }
 

@@ -1,4 +1,5 @@
 #include "modules/reactions/ReactionExercise.h"
+#include "chem/EquationRows.h"
 
 #include "app/NumberText.h"
 #include "app/TextTable.h"
@@ -161,7 +162,7 @@ QStringList ReactionExercise::FormulaLabels() const {
 
 JudgedItems ReactionExercise::CheckTipFormulas(const QStringList& typed) const {
     const QStringList labels = FormulaLabels();
-    const QString title = EquationData::Texts().text(state_, 2);
+    const QString title = EquationData::Texts().text(state_, EquationRow::Stop);
     JudgedItems items;
     const int rows = std::min(static_cast<int>(labels.size()), equation_.FormulaCount());
     for (int i = 0; i < rows; ++i) {

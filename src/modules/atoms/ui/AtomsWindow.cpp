@@ -1,4 +1,6 @@
 #include "modules/atoms/ui/AtomsWindow.h"
+#include "app/ElementRows.h"
+#include "app/MainRows.h"
 
 #include "app/ModuleEntry.h"
 #include "app/TextTable.h"
@@ -19,7 +21,7 @@
 namespace {
 
 // Row of the element module's table that captions the problem frame.
-constexpr int ProblemCaptionRow = 65;
+constexpr int ProblemCaptionRow = ElementRow::Problem;
 
 QLabel* ValueLabel(const char* name, QWidget* parent) {
     QLabel* label = PlainLabel(name, parent);
@@ -60,8 +62,8 @@ QGridLayout* CaptionRows(QGroupBox* frame,
 AtomsWindow::AtomsWindow(AppState& state, Services& services, QWidget* parent)
     : ModuleWindow(state, services,
                    {.objectName = QStringLiteral("FrmIso"),
-                    .titleRow = 43,
-                    .aboutHeadingRow = 119,
+                    .titleRow = MainRow::AtomicStructureProtons,
+                    .aboutHeadingRow = MainRow::AtomicStructureProtonsNeutronsAnd,
                     .helpTopic = ModuleHelpTopic(ModuleEntry::Atoms)},
                    parent),
       exercise_(state, services) {

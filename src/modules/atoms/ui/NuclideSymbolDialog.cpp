@@ -1,4 +1,5 @@
 #include "modules/atoms/ui/NuclideSymbolDialog.h"
+#include "modules/atoms/AtomRows.h"
 
 #include "app/TextTable.h"
 #include "ui/FormUnits.h"
@@ -24,7 +25,7 @@ NuclideSymbolDialog::NuclideSymbolDialog(AppState& state, Services& services,
                                          const AtomExercise& exercise, QWidget* parent)
     : AtomAnswerDialog(state, services, exercise, parent) {
     setObjectName(QStringLiteral("FrmIsoInput1"));
-    setWindowTitle(AtomText(state, 11));
+    setWindowTitle(AtomText(state, AtomRow::InputOfTheSymbol));
     const bool middle = state.LevelIndex == 1;
 
     lblFro_ = new QLabel(exercise.current().prompt, this);
@@ -52,13 +53,15 @@ NuclideSymbolDialog::NuclideSymbolDialog(AppState& state, Services& services,
     Register(AtomField::Name, txtNom_);
 
     massCaption_ =
-        Caption("Label3", AtomText(state, 14) + PunctuationMark(state, u':'), txtMasz_, shape_);
+        Caption("Label3", AtomText(state, AtomRow::MassNumber) + PunctuationMark(state, u':'),
+                txtMasz_, shape_);
     numberCaption_ =
-        Caption("Label2", AtomText(state, 13) + PunctuationMark(state, u':'), txtOrdz_, shape_);
-    symbolCaption_ = Caption("Label1", AtomText(state, 1), rtfSymb_, shape_);
-    nameCaption_ =
-        Caption("Label4", AtomText(state, 15) + PunctuationMark(state, u':'), txtNom_, shape_);
-    lbllad_ = new QLabel(AtomText(state, 16), shape_);
+        Caption("Label2", AtomText(state, AtomRow::AtomicNumber) + PunctuationMark(state, u':'),
+                txtOrdz_, shape_);
+    symbolCaption_ = Caption("Label1", AtomText(state, AtomRow::Symbol), rtfSymb_, shape_);
+    nameCaption_ = Caption("Label4", AtomText(state, AtomRow::Name) + PunctuationMark(state, u':'),
+                           txtNom_, shape_);
+    lbllad_ = new QLabel(AtomText(state, AtomRow::Charge), shape_);
     lbllad_->setObjectName(QStringLiteral("Lbllad"));
 
     // Mass number above left, atomic number below left, the symbol between

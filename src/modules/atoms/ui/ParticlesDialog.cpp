@@ -1,4 +1,5 @@
 #include "modules/atoms/ui/ParticlesDialog.h"
+#include "modules/atoms/AtomRows.h"
 
 #include "app/TextTable.h"
 #include "modules/atoms/ui/NuclideView.h"
@@ -14,9 +15,10 @@ ParticlesDialog::ParticlesDialog(AppState& state, Services& services, const Atom
                                  QWidget* parent)
     : AtomAnswerDialog(state, services, exercise, parent) {
     setObjectName(QStringLiteral("FrmIsoInput2"));
-    setWindowTitle(AtomText(state, 0));
+    setWindowTitle(AtomText(state, AtomRow::DataInput));
 
-    symbolFrame_ = new QGroupBox(AtomText(state, 1) + PunctuationMark(state, u':'), this);
+    symbolFrame_ =
+        new QGroupBox(AtomText(state, AtomRow::Symbol) + PunctuationMark(state, u':'), this);
     symbolFrame_->setObjectName(QStringLiteral("Frame1"));
     symbol_ = new NuclideView(symbolFrame_);
     const AtomSymbolView view = exercise.SymbolView();

@@ -1,4 +1,5 @@
 #include "modules/atoms/ui/WholeAtomDialog.h"
+#include "modules/atoms/AtomRows.h"
 
 #include "app/TextTable.h"
 #include "ui/RichTextBox.h"
@@ -14,7 +15,7 @@ WholeAtomDialog::WholeAtomDialog(AppState& state, Services& services, const Atom
                                  QWidget* parent)
     : AtomAnswerDialog(state, services, exercise, parent) {
     setObjectName(QStringLiteral("FrmIsoInput3"));
-    setWindowTitle(AtomText(state, 0));
+    setWindowTitle(AtomText(state, AtomRow::DataInput));
 
     lblFro_ = new QLabel(exercise.current().prompt, this);
     lblFro_->setObjectName(QStringLiteral("LblFro"));
@@ -59,12 +60,14 @@ WholeAtomDialog::WholeAtomDialog(AppState& state, Services& services, const Atom
     rtfNom_ = RichBox(AtomField::Name, "RtfNom", nuclide);
     rtfNom_->setMinimumWidth(240);
     QLabel* massCaption =
-        Caption("Label11", AtomText(state, 14) + PunctuationMark(state, u':'), txtMasz_, nuclide);
+        Caption("Label11", AtomText(state, AtomRow::MassNumber) + PunctuationMark(state, u':'),
+                txtMasz_, nuclide);
     QLabel* numberCaption =
-        Caption("Label12", AtomText(state, 13) + PunctuationMark(state, u':'), txtOrdz_, nuclide);
-    QLabel* symbolCaption = Caption("Label13", AtomText(state, 1), rtfSymb_, nuclide);
-    QLabel* nameCaption =
-        Caption("Label10", AtomText(state, 15) + PunctuationMark(state, u':'), rtfNom_, nuclide);
+        Caption("Label12", AtomText(state, AtomRow::AtomicNumber) + PunctuationMark(state, u':'),
+                txtOrdz_, nuclide);
+    QLabel* symbolCaption = Caption("Label13", AtomText(state, AtomRow::Symbol), rtfSymb_, nuclide);
+    QLabel* nameCaption = Caption(
+        "Label10", AtomText(state, AtomRow::Name) + PunctuationMark(state, u':'), rtfNom_, nuclide);
     auto* nuclideGrid = new QGridLayout(nuclide);
     nuclideGrid->setContentsMargins(10, 6, 10, 6);
     nuclideGrid->setVerticalSpacing(6);

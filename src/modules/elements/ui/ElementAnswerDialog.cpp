@@ -1,4 +1,5 @@
 #include "modules/elements/ui/ElementAnswerDialog.h"
+#include "app/ElementRows.h"
 
 #include "modules/elements/ElementData.h"
 #include "ui/FormUnits.h"
@@ -167,32 +168,32 @@ void ElementAnswerDialog::Reset() {
     ClearMarks();
 
     auto text = [this](int row) { return ElementData::Text(state(), row); };
-    setWindowTitle(text(26));
-    nameLabel_->setText(QStringLiteral("&") + text(27));
-    symbolLabel_->setText(QStringLiteral("&") + text(28));
-    fraArt_->setTitle(text(29));
-    numberLabel_->setText(text(61));
-    massLabel_->setText(text(62));
+    setWindowTitle(text(ElementRow::DataInput));
+    nameLabel_->setText(QStringLiteral("&") + text(ElementRow::Name));
+    symbolLabel_->setText(QStringLiteral("&") + text(ElementRow::Symbol));
+    fraArt_->setTitle(text(ElementRow::TypeOfMaterial));
+    numberLabel_->setText(text(ElementRow::AtomicNumber));
+    massLabel_->setText(text(ElementRow::MassNumber));
     for (int i = 0; i < 4; ++i)
         optMNH_[i]->setText(text(30 + i));
-    stateFrame_->setTitle(text(34));
-    radioactivityFrame_->setTitle(text(35));
-    positionFrame_->setTitle(text(36));
+    stateFrame_->setTitle(text(ElementRow::StateOfMatter));
+    radioactivityFrame_->setTitle(text(ElementRow::Radioactive));
+    positionFrame_->setTitle(text(ElementRow::Location));
     for (int i = 0; i < 3; ++i)
         optAgg_[i]->setText(text(37 + i));
-    periodLabel_->setText(text(40));
-    optgrp_[0]->setText(text(41));
-    optgrp_[1]->setText(text(42));
-    optrad_[0]->setText(text(43));
-    optrad_[1]->setText(text(44));
+    periodLabel_->setText(text(ElementRow::Period));
+    optgrp_[0]->setText(text(ElementRow::MainGroup));
+    optgrp_[1]->setText(text(ElementRow::TransitionGroup));
+    optrad_[0]->setText(text(ElementRow::No));
+    optrad_[1]->setText(text(ElementRow::Yes));
     // The captions double as the boxes' accessible names.
-    txtName_->setAccessibleName(text(27));
-    txtSymbol_->setAccessibleName(text(28));
-    txtZ_->setAccessibleName(text(61));
-    txtA_->setAccessibleName(text(62));
-    txtPeriod_->setAccessibleName(text(40));
+    txtName_->setAccessibleName(text(ElementRow::Name));
+    txtSymbol_->setAccessibleName(text(ElementRow::Symbol));
+    txtZ_->setAccessibleName(text(ElementRow::AtomicNumber));
+    txtA_->setAccessibleName(text(ElementRow::MassNumber));
+    txtPeriod_->setAccessibleName(text(ElementRow::Period));
     // The box asks the number of the main group its option button names.
-    txtGroup_->setAccessibleName(text(21));
+    txtGroup_->setAccessibleName(text(ElementRow::Group));
     update();
 }
 

@@ -1,4 +1,6 @@
 #include "modules/elements/ui/ElementsWindow.h"
+#include "app/ElementRows.h"
+#include "app/MainRows.h"
 
 #include "app/ModuleEntry.h"
 #include "app/TextTable.h"
@@ -52,8 +54,8 @@ ElementsWindow::ElementsWindow(AppState& state, Services& services, QWidget* par
                                std::shared_ptr<ElementEditorMemory> editorMemory)
     : ModuleWindow(state, services,
                    {.objectName = QStringLiteral("FrmElm"),
-                    .titleRow = 60,
-                    .aboutHeadingRow = 122,
+                    .titleRow = MainRow::PeriodicTableOf,
+                    .aboutHeadingRow = MainRow::PeriodicTableOfElementsAgain,
                     .helpTopic = ModuleHelpTopic(ModuleEntry::Elements),
                     .hasLevelDef = true,
                     .helpMenuName = QStringLiteral("MnuHelp")},
@@ -138,13 +140,13 @@ ElementsWindow::ElementsWindow(AppState& state, Services& services, QWidget* par
     grid->addWidget(locationFrame_, 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
 
-    fraFro_->setTitle(ElementData::Text(state, 65));
-    franom_->setTitle(MainText(state, 127));
-    locationFrame_->setTitle(MainText(state, 128));
-    fraeig_->setTitle(MainText(state, 61));
-    sampleFrame_->setTitle(MainText(state, 85));
-    picTp_->setAccessibleName(MainText(state, 128));
-    imgElem_->setAccessibleName(MainText(state, 85));
+    fraFro_->setTitle(ElementData::Text(state, ElementRow::Problem));
+    franom_->setTitle(MainText(state, MainRow::SymbolAndName));
+    locationFrame_->setTitle(MainText(state, MainRow::Location));
+    fraeig_->setTitle(MainText(state, MainRow::Properties));
+    sampleFrame_->setTitle(MainText(state, MainRow::Sample));
+    picTp_->setAccessibleName(MainText(state, MainRow::Location));
+    imgElem_->setAccessibleName(MainText(state, MainRow::Sample));
 
     cmdSuite()->hide();
     fraFro_->hide();

@@ -1,4 +1,5 @@
 #include "modules/elements/ui/ElmLevelEditor.h"
+#include "app/MainRows.h"
 
 #include "app/FileMessages.h"
 #include "app/TextTable.h"
@@ -108,15 +109,15 @@ void ElmLevelEditor::hideEvent(QHideEvent* event) {
 }
 
 void ElmLevelEditor::ApplyTexts() {
-    setWindowTitle(MainText(state_, 60) + PunctuationMark(state_, u':') + u' ' +
-                   MainText(state_, 131));
-    buildButton_->setText(MainText(state_, 132));
-    loadButton_->setText(MainText(state_, 133));
-    saveButton_->setText(MainText(state_, 134));
-    defaultButton_->setText(MainText(state_, 135));
-    applyButton_->setText(MainText(state_, 136));
+    setWindowTitle(MainText(state_, MainRow::PeriodicTableOf) + PunctuationMark(state_, u':') +
+                   u' ' + MainText(state_, MainRow::DefineLevels));
+    buildButton_->setText(MainText(state_, MainRow::BuildLevels));
+    loadButton_->setText(MainText(state_, MainRow::Load));
+    saveButton_->setText(MainText(state_, MainRow::Save));
+    defaultButton_->setText(MainText(state_, MainRow::DefaultLevels));
+    applyButton_->setText(MainText(state_, MainRow::ApplyChanges));
     levelFrame_->ApplyTexts(state_);
-    elementGrid_->setAccessibleName(MainText(state_, 131));
+    elementGrid_->setAccessibleName(MainText(state_, MainRow::DefineLevels));
 }
 
 void ElmLevelEditor::Init() {
@@ -229,7 +230,7 @@ void ElmLevelEditor::showEvent(QShowEvent* event) {
 
 void ElmLevelEditor::LoadClicked() {
     const QString chosen = services_.host.openFileName(
-        MainText(state_, 133), LevelFileFilter(state_.LangIndex, QStringLiteral("elm")),
+        MainText(state_, MainRow::Load), LevelFileFilter(state_.LangIndex, QStringLiteral("elm")),
         state_.DataFolder);
     if (chosen.isEmpty())
         return;
@@ -242,7 +243,8 @@ void ElmLevelEditor::SaveClicked() {
     const QString start =
         proposed.isEmpty() ? state_.DataFolder : QDir(state_.DataFolder).filePath(proposed);
     const QString chosen = services_.host.saveFileName(
-        MainText(state_, 134), LevelFileFilter(state_.LangIndex, QStringLiteral("elm")), start);
+        MainText(state_, MainRow::Save), LevelFileFilter(state_.LangIndex, QStringLiteral("elm")),
+        start);
     if (chosen.isEmpty())
         return;
     lastChosen_ = chosen;

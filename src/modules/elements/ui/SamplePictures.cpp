@@ -1,4 +1,5 @@
 #include "modules/elements/ui/SamplePictures.h"
+#include "app/ElementRows.h"
 
 #include "app/TextTable.h"
 #include "modules/elements/ui/SampleDrawing.h"
@@ -221,8 +222,8 @@ QImage Picture(int entry, qreal scale) {
         DrawRadioactive(p, s.colour);
         break;
     case Kind::ColourlessGas:
-        DrawColourlessGas(p, s.colour,
-                          TextTable(QStringLiteral("FrmElmData")).text(entry - 37, 13));
+        DrawColourlessGas(
+            p, s.colour, TextTable(QStringLiteral("FrmElmData")).text(entry - 37, ElementRow::Gas));
         break;
     }
     return image;

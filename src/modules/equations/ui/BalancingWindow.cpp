@@ -1,4 +1,7 @@
 #include "modules/equations/ui/BalancingWindow.h"
+#include "app/ElementRows.h"
+#include "app/MainRows.h"
+#include "chem/EquationRows.h"
 
 #include "app/FileMessages.h"
 #include "app/ModuleEntry.h"
@@ -23,8 +26,8 @@ BalancingWindow::BalancingWindow(AppState& state, Services& services, QWidget* p
                                  std::shared_ptr<EquationLevelEditorMemory> editorMemory)
     : ModuleWindow(state, services,
                    {.objectName = QStringLiteral("FrmErn"),
-                    .titleRow = 63,
-                    .aboutHeadingRow = 117,
+                    .titleRow = MainRow::BalancingChemicalEquations,
+                    .aboutHeadingRow = MainRow::BalancingChemicalEquationsThird,
                     .helpTopic = ModuleHelpTopic(ModuleEntry::Balancing),
                     .hasLevelDef = true},
                    parent),
@@ -60,13 +63,15 @@ BalancingWindow::BalancingWindow(AppState& state, Services& services, QWidget* p
     rtfEquation_ = new RichTextBox(equationFrame_);
     rtfEquation_->setObjectName(QStringLiteral("RtfEquation"));
     rtfEquation_->setReadOnly(true);
-    rtfEquation_->setAccessibleName(EquationData::Texts().text(state, 7));
+    rtfEquation_->setAccessibleName(
+        EquationData::Texts().text(state, EquationRow::ChemicalEquationReactants));
     equationLayout->addWidget(rtfEquation_);
     layout->addWidget(equationFrame_);
     layout->addStretch(1);
 
-    taskFrame_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state, 65));
-    equationFrame_->setTitle(EquationData::Texts().text(state, 7));
+    taskFrame_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state, ElementRow::Problem));
+    equationFrame_->setTitle(
+        EquationData::Texts().text(state, EquationRow::ChemicalEquationReactants));
     equationFrame_->hide();
     taskFrame_->hide();
     cmdSuite()->hide();
@@ -99,7 +104,7 @@ void BalancingWindow::DrawBalancingExercise() {
                          drawn.replacedRowsToTell);
     equation_ = drawn.equation;
     lblFro_->setText(drawn.taskSentence);
-    equationFrame_->setTitle(EquationData::Texts().text(s, 7));
+    equationFrame_->setTitle(EquationData::Texts().text(s, EquationRow::ChemicalEquationReactants));
     lblFro_->show();
     taskFrame_->show();
 

@@ -1,4 +1,5 @@
 #include "modules/equations/ui/EquationFormulasDialog.h"
+#include "chem/EquationRows.h"
 
 #include "chem/EquationData.h"
 #include "ui/FormUnits.h"
@@ -51,7 +52,7 @@ EquationFormulasDialog::EquationFormulasDialog(AppState& state, Services& servic
     : AnswerDialog(state, services, parent), exercise_(exercise) {
     setObjectName(QStringLiteral("FrmEqnInputFrm"));
     const TextTable& texts = EquationData::Texts();
-    setWindowTitle(texts.text(state, 15));
+    setWindowTitle(texts.text(state, EquationRow::FormulasOfThe));
 
     reagentsShadow_ = Shape(this, QStringLiteral("Shape1g"), true);
     reagentsPanel_ = Shape(this, QStringLiteral("Shape1w"), false);
@@ -60,10 +61,10 @@ EquationFormulasDialog::EquationFormulasDialog(AppState& state, Services& servic
 
     QFont headingFont = font();
     headingFont.setBold(true);
-    reagentsHeading_ = new QLabel(texts.text(state, 16), this);
+    reagentsHeading_ = new QLabel(texts.text(state, EquationRow::Reactants), this);
     reagentsHeading_->setObjectName(QStringLiteral("Label1"));
     reagentsHeading_->setFont(headingFont);
-    productsHeading_ = new QLabel(texts.text(state, 17), this);
+    productsHeading_ = new QLabel(texts.text(state, EquationRow::Products), this);
     productsHeading_->setObjectName(QStringLiteral("Label2"));
     productsHeading_->setFont(headingFont);
 

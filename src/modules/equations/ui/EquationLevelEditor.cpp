@@ -1,4 +1,5 @@
 #include "modules/equations/ui/EquationLevelEditor.h"
+#include "app/MainRows.h"
 
 #include "app/FileMessages.h"
 #include "app/LevelFileName.h"
@@ -113,18 +114,18 @@ EquationLevelEditor::EquationLevelEditor(const EquationLevelFileKind& kind, AppS
 
 void EquationLevelEditor::ApplyCaptions() {
     setWindowTitle(MainText(state_, kind_.captionRow) + PunctuationMark(state_, u':') + u' ' +
-                   MainText(state_, 131));
-    frmLevel_->setTitle(MainText(state_, 13));
+                   MainText(state_, MainRow::DefineLevels));
+    frmLevel_->setTitle(MainText(state_, MainRow::Level));
     for (int i = 0; i < EquationLevelSet::LevelCount; ++i) {
         lblLevel_.at(i)->setText(MainText(state_, LevelLabelRows.at(i)));
         mnulevelItems_.at(i)->setText(MainText(state_, LevelMenuRows.at(i)));
         lblAnzahl_.at(i)->setAccessibleName(lblLevel_.at(i)->text());
     }
     lstAll_->setAccessibleName(windowTitle());
-    cmdLoad_->setText(MainText(state_, 133));
-    cmdSave_->setText(MainText(state_, 134));
-    cmdDefault_->setText(MainText(state_, 135));
-    cmdApply_->setText(MainText(state_, 136));
+    cmdLoad_->setText(MainText(state_, MainRow::Load));
+    cmdSave_->setText(MainText(state_, MainRow::Save));
+    cmdDefault_->setText(MainText(state_, MainRow::DefaultLevels));
+    cmdApply_->setText(MainText(state_, MainRow::ApplyChanges));
     okButton_->setText(QStringLiteral("OK"));
 }
 
@@ -195,7 +196,7 @@ QString EquationLevelEditor::ActiveFilePath() const {
 
 void EquationLevelEditor::LoadClicked() {
     const QString chosen = services_.host.openFileName(
-        MainText(state_, 133), LevelFileFilter(state_.LangIndex, kind_.extension.mid(1)),
+        MainText(state_, MainRow::Load), LevelFileFilter(state_.LangIndex, kind_.extension.mid(1)),
         state_.DataFolder);
     if (chosen.isEmpty())
         return;
@@ -209,7 +210,8 @@ void EquationLevelEditor::SaveClicked() {
     const QString start =
         lastName.isEmpty() ? state_.DataFolder : QDir(state_.DataFolder).filePath(lastName);
     QString chosen = services_.host.saveFileName(
-        MainText(state_, 134), LevelFileFilter(state_.LangIndex, kind_.extension.mid(1)), start);
+        MainText(state_, MainRow::Save), LevelFileFilter(state_.LangIndex, kind_.extension.mid(1)),
+        start);
     if (chosen.isEmpty())
         return;
     chosen = LevelFileSaveName(chosen, kind_.extension);

@@ -1,4 +1,7 @@
 #include "modules/equations/ui/EquationSetupWindow.h"
+#include "app/ElementRows.h"
+#include "app/MainRows.h"
+#include "chem/EquationRows.h"
 
 #include "app/FileMessages.h"
 #include "app/ModuleEntry.h"
@@ -59,8 +62,8 @@ EquationSetupWindow::EquationSetupWindow(AppState& state, Services& services, QW
                                          std::shared_ptr<EquationLevelEditorMemory> editorMemory)
     : ModuleWindow(state, services,
                    {.objectName = QStringLiteral("FrmEqn"),
-                    .titleRow = 40,
-                    .aboutHeadingRow = 118,
+                    .titleRow = MainRow::SettingUpAnd,
+                    .aboutHeadingRow = MainRow::SettingUpAndBalancingChemical,
                     .helpTopic = ModuleHelpTopic(ModuleEntry::Equations),
                     .hasLevelDef = true},
                    parent),
@@ -70,8 +73,8 @@ EquationSetupWindow::EquationSetupWindow(AppState& state, Services& services, QW
     auto* layout = new QVBoxLayout(contentArea());
     layout->setContentsMargins(0, 0, 0, 0);
 
-    taskFrame_ =
-        new QGroupBox(TextTable(QStringLiteral("FrmElmData")).text(state, 65), contentArea());
+    taskFrame_ = new QGroupBox(
+        TextTable(QStringLiteral("FrmElmData")).text(state, ElementRow::Problem), contentArea());
     taskFrame_->setObjectName(QStringLiteral("Frame1"));
     auto* taskLayout = new QVBoxLayout(taskFrame_);
     lblFro_ = new QLabel(taskFrame_);
@@ -98,9 +101,11 @@ EquationSetupWindow::EquationSetupWindow(AppState& state, Services& services, QW
     auto* sides = new QHBoxLayout;
     // Captioned from the start: a frame's caption takes room, and the window
     // keeps one size through every step.
-    fraedukt_ = new QGroupBox(EquationData::Texts().text(state, 24), contentArea());
+    fraedukt_ = new QGroupBox(EquationData::Texts().text(state, EquationRow::NamesOfTheReactants),
+                              contentArea());
     fraedukt_->setObjectName(QStringLiteral("Fraedukt"));
-    fraprodukt_ = new QGroupBox(EquationData::Texts().text(state, 25), contentArea());
+    fraprodukt_ = new QGroupBox(EquationData::Texts().text(state, EquationRow::NamesOfTheProducts),
+                                contentArea());
     fraprodukt_->setObjectName(QStringLiteral("Fraprodukt"));
     auto* eductLayout = new QVBoxLayout(fraedukt_);
     auto* productLayout = new QVBoxLayout(fraprodukt_);
@@ -116,13 +121,13 @@ EquationSetupWindow::EquationSetupWindow(AppState& state, Services& services, QW
     sides->addWidget(fraprodukt_);
     layout->addLayout(sides);
 
-    fraeqn_ = new QGroupBox(MainText(state, 42), contentArea());
+    fraeqn_ = new QGroupBox(MainText(state, MainRow::ChemicalEquationReactants), contentArea());
     fraeqn_->setObjectName(QStringLiteral("Fraeqn"));
     auto* eqnLayout = new QVBoxLayout(fraeqn_);
     rtfEquation_ = new RichTextBox(fraeqn_);
     rtfEquation_->setObjectName(QStringLiteral("RtfEquation"));
     rtfEquation_->setReadOnly(true);
-    rtfEquation_->setAccessibleName(MainText(state, 42));
+    rtfEquation_->setAccessibleName(MainText(state, MainRow::ChemicalEquationReactants));
     eqnLayout->addWidget(rtfEquation_);
     layout->addWidget(fraeqn_);
 
@@ -231,8 +236,8 @@ void EquationSetupWindow::SortStep() {
         dialog.exec();
     }
     const TextTable& texts = EquationData::Texts();
-    fraedukt_->setTitle(texts.text(state(), 24));
-    fraprodukt_->setTitle(texts.text(state(), 25));
+    fraedukt_->setTitle(texts.text(state(), EquationRow::NamesOfTheReactants));
+    fraprodukt_->setTitle(texts.text(state(), EquationRow::NamesOfTheProducts));
     ClearBoxes();
     const QStringList reagents = exercise_.ReagentNames();
     const QStringList products = exercise_.ProductNames();
@@ -255,8 +260,8 @@ void EquationSetupWindow::FormulaStep() {
         dialog.exec();
     }
     const TextTable& texts = EquationData::Texts();
-    fraedukt_->setTitle(texts.text(state(), 18));
-    fraprodukt_->setTitle(texts.text(state(), 19));
+    fraedukt_->setTitle(texts.text(state(), EquationRow::NamesAndFormulas));
+    fraprodukt_->setTitle(texts.text(state(), EquationRow::NamesAndFormulasOf));
     ClearBoxes();
     const QStringList reagents = exercise_.ReagentNameFormulas();
     const QStringList products = exercise_.ProductNameFormulas();

@@ -1,4 +1,5 @@
 #include "modules/equations/ui/SubstanceSortDialog.h"
+#include "chem/EquationRows.h"
 
 #include "app/TextTable.h"
 #include "chem/EquationData.h"
@@ -116,21 +117,22 @@ SubstanceSortDialog::SubstanceSortDialog(AppState& state, Services& services,
     setObjectName(QStringLiteral("FrmEqnDragDrop"));
     const TextTable& texts = EquationData::Texts();
 
-    substancesFrame_ = new QGroupBox(texts.text(state, 23), this);
+    substancesFrame_ =
+        new QGroupBox(texts.text(state, EquationRow::ReactantsAndProductsAgain), this);
     substancesFrame_->setObjectName(QStringLiteral("Frame3"));
     lstAlles_ = new SourceList(substancesFrame_, token_);
     lstAlles_->setObjectName(QStringLiteral("LstAlles"));
     auto* frame3Layout = new QVBoxLayout(substancesFrame_);
     frame3Layout->addWidget(lstAlles_);
 
-    reagentsFrame_ = new QGroupBox(texts.text(state, 21), this);
+    reagentsFrame_ = new QGroupBox(texts.text(state, EquationRow::ReactantsAgain), this);
     reagentsFrame_->setObjectName(QStringLiteral("Frame1"));
     lstEdukte_ =
         new TargetList(reagentsFrame_, token_, [this] { DropSelected(SortTarget::Reagents); });
     lstEdukte_->setObjectName(QStringLiteral("LstEdukte"));
     (new QVBoxLayout(reagentsFrame_))->addWidget(lstEdukte_);
 
-    productsFrame_ = new QGroupBox(texts.text(state, 22), this);
+    productsFrame_ = new QGroupBox(texts.text(state, EquationRow::ProductsAgain), this);
     productsFrame_->setObjectName(QStringLiteral("Frame2"));
     lstProdukte_ =
         new TargetList(productsFrame_, token_, [this] { DropSelected(SortTarget::Products); });
@@ -142,10 +144,10 @@ SubstanceSortDialog::SubstanceSortDialog(AppState& state, Services& services,
     auto caption = [](const QString& text) {
         return QStringLiteral("\u2193 &") + WithoutColon(text);
     };
-    cmdEdukte_ = new QPushButton(caption(texts.text(state, 21)), this);
+    cmdEdukte_ = new QPushButton(caption(texts.text(state, EquationRow::ReactantsAgain)), this);
     cmdEdukte_->setObjectName(QStringLiteral("CmdEdukte"));
     cmdEdukte_->setAutoDefault(false);
-    cmdProdukte_ = new QPushButton(caption(texts.text(state, 22)), this);
+    cmdProdukte_ = new QPushButton(caption(texts.text(state, EquationRow::ProductsAgain)), this);
     cmdProdukte_->setObjectName(QStringLiteral("CmdProdukte"));
     cmdProdukte_->setAutoDefault(false);
     connect(cmdEdukte_, &QPushButton::clicked, this,
@@ -175,9 +177,9 @@ SubstanceSortDialog::SubstanceSortDialog(AppState& state, Services& services,
     lstAlles_->addItems(names);
     if (lstAlles_->count() > 0)
         lstAlles_->setCurrentRow(0);
-    lstEdukte_->setAccessibleName(texts.text(state, 21));
-    lstProdukte_->setAccessibleName(texts.text(state, 22));
-    lstAlles_->setAccessibleName(texts.text(state, 23));
+    lstEdukte_->setAccessibleName(texts.text(state, EquationRow::ReactantsAgain));
+    lstProdukte_->setAccessibleName(texts.text(state, EquationRow::ProductsAgain));
+    lstAlles_->setAccessibleName(texts.text(state, EquationRow::ReactantsAndProductsAgain));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(substancesFrame_, 0, 0, 1, 2);
@@ -195,7 +197,7 @@ SubstanceSortDialog::SubstanceSortDialog(AppState& state, Services& services,
     setTabOrder(cmdEdukte_, cmdProdukte_);
     setTabOrder(cmdProdukte_, okButton());
     lstAlles_->setFocus();
-    setWindowTitle(texts.text(state, 20));
+    setWindowTitle(texts.text(state, EquationRow::ReactantsAndProducts));
 }
 
 void SubstanceSortDialog::PlaceAt(int top) {

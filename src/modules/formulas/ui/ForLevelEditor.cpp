@@ -1,4 +1,5 @@
 #include "modules/formulas/ui/ForLevelEditor.h"
+#include "app/MainRows.h"
 
 #include "app/FileMessages.h"
 #include "app/LevelFileName.h"
@@ -166,14 +167,14 @@ ForLevelEditor::ForLevelEditor(AppState& state, Services& services, FormulaEdito
 }
 
 void ForLevelEditor::ApplyTexts() {
-    setWindowTitle(MainText(state_, 64) + PunctuationMark(state_, u':') + u' ' +
-                   MainText(state_, 131));
-    buildButton_->setText(MainText(state_, 132));
+    setWindowTitle(MainText(state_, MainRow::SettingUpChemical) + PunctuationMark(state_, u':') +
+                   u' ' + MainText(state_, MainRow::DefineLevels));
+    buildButton_->setText(MainText(state_, MainRow::BuildLevels));
     levelFrame_->ApplyTexts(state_);
-    loadButton_->setText(MainText(state_, 133));
-    saveButton_->setText(MainText(state_, 134));
-    defaultButton_->setText(MainText(state_, 135));
-    applyButton_->setText(MainText(state_, 136));
+    loadButton_->setText(MainText(state_, MainRow::Load));
+    saveButton_->setText(MainText(state_, MainRow::Save));
+    defaultButton_->setText(MainText(state_, MainRow::DefaultLevels));
+    applyButton_->setText(MainText(state_, MainRow::ApplyChanges));
     DrawSymbolGrids();
 }
 
@@ -238,7 +239,7 @@ void ForLevelEditor::ShowCounts() {
 void ForLevelEditor::ColourLevels() {
     levelFrame_->ShowChosen(memory_.marks.selectedLevel());
     // The built list holds the compounds of the level being edited.
-    buildList_->setAccessibleName(MainText(state_, 13) + u' ' +
+    buildList_->setAccessibleName(MainText(state_, MainRow::Level) + u' ' +
                                   MainText(state_, memory_.marks.selectedLevel()));
 }
 
@@ -275,7 +276,7 @@ bool ForLevelEditor::Write(const QString& path) {
 
 void ForLevelEditor::LoadClicked() {
     const QString chosen = services_.host.openFileName(
-        MainText(state_, 133), LevelFileFilter(state_.LangIndex, QStringLiteral("for")),
+        MainText(state_, MainRow::Load), LevelFileFilter(state_.LangIndex, QStringLiteral("for")),
         state_.DataFolder);
     if (chosen.isEmpty())
         return;
@@ -300,7 +301,8 @@ void ForLevelEditor::SaveClicked() {
     const QString start =
         proposed.isEmpty() ? state_.DataFolder : QDir(state_.DataFolder).filePath(proposed);
     const QString chosen = services_.host.saveFileName(
-        MainText(state_, 134), LevelFileFilter(state_.LangIndex, QStringLiteral("for")), start);
+        MainText(state_, MainRow::Save), LevelFileFilter(state_.LangIndex, QStringLiteral("for")),
+        start);
     if (chosen.isEmpty())
         return;
     memory_.lastChosen = chosen;

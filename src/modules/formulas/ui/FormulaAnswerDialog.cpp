@@ -1,4 +1,5 @@
 #include "modules/formulas/ui/FormulaAnswerDialog.h"
+#include "modules/formulas/FormulaRows.h"
 
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
@@ -90,11 +91,11 @@ FormulaAnswerDialog::FormulaAnswerDialog(AppState& state, Services& services,
 void FormulaAnswerDialog::Prepare() {
     const AppState& s = state();
     auto text = [&s](int row) { return FormulaData::Texts().text(s, row); };
-    setWindowTitle(text(13));
-    symbolsLabel_->setText(u'&' + text(2) + PunctuationMark(state(), u':'));
-    valencesLabel_->setText(u'&' + text(5) + PunctuationMark(state(), u':'));
-    formulaLabel_->setText(u'&' + text(14));
-    nameLabel_->setText(u'&' + text(9) + PunctuationMark(state(), u':'));
+    setWindowTitle(text(FormulaRow::DataInput));
+    symbolsLabel_->setText(u'&' + text(FormulaRow::Symbols) + PunctuationMark(state(), u':'));
+    valencesLabel_->setText(u'&' + text(FormulaRow::Valences) + PunctuationMark(state(), u':'));
+    formulaLabel_->setText(u'&' + text(FormulaRow::Formula));
+    nameLabel_->setText(u'&' + text(FormulaRow::Name) + PunctuationMark(state(), u':'));
     // The two boxes of a row are told apart by their place, not by a number
     // a screen reader would read out like a valence.
     const QString first =
@@ -103,12 +104,12 @@ void FormulaAnswerDialog::Prepare() {
     const QString second =
         QStringLiteral(" – ") + ByLanguage(s, QStringLiteral("zweites"), QStringLiteral("second"),
                                            QStringLiteral("second"));
-    firstComponent_[0]->setAccessibleName(text(2) + first);
-    secondComponent_[0]->setAccessibleName(text(2) + second);
-    firstComponent_[1]->setAccessibleName(text(5) + first);
-    secondComponent_[1]->setAccessibleName(text(5) + second);
-    txtFormel_->setAccessibleName(text(14));
-    txtNumm_->setAccessibleName(text(9));
+    firstComponent_[0]->setAccessibleName(text(FormulaRow::Symbols) + first);
+    secondComponent_[0]->setAccessibleName(text(FormulaRow::Symbols) + second);
+    firstComponent_[1]->setAccessibleName(text(FormulaRow::Valences) + first);
+    secondComponent_[1]->setAccessibleName(text(FormulaRow::Valences) + second);
+    txtFormel_->setAccessibleName(text(FormulaRow::Formula));
+    txtNumm_->setAccessibleName(text(FormulaRow::Name));
 
     for (RichTextBox* box : {firstComponent_[0], secondComponent_[0], firstComponent_[1],
                              secondComponent_[1], txtFormel_})

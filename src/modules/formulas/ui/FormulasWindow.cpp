@@ -1,4 +1,6 @@
 #include "modules/formulas/ui/FormulasWindow.h"
+#include "app/ElementRows.h"
+#include "app/MainRows.h"
 
 #include "app/TextTable.h"
 #include "modules/formulas/FormulaData.h"
@@ -65,8 +67,8 @@ FormulasWindow::FormulasWindow(AppState& state, Services& services, QWidget* par
                                std::shared_ptr<FormulaEditorMemory> memory)
     : ModuleWindow(state, services,
                    {.objectName = QStringLiteral("FrmFor"),
-                    .titleRow = 64,
-                    .aboutHeadingRow = 116,
+                    .titleRow = MainRow::SettingUpChemical,
+                    .aboutHeadingRow = MainRow::SettingUpChemicalFormulasAgain,
                     .helpTopic = QStringLiteral("formulas"),
                     .hasLevelDef = true},
                    parent),
@@ -76,7 +78,7 @@ FormulasWindow::FormulasWindow(AppState& state, Services& services, QWidget* par
 
     fraFro_ = NamedFrame("FraFro", area);
     // The problem frame shares its caption with the periodic table module.
-    fraFro_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state, 65));
+    fraFro_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state, ElementRow::Problem));
     lblFro_ = NamedLabel(QStringLiteral("LblFro"), fraFro_);
     lblFro_->setWordWrap(true);
     lblFro_->setMinimumHeight(44);
@@ -86,7 +88,7 @@ FormulasWindow::FormulasWindow(AppState& state, Services& services, QWidget* par
     froLayout->addWidget(lblFro_);
 
     solutionFrame_ = NamedFrame("Frame1", area);
-    solutionFrame_->setTitle(MainText(state, 65));
+    solutionFrame_->setTitle(MainText(state, MainRow::Solution));
     BuildSolutionPanel();
 
     auto* layout = new QVBoxLayout(area);

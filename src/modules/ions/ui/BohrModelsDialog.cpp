@@ -1,4 +1,5 @@
 #include "modules/ions/ui/BohrModelsDialog.h"
+#include "modules/ions/IonRows.h"
 
 #include "app/NumberText.h"
 #include "app/TextTable.h"
@@ -316,16 +317,18 @@ void BohrModelsDialog::Prepare() {
     electronsToDistribute_->setText(exercise_.ElectronsToDistribute());
 
     const IonExercise& e = exercise_;
-    setWindowTitle(e.R(4));
-    heading_->setText(e.R(5));
-    heading_->setFixedWidth(heading_->fontMetrics().horizontalAdvance(e.R(5)) + 1);
-    headings_[0]->setText(e.R(6));
-    headings_[1]->setText(e.R(7));
+    setWindowTitle(e.R(IonRow::BohrModel));
+    heading_->setText(e.R(IonRow::BohrModelAnd));
+    heading_->setFixedWidth(heading_->fontMetrics().horizontalAdvance(e.R(IonRow::BohrModelAnd)) +
+                            1);
+    headings_[0]->setText(e.R(IonRow::ShellModelEShell));
+    headings_[1]->setText(e.R(IonRow::ShellModelEShellAgain));
     for (int c = 0; c < 2; ++c) {
-        nucleusLabels_[c]->setText(QStringLiteral("&") + e.R(8));
-        shellLabels_[c]->setText(e.R(9));
-        atomLabels_[c]->setText(QStringLiteral("&") + e.R(10));
-        const QString column = c == 0 ? e.R(54) : e.R(65);
+        nucleusLabels_[c]->setText(QStringLiteral("&") + e.R(IonRow::ChargeOfTheNucleus));
+        shellLabels_[c]->setText(e.R(IonRow::ChargeOfTheShell));
+        atomLabels_[c]->setText(QStringLiteral("&") + e.R(IonRow::ChargeOfTheAtom));
+        const QString column =
+            c == 0 ? e.R(IonRow::BohrModelOfThe) : e.R(IonRow::BohrModelOfTheIon);
         for (int s = 0; s < 4; ++s)
             shellBars_[c][s]->setAccessibleName(MainText(state(), 81 + s) + QStringLiteral(" – ") +
                                                 column);
@@ -334,27 +337,30 @@ void BohrModelsDialog::Prepare() {
         const auto charge = [&column](QString caption) {
             return WithoutColon(caption) + QStringLiteral(" – ") + column;
         };
-        nucleusCharges_[c]->setAccessibleName(charge(e.R(8)));
-        shellCharges_[c]->setAccessibleName(charge(e.R(9)));
-        particleCharges_[c]->setAccessibleName(charge(e.R(10)));
+        nucleusCharges_[c]->setAccessibleName(charge(e.R(IonRow::ChargeOfTheNucleus)));
+        shellCharges_[c]->setAccessibleName(charge(e.R(IonRow::ChargeOfTheShell)));
+        particleCharges_[c]->setAccessibleName(charge(e.R(IonRow::ChargeOfTheAtom)));
         // The atom's symbol left of the arrow, again right of it.
-        lewisBars_[c]->setAccessibleName(e.R(13) + PunctuationMark(state(), u':') + u' ' +
-                                         (c == 0 ? QString() : QStringLiteral("é --> ")) +
-                                         r.AtomSymbol);
+        lewisBars_[c]->setAccessibleName(
+            e.R(IonRow::LewisEquation) + PunctuationMark(state(), u':') + u' ' +
+            (c == 0 ? QString() : QStringLiteral("é --> ")) + r.AtomSymbol);
         // The pictures follow the counters; they carry the names of their
         // column and describe what they draw.
         picB_[c]->setAccessibleName(column);
         pic1_[c]->setAccessibleName(lewisBars_[c]->accessibleName());
         // The electrons given or taken, in the Bohr model and in the Lewis
         // equation; the half-equation tells which way.
-        electrons_[c]->setAccessibleName(c == 0 ? e.R(61) : e.R(13));
+        electrons_[c]->setAccessibleName(c == 0 ? e.R(IonRow::BohrModelAgain)
+                                                : e.R(IonRow::LewisEquation));
     }
-    nobleGasCaption_->setText(QStringLiteral("&") + e.R(11) + PunctuationMark(state(), u':'));
-    nobleGas_->setAccessibleName(e.R(11));
-    lewisCaption_->setText(e.R(13) + PunctuationMark(state(), u':'));
-    ionNameCaption_->setText(QStringLiteral("&") + e.R(12) + PunctuationMark(state(), u':'));
-    ionName_->setAccessibleName(e.R(85));
-    ionCharge_->setAccessibleName(e.R(74));
+    nobleGasCaption_->setText(QStringLiteral("&") + e.R(IonRow::ElectronConfiguration) +
+                              PunctuationMark(state(), u':'));
+    nobleGas_->setAccessibleName(e.R(IonRow::ElectronConfiguration));
+    lewisCaption_->setText(e.R(IonRow::LewisEquation) + PunctuationMark(state(), u':'));
+    ionNameCaption_->setText(QStringLiteral("&") + e.R(IonRow::Name) +
+                             PunctuationMark(state(), u':'));
+    ionName_->setAccessibleName(e.R(IonRow::NameOfTheIon));
+    ionCharge_->setAccessibleName(e.R(IonRow::ChargesOfTheIon));
     shellBars_[0][0]->setFocus();
     adjustSize();
     CentreOnScreen(*this);

@@ -1,4 +1,5 @@
 #include "modules/ions/ui/ElectronExchangeDialog.h"
+#include "modules/ions/IonRows.h"
 
 #include "app/TextTable.h"
 #include "modules/ions/ui/IonDialogParts.h"
@@ -212,35 +213,35 @@ ElectronExchangeDialog::ElectronExchangeDialog(AppState& state, Services& servic
     for (QLineEdit* box : coefficients_)
         ClearOnes(box);
 
-    setWindowTitle(IonText(state, 14));
+    setWindowTitle(IonText(state, IonRow::Interpretation));
     question_->setText(question);
     question_->setMinimumWidth(area->sizeHint().width());
-    factorHeading_->setText(IonText(state, 17));
-    nameHeading_->setText(IonText(state, 12));
-    nobleGasHeading_->setText(IonText(state, 20));
-    SetCaption(ionicFormulaCaption_, IonText(state, 18), ionicFormula_);
+    factorHeading_->setText(IonText(state, IonRow::Ion));
+    nameHeading_->setText(IonText(state, IonRow::Name));
+    nobleGasHeading_->setText(IonText(state, IonRow::ElectronConfigurationAgain));
+    SetCaption(ionicFormulaCaption_, IonText(state, IonRow::IonicFormula), ionicFormula_);
 
     // Names for assistive technology, from the module's own texts. They say
     // what the screen shows (the element's symbol, the arrow), never the
     // charges or counts the pupil is asked for.
     const QString colon = PunctuationMark(state, u':') + u' ';
-    const QString lewis = IonText(state, 13) + colon;
+    const QString lewis = IonText(state, IonRow::LewisEquation) + colon;
     const QString arrow = QStringLiteral("é --> ");
     bars_[0]->setAccessibleName(lewis + task.metal);
     bars_[1]->setAccessibleName(lewis + task.nonMetal);
     bars_[2]->setAccessibleName(lewis + arrow + task.metal);
     bars_[3]->setAccessibleName(lewis + arrow + task.nonMetal);
-    const QString metalLine = IonText(state, 119) + colon;
-    const QString nonMetalLine = IonText(state, 126) + colon;
-    const QString charge = WithoutColon(IonText(state, 30));
+    const QString metalLine = IonText(state, IonRow::HalfEquationOf) + colon;
+    const QString nonMetalLine = IonText(state, IonRow::HalfEquationOfThe) + colon;
+    const QString charge = WithoutColon(IonText(state, IonRow::Charge));
     released_->setAccessibleName(metalLine + QStringLiteral("- n é"));
     accepted_->setAccessibleName(nonMetalLine + QStringLiteral("+ n é"));
     cationCharge_->setAccessibleName(charge + QStringLiteral(" ") + task.metal);
     anionCharge_->setAccessibleName(charge + QStringLiteral(" ") + task.nonMetal);
     metalFactor_->setAccessibleName(metalLine + QStringLiteral("•"));
     nonMetalFactor_->setAccessibleName(nonMetalLine + QStringLiteral("•"));
-    const QString name = colon + IonText(state, 12);
-    const QString configuration = colon + IonText(state, 20);
+    const QString name = colon + IonText(state, IonRow::Name);
+    const QString configuration = colon + IonText(state, IonRow::ElectronConfigurationAgain);
     cationName_->setAccessibleName(task.metal + name);
     cationNobleGas_->setAccessibleName(task.metal + configuration);
     anionName_->setAccessibleName(task.nonMetal + name);

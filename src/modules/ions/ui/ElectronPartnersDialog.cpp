@@ -1,4 +1,5 @@
 #include "modules/ions/ui/ElectronPartnersDialog.h"
+#include "modules/ions/IonRows.h"
 
 #include "modules/ions/ui/IonDialogParts.h"
 #include "ui/WindowPlacement.h"
@@ -37,9 +38,9 @@ ElectronPartnersDialog::ElectronPartnersDialog(AppState& state, Services& servic
     layout->addLayout(CentredOkRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setWindowTitle(IonText(state, 14));
-    SetCaption(metalCaption_, IonText(state, 15), metal_);
-    SetCaption(nonMetalCaption_, IonText(state, 16), nonMetal_);
+    setWindowTitle(IonText(state, IonRow::Interpretation));
+    SetCaption(metalCaption_, IonText(state, IonRow::SymbolOfTheAtom), metal_);
+    SetCaption(nonMetalCaption_, IonText(state, IonRow::SymbolOfTheAtomThat), nonMetal_);
     setTabOrder(metal_, nonMetal_);
     setTabOrder(nonMetal_, okButton());
     Register(static_cast<int>(SymbolField::TxtM), metal_);

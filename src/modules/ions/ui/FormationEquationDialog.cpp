@@ -1,4 +1,5 @@
 #include "modules/ions/ui/FormationEquationDialog.h"
+#include "modules/ions/IonRows.h"
 
 #include "modules/ions/ui/IonDialogParts.h"
 #include "ui/RichTextBox.h"
@@ -65,8 +66,8 @@ FormationEquationDialog::FormationEquationDialog(AppState& state, Services& serv
     layout->addLayout(CentredOkRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setWindowTitle(IonText(state, 129));
-    header_->setText(IonText(state, 134));
+    setWindowTitle(IonText(state, IonRow::OverallEquation));
+    header_->setText(IonText(state, IonRow::MetalNonMetal));
     header_->setBuddy(boxes_[0]);
     // Each box is named by the start of its message: "The coefficient of the
     // metal is", "The chemical formula of the metal is", ...

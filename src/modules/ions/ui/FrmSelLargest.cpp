@@ -1,5 +1,6 @@
 // The largest content of the ions window: measured once before the window is
 // placed, so it keeps one size through every exercise of every level.
+#include "app/MainRows.h"
 #include "modules/ions/ui/IonsWindow.h"
 
 #include "app/DataFiles.h"
@@ -104,8 +105,8 @@ void IonsWindow::FillLargestContent(bool fill) {
         // Levels middle and max: the salt's name and the line under the ions.
         for (const Salt& salt : IonData::Get().salts())
             longest.Offer(lblnom4_, salt.name(lang));
-        longest.Offer(label30_, MainText(probe, 97));
-        longest.Offer(label30_, MainText(probe, 98));
+        longest.Offer(label30_, MainText(probe, MainRow::TheTwoIonsHave));
+        longest.Offer(label30_, MainText(probe, MainRow::AllAtomsOfThe));
         probe.LevelIndex = 2;
         for (int row = 0; row < IonData::DrawnEquationRows; ++row) {
             draw.Aim(row, IonData::DrawnEquationRows);

@@ -1,4 +1,5 @@
 #include "modules/ions/ui/InterpretationPanel.h"
+#include "app/MainRows.h"
 
 #include "app/FormulaRichText.h"
 #include "app/TextTable.h"
@@ -173,7 +174,7 @@ InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void InterpretationPanel::ApplyTexts(const AppState& state) {
-    ionicFormulaCaption_->setText(MainText(state, 112));
+    ionicFormulaCaption_->setText(MainText(state, MainRow::IonicFormula));
 }
 
 void InterpretationPanel::Show(const InterpretationSolution& s,

@@ -1,4 +1,5 @@
 #include "modules/ions/ui/IonAtomDialog.h"
+#include "modules/ions/IonRows.h"
 
 #include "app/TextTable.h"
 #include "ui/WindowPlacement.h"
@@ -89,19 +90,20 @@ IonAtomDialog::IonAtomDialog(AppState& state, Services& services, const IonExerc
     Register(static_cast<int>(IonField::TxtMasz), massNumber_);
     Register(static_cast<int>(IonField::TxtElek), electrons_);
 
-    setWindowTitle(exercise.R(21));
+    setWindowTitle(exercise.R(IonRow::InputOfTheSymbol));
     question_->setText(exercise.NuclideInstruction());
     question_->setMinimumWidth(460);
-    symbolCaption_->setText(QStringLiteral("&") + exercise.R(22));
-    atomicNumberCaption_->setText(QStringLiteral("&") + exercise.R(23) +
+    symbolCaption_->setText(QStringLiteral("&") + exercise.R(IonRow::Symbol));
+    atomicNumberCaption_->setText(QStringLiteral("&") + exercise.R(IonRow::AtomicNumber) +
                                   PunctuationMark(state, u':'));
-    massNumberCaption_->setText(QStringLiteral("&") + exercise.R(24) +
+    massNumberCaption_->setText(QStringLiteral("&") + exercise.R(IonRow::MassNumber) +
                                 PunctuationMark(state, u':'));
-    electronsCaption_->setText(QStringLiteral("&") + exercise.R(25) + PunctuationMark(state, u':'));
-    symbol_->setAccessibleName(exercise.R(22));
-    atomicNumber_->setAccessibleName(exercise.R(23));
-    massNumber_->setAccessibleName(exercise.R(24));
-    electrons_->setAccessibleName(exercise.R(25));
+    electronsCaption_->setText(QStringLiteral("&") + exercise.R(IonRow::NumberOfElectrons) +
+                               PunctuationMark(state, u':'));
+    symbol_->setAccessibleName(exercise.R(IonRow::Symbol));
+    atomicNumber_->setAccessibleName(exercise.R(IonRow::AtomicNumber));
+    massNumber_->setAccessibleName(exercise.R(IonRow::MassNumber));
+    electrons_->setAccessibleName(exercise.R(IonRow::NumberOfElectrons));
 
     massNumber_->setFocus();
     adjustSize();

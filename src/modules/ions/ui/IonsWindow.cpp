@@ -1,4 +1,6 @@
 #include "modules/ions/ui/IonsWindow.h"
+#include "app/ElementRows.h"
+#include "app/MainRows.h"
 
 #include "app/TestCycle.h"
 #include "app/TextTable.h"
@@ -48,8 +50,8 @@ void LegendStyle(QLabel* label, const QColor& colour) {
 IonsWindow::IonsWindow(AppState& state, Services& services, QWidget* parent)
     : ModuleWindow(state, services,
                    {.objectName = QStringLiteral("FrmSel"),
-                    .titleRow = 59,
-                    .aboutHeadingRow = 120,
+                    .titleRow = MainRow::IonsAndIonic,
+                    .aboutHeadingRow = MainRow::IonsAndIonicBondingAgain,
                     .helpTopic = QStringLiteral("ions"),
                     .helpMenuName = QStringLiteral("MnuHelp")},
                    parent),
@@ -346,26 +348,26 @@ QWidget* IonsWindow::BuildHardPage() {
 
 void IonsWindow::ApplyTexts() {
     const AppState& s = state();
-    questionFrame_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(s, 65));
-    fraSy_->setTitle(MainText(s, 58));
-    fraBohr_->setTitle(MainText(s, 78));
-    fraLewis_->setTitle(MainText(s, 77));
-    fra4_->setTitle(MainText(s, 96));
-    fraGl_->setTitle(MainText(s, 110));
-    fra5_->setTitle(MainText(s, 111));
-    electronLegend_->setText(MainText(s, 79));
-    nucleusLegend_->setText(MainText(s, 80));
-    lblKfarw_->setText(MainText(s, 81));
-    lblLfarw_->setText(MainText(s, 82));
-    lblMfarw_->setText(MainText(s, 83));
-    lblNFarw_->setText(MainText(s, 84));
+    questionFrame_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(s, ElementRow::Problem));
+    fraSy_->setTitle(MainText(s, MainRow::Symbol));
+    fraBohr_->setTitle(MainText(s, MainRow::BohrModel));
+    fraLewis_->setTitle(MainText(s, MainRow::LewisEquation));
+    fra4_->setTitle(MainText(s, MainRow::IonsOfASalt));
+    fraGl_->setTitle(MainText(s, MainRow::ChemicalEquation));
+    fra5_->setTitle(MainText(s, MainRow::Interpretation));
+    electronLegend_->setText(MainText(s, MainRow::Electrons));
+    nucleusLegend_->setText(MainText(s, MainRow::Nucleus));
+    lblKfarw_->setText(MainText(s, MainRow::KShell));
+    lblLfarw_->setText(MainText(s, MainRow::LShell));
+    lblMfarw_->setText(MainText(s, MainRow::MShell));
+    lblNFarw_->setText(MainText(s, MainRow::NShell));
     // The accent of the "e" is part of the arrow's text.
     lblFeil_->setText(QStringLiteral("é   ---->"));
     label12_->setText(QStringLiteral("é   ---->"));
     for (const auto& [label, row] : mainRowLabels_)
         label->setText(MainText(s, row));
-    picM_[0]->setAccessibleName(MainText(s, 78) + QStringLiteral(" 1"));
-    picM_[1]->setAccessibleName(MainText(s, 78) + QStringLiteral(" 2"));
+    picM_[0]->setAccessibleName(MainText(s, MainRow::BohrModel) + QStringLiteral(" 1"));
+    picM_[1]->setAccessibleName(MainText(s, MainRow::BohrModel) + QStringLiteral(" 2"));
 }
 
 void IonsWindow::HideFrames() {
@@ -392,7 +394,7 @@ void IonsWindow::StartTest() {
             ByLanguage(state(), QStringLiteral("Diese Stufe gibt es in diesem Modul noch nicht."),
                        QStringLiteral("Ce niveau n'existe pas encore dans ce module."),
                        QStringLiteral("This level does not exist in this topic yet.")),
-            MainText(state(), 59), MessageIcon::Warning);
+            MainText(state(), MainRow::IonsAndIonic), MessageIcon::Warning);
         return;
     }
     // InitMain: Next is shown whatever the number of exercises.

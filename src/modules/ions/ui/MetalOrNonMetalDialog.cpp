@@ -1,4 +1,5 @@
 #include "modules/ions/ui/MetalOrNonMetalDialog.h"
+#include "modules/ions/IonRows.h"
 
 #include "modules/ions/ui/BohrModelsDialog.h"
 #include "ui/WindowPlacement.h"
@@ -74,15 +75,16 @@ MetalOrNonMetalDialog::MetalOrNonMetalDialog(AppState& state, Services& services
     massNumber_->setText(QString::number(r.AtomA));
     atomicNumber_->setText(QString::number(r.AtomZ));
     symbol_->setText(r.AtomSymbol);
-    setWindowTitle(exercise.R(0));
-    kindFrame_->setTitle(exercise.R(1));
-    metal_->setText(exercise.R(2));
-    nonMetal_->setText(exercise.R(3));
+    setWindowTitle(exercise.R(IonRow::MetalOrNonMetal));
+    kindFrame_->setTitle(exercise.R(IonRow::FormationOfA));
+    metal_->setText(exercise.R(IonRow::MetalReleasesElectrons));
+    nonMetal_->setText(exercise.R(IonRow::NonMetalAccepts));
     // The longest line the label can show sets its width, so the dialog
     // keeps its size when an option is chosen.
     kindLine_->setMinimumWidth(
-        std::max(kindLine_->fontMetrics().horizontalAdvance(exercise.R(44)),
-                 kindLine_->fontMetrics().horizontalAdvance(exercise.R(49))) +
+        std::max(
+            kindLine_->fontMetrics().horizontalAdvance(exercise.R(IonRow::NonMetalAtom)),
+            kindLine_->fontMetrics().horizontalAdvance(exercise.R(IonRow::MetalAtomNECation))) +
         4);
 
     // Chosen by mouse, Space or the arrow keys alike.

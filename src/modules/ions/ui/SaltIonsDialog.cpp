@@ -1,4 +1,5 @@
 #include "modules/ions/ui/SaltIonsDialog.h"
+#include "modules/ions/IonRows.h"
 
 #include "app/TextTable.h"
 #include "modules/ions/ui/IonDialogParts.h"
@@ -130,26 +131,31 @@ SaltIonsDialog::SaltIonsDialog(AppState& state, Services& services, const SaltTa
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const bool max = state.LevelIndex == 3;
-    setWindowTitle(IonText(state, 26));
+    setWindowTitle(IonText(state, IonRow::DataInput));
     question_->setText(question);
-    SetCaption(formulaCaption_, IonText(state, 27), saltFormula);
-    cationHeading_->setText(IonText(state, max ? 32 : 28));
-    anionHeading_->setText(IonText(state, max ? 33 : 31));
-    SetCaption(cationCaption_, IonText(state, 22) + PunctuationMark(state, u':'), cation);
-    SetCaption(anionCaption_, IonText(state, 22) + PunctuationMark(state, u':'), anion);
-    SetCaption(cationNameCaption_, IonText(state, 12) + PunctuationMark(state, u':'), cationName);
-    SetCaption(anionNameCaption_, IonText(state, 12) + PunctuationMark(state, u':'), anionName);
-    SetCaption(ionicFormulaCaption_, IonText(state, 34), ionicFormula);
-    SetCaption(dissociationCaption_, IonText(state, 35), cationCoefficient);
+    SetCaption(formulaCaption_, IonText(state, IonRow::ChemicalFormulaOf), saltFormula);
+    cationHeading_->setText(
+        IonText(state, max ? IonRow::IonOfTheMetalAtom : IonRow::IonOfTheMetal));
+    anionHeading_->setText(
+        IonText(state, max ? IonRow::IonOfTheNonMetalAtom : IonRow::IonOfTheNonMetal));
+    SetCaption(cationCaption_, IonText(state, IonRow::Symbol) + PunctuationMark(state, u':'),
+               cation);
+    SetCaption(anionCaption_, IonText(state, IonRow::Symbol) + PunctuationMark(state, u':'), anion);
+    SetCaption(cationNameCaption_, IonText(state, IonRow::Name) + PunctuationMark(state, u':'),
+               cationName);
+    SetCaption(anionNameCaption_, IonText(state, IonRow::Name) + PunctuationMark(state, u':'),
+               anionName);
+    SetCaption(ionicFormulaCaption_, IonText(state, IonRow::IonicFormulaOf), ionicFormula);
+    SetCaption(dissociationCaption_, IonText(state, IonRow::EquationSaltCation), cationCoefficient);
     // The two boxes of a column share a caption; the heading tells them apart.
-    cation->setAccessibleName(cationHeading_->text() + " " + IonText(state, 22));
-    cationName->setAccessibleName(cationHeading_->text() + " " + IonText(state, 12));
-    anion->setAccessibleName(anionHeading_->text() + " " + IonText(state, 22));
-    anionName->setAccessibleName(anionHeading_->text() + " " + IonText(state, 12));
+    cation->setAccessibleName(cationHeading_->text() + " " + IonText(state, IonRow::Symbol));
+    cationName->setAccessibleName(cationHeading_->text() + " " + IonText(state, IonRow::Name));
+    anion->setAccessibleName(anionHeading_->text() + " " + IonText(state, IonRow::Symbol));
+    anionName->setAccessibleName(anionHeading_->text() + " " + IonText(state, IonRow::Name));
     // The coefficients are named by the start of their messages: "The
     // coefficient of the cation is", "... of the anion is".
-    cationCoefficient->setAccessibleName(IonText(state, 103).trimmed());
-    anionCoefficient->setAccessibleName(IonText(state, 105).trimmed());
+    cationCoefficient->setAccessibleName(IonText(state, IonRow::TheCoefficientOf).trimmed());
+    anionCoefficient->setAccessibleName(IonText(state, IonRow::TheCoefficientOfThe).trimmed());
 
     setTabOrder(anionCoefficient, okButton());
 

@@ -1,4 +1,6 @@
 #include "modules/ions/ui/SaltLevelSteps.h"
+#include "app/MainRows.h"
+#include "modules/ions/IonRows.h"
 
 #include "app/TestCycle.h"
 #include "app/TextTable.h"
@@ -30,7 +32,8 @@ void SaltLevelSteps::RunSaltIonsDialog() {
     AppState& state = window_.state();
     const IonExercise& exercise = window_.exercise();
     const SaltExercise salt(state, SaltTaskOf(exercise.record()));
-    frames_.saltHint->setText(MainText(state, state.LevelIndex == 3 ? 98 : 97));
+    frames_.saltHint->setText(
+        MainText(state, state.LevelIndex == 3 ? MainRow::AllAtomsOfThe : MainRow::TheTwoIonsHave));
     SaltIonsDialog dialog(state, window_.services(), salt.task(), exercise.Question(), &window_);
     window_.WatchAnswerDialog(&dialog);
     QObject::connect(&dialog, &AnswerDialog::Judged, &window_, [this, &salt] {
@@ -73,7 +76,8 @@ void SaltLevelSteps::RunElectronExchangeDialogs() {
     const IonExercise& exercise = window_.exercise();
     const IonExerciseRecord& r = exercise.record();
     const ExchangeTask task = ExchangeTaskOf(r);
-    const QString question = exercise.R(140) + FrenchDe(state, r.EqNames[6]) + exercise.R(141);
+    const QString question = exercise.R(IonRow::GiveAnElectronic) + FrenchDe(state, r.EqNames[6]) +
+                             exercise.R(IonRow::ElectronExchange);
     // ElectronPartnersDialog prints the symbols into ElectronExchangeDialog's pictures, so both
     // exist before the first one opens.
     ElectronExchangeDialog exchange(state, window_.services(), task, question, &window_);

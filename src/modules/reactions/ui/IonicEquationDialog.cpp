@@ -1,4 +1,5 @@
 #include "modules/reactions/ui/IonicEquationDialog.h"
+#include "modules/reactions/ReactionRows.h"
 
 #include "app/TextTable.h"
 #include "modules/reactions/ui/SpeciesBox.h"
@@ -42,10 +43,10 @@ IonicEquationDialog::IonicEquationDialog(AppState& state, Services& services,
                                          const ReactionExercise& exercise, QWidget* parent)
     : AnswerDialog(state, services, parent), exercise_(exercise), species_(exercise.species()) {
     setObjectName(QStringLiteral("FrmTipInput4"));
-    setWindowTitle(exercise_.Text(26));
+    setWindowTitle(exercise_.Text(ReactionRow::SimplifiedIonicEquation));
     picked_.assign(species_.size(), false);
 
-    heading_ = new QLabel(exercise_.Text(27), this);
+    heading_ = new QLabel(exercise_.Text(ReactionRow::ClickOnTheFormulas), this);
     heading_->setObjectName(QStringLiteral("Label2"));
     speciesPanel_ = new QFrame(this);
     speciesPanel_->setObjectName(QStringLiteral("Shape1"));
@@ -111,14 +112,14 @@ IonicEquationDialog::IonicEquationDialog(AppState& state, Services& services,
         box->move(box->x(), rowTop + baseline - FirstBaseline(*box));
     }
 
-    resultCaption_ = new QLabel(exercise_.Text(28), this);
+    resultCaption_ = new QLabel(exercise_.Text(ReactionRow::Result), this);
     resultCaption_->setObjectName(QStringLiteral("Label3"));
     result_ = new RichTextBox(this);
     result_->setObjectName(QStringLiteral("RtfSM"));
     result_->setReadOnly(true);
     result_->setFocusPolicy(Qt::NoFocus);
     result_->setAccessibleName(resultCaption_->text());
-    factorCaption_ = new QLabel(exercise_.Text(29), this);
+    factorCaption_ = new QLabel(exercise_.Text(ReactionRow::SimplificationFactor), this);
     factorCaption_->setObjectName(QStringLiteral("Label1"));
     factor_ = new QLineEdit(QStringLiteral("1"), this);
     factor_->setObjectName(QStringLiteral("Text1"));

@@ -1,4 +1,6 @@
 #include "modules/reactions/ui/ReactionTypeDialog.h"
+#include "app/MainRows.h"
+#include "modules/reactions/ReactionRows.h"
 
 #include "app/TextTable.h"
 #include "ui/FormUnits.h"
@@ -49,8 +51,9 @@ void ReactionTypeDialog::ClearOptions() {
 }
 
 void ReactionTypeDialog::Prepare(int levelIndex, int top) {
-    setWindowTitle(exercise_.Text(10));
-    typeFrame_->setTitle(MainText(state(), 123) + PunctuationMark(state(), u':'));
+    setWindowTitle(exercise_.Text(ReactionRow::ChoiceOfTheReaction));
+    typeFrame_->setTitle(MainText(state(), MainRow::ReactionTypes) +
+                         PunctuationMark(state(), u':'));
     const int visible = ReactionExercise::TypeOptionCount(levelIndex);
     int widest = 0;
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {

@@ -1,4 +1,7 @@
 #include "modules/reactions/ui/ReactionTypesWindow.h"
+#include "app/ElementRows.h"
+#include "app/MainRows.h"
+#include "modules/reactions/ReactionRows.h"
 
 #include "app/TestCycle.h"
 #include "app/TextTable.h"
@@ -48,8 +51,8 @@ void ShowEquation(RichTextBox* box, const QString& text) {
 ReactionTypesWindow::ReactionTypesWindow(AppState& state, Services& services, QWidget* parent)
     : ModuleWindow(state, services,
                    {.objectName = QStringLiteral("FrmTip"),
-                    .titleRow = 123,
-                    .aboutHeadingRow = 123,
+                    .titleRow = MainRow::ReactionTypes,
+                    .aboutHeadingRow = MainRow::ReactionTypes,
                     .helpTopic = QStringLiteral("reactions")},
                    parent),
       exercise_(state, services) {
@@ -132,14 +135,15 @@ ReactionTypesWindow::ReactionTypesWindow(AppState& state, Services& services, QW
 ReactionTypesWindow::~ReactionTypesWindow() = default;
 
 void ReactionTypesWindow::ApplyTexts() {
-    taskFrame_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state(), 65));
-    typeFrame_->setTitle(MainText(state(), 124));
-    equationFrame_->setTitle(MainText(state(), 125));
-    ionicFrame_->setTitle(MainText(state(), 126));
-    rtfEquation_->setAccessibleName(MainText(state(), 125));
-    rtfEqtn_->setAccessibleName(MainText(state(), 125));
-    rtfEEqnIon_->setAccessibleName(exercise_.Text(15));
-    rtfEEqnIonS_->setAccessibleName(exercise_.Text(26));
+    taskFrame_->setTitle(
+        TextTable(QStringLiteral("FrmElmData")).text(state(), ElementRow::Problem));
+    typeFrame_->setTitle(MainText(state(), MainRow::TypeOfReaction));
+    equationFrame_->setTitle(MainText(state(), MainRow::Equation));
+    ionicFrame_->setTitle(MainText(state(), MainRow::TypeOfReactionOverall));
+    rtfEquation_->setAccessibleName(MainText(state(), MainRow::Equation));
+    rtfEqtn_->setAccessibleName(MainText(state(), MainRow::Equation));
+    rtfEEqnIon_->setAccessibleName(exercise_.Text(ReactionRow::IonicEquation));
+    rtfEEqnIonS_->setAccessibleName(exercise_.Text(ReactionRow::SimplifiedIonicEquation));
 }
 
 void ReactionTypesWindow::ArrangeFramesForLevel() {

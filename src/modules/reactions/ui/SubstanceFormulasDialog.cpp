@@ -1,4 +1,5 @@
 #include "modules/reactions/ui/SubstanceFormulasDialog.h"
+#include "modules/reactions/ReactionRows.h"
 
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
@@ -56,8 +57,8 @@ SubstanceFormulasDialog::SubstanceFormulasDialog(AppState& state, Services& serv
 }
 
 void SubstanceFormulasDialog::Prepare(int top) {
-    setWindowTitle(exercise_.Text(12));
-    heading_->setText(exercise_.Text(13));
+    setWindowTitle(exercise_.Text(ReactionRow::InputOfTheFormulas));
+    heading_->setText(exercise_.Text(ReactionRow::ChemicalFormulas));
     const QStringList labels = exercise_.FormulaLabels();
     rows_ = std::min(static_cast<int>(labels.size()), 4);
 

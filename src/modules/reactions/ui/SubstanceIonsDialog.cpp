@@ -1,4 +1,5 @@
 #include "modules/reactions/ui/SubstanceIonsDialog.h"
+#include "modules/reactions/ReactionRows.h"
 
 #include "ui/FormUnits.h"
 #include "ui/RichTextBox.h"
@@ -29,8 +30,8 @@ SubstanceIonsDialog::SubstanceIonsDialog(AppState& state, Services& services,
                                          const ReactionExercise& exercise, QWidget* parent)
     : AnswerDialog(state, services, parent), exercise_(exercise) {
     setObjectName(QStringLiteral("FrmTipInput3"));
-    setWindowTitle(exercise_.Text(15));
-    heading_ = new QLabel(exercise_.Text(16), this);
+    setWindowTitle(exercise_.Text(ReactionRow::IonicEquation));
+    heading_ = new QLabel(exercise_.Text(ReactionRow::FormationOfIons), this);
     heading_->setObjectName(QStringLiteral("Label4"));
     QFont bold = heading_->font();
     bold.setBold(true);
