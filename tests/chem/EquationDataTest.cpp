@@ -1,6 +1,8 @@
 #include "chem/EquationData.h"
 #include "app/BuiltInData.h"
 
+#include "support/Formulas.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -9,26 +11,6 @@
 namespace {
 
 using EquationData::BuiltInLevelList;
-
-// Splits an equation the way the equation parser does: at blanks, dropping
-// the separators and the coefficients, with the gas-name marker removed.
-QStringList FormulasOf(QString equation) {
-    if (equation.endsWith(QLatin1Char('x')))
-        equation.chop(1);
-    QStringList formulas;
-    for (const QString& word : equation.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (word == QLatin1String("->") || word == QLatin1String("+"))
-            continue;
-        QString token = word;
-        if (token.startsWith(QLatin1Char('+')))
-            token.remove(0, 1);
-        bool isNumber = false;
-        token.toInt(&isNumber);
-        if (!isNumber)
-            formulas << token;
-    }
-    return formulas;
-}
 
 TEST(EquationDataTest, ListsHaveTheirRowCounts) {
     EXPECT_EQ(EquationData::Formulas().size(), 338);

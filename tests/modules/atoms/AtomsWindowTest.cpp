@@ -9,6 +9,7 @@
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
+#include "support/ModuleWindowFixture.h"
 #include "support/TestServices.h"
 #include "ui/RichTextBox.h"
 
@@ -32,22 +33,11 @@ constexpr int LithiumAtom = 0;
 constexpr int CarbonAtom = 13;
 constexpr int MagnesiumIon = 59;
 
-class TestAtomsWindow : public AtomsWindow {
-public:
-    using AtomsWindow::AtomsWindow;
-    using AtomsWindow::NextClicked;
-    using AtomsWindow::StartTest;
-};
+using TestAtomsWindow = TestWindow<AtomsWindow>;
 
-struct WindowFixture {
-    WindowFixture(int lang, int level, int total) {
-        SetLanguage(state, lang);
-        state.LevelIndex = level;
-        state.ExerciseTotal = total;
-        state.PlayerName = "Pupil";
-        window = std::make_unique<TestAtomsWindow>(state, ts.services);
-        window->setStore({[](AppState&) {}, [](AppState&) {}});
-    }
+struct WindowFixture : ModuleWindowFixture<AtomsWindow> {
+    WindowFixture(int lang, int level, int total)
+        : ModuleWindowFixture(lang, level, total), window(Window()) {}
     // Scripts the random numbers that draw this row (and the variant at
     // levels hard and max).
     void Script(int row, int variant = 0) {
@@ -60,8 +50,6 @@ struct WindowFixture {
     }
     bool Shown(QWidget* w) const { return w->isVisibleTo(window.get()); }
 
-    AppState state;
-    TestServices ts;
     std::unique_ptr<TestAtomsWindow> window;
 };
 

@@ -8,6 +8,7 @@
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
+#include "support/ModuleWindowFixture.h"
 #include "support/QtPrinters.h"
 #include "support/RowName.h"
 #include "support/TestServices.h"
@@ -28,13 +29,7 @@
 
 namespace {
 
-// The module window with its test cycle reachable, saving nothing on close.
-class TestElementsWindow : public ElementsWindow {
-public:
-    using ElementsWindow::ElementsWindow;
-    using ElementsWindow::NextClicked;
-    using ElementsWindow::StartTest;
-};
+using TestElementsWindow = TestWindow<ElementsWindow>;
 
 // A host whose message box offers "Skip errors" and the test presses it.
 class SkippingHost : public RecordingHost {
@@ -51,30 +46,14 @@ private:
     AppState& state_;
 };
 
-struct WindowFixture {
-    explicit WindowFixture(int lang = 2, int level = 0, int total = 1) {
-        SetLanguage(state, lang);
-        state.LevelIndex = level;
-        state.ExerciseTotal = total;
-        state.PlayerName = "Pupil";
-        state.DataFolder = dir.path();
-    }
+struct WindowFixture : ModuleWindowFixture<ElementsWindow> {
+    using ModuleWindowFixture::ModuleWindowFixture;
     // Scripts the row of the symbol in the built-in set and the kind.
     void Script(const QString& symbol, int kind) {
         const int n = ElementLevelSet::BuiltIn().drawableCount(state.LevelIndex);
         ts.random.push((ElementData::RowOfSymbol(symbol) + 0.5) / n);
         ts.random.push(kind == 1 ? 0.75 : 0.25);
     }
-    std::unique_ptr<TestElementsWindow> Window() {
-        auto w = std::make_unique<TestElementsWindow>(state, services);
-        w->setStore({[](AppState&) {}, [](AppState&) {}});
-        return w;
-    }
-
-    QTemporaryDir dir;
-    AppState state;
-    TestServices ts;
-    Services& services = ts.services;
 };
 
 // The dialog's controls, found by their names.
@@ -210,7 +189,7 @@ TEST(ElementsWindow, SkipErrorsSilencesTheRestOfTheExerciseOnly) {
     SkippingHost host(f.state);
     Services services{f.ts.random, f.ts.pause, f.ts.date, host};
     auto w = std::make_unique<TestElementsWindow>(f.state, services);
-    w->setStore({[](AppState&) {}, [](AppState&) {}});
+    w->setStore(NoStore());
     f.Script("Fe", 1);
     AnswerNextDialog([](ElementAnswerDialog&) {});
     w->StartTest();

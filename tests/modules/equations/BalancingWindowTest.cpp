@@ -5,6 +5,7 @@
 
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
+#include "support/ModuleWindowFixture.h"
 #include "support/TestServices.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ protected:
         state.PlayerName = "Nobody";
         state.LevelIndex = 0;
         window = std::make_unique<BalancingWindow>(state, t.services);
-        window->setStore({[](AppState&) {}, [](AppState&) {}});
+        window->setStore(NoStore());
         auto answered = AnswerLevelDialog(exercises);
         AnswerRightly();
         window->show();

@@ -7,6 +7,7 @@
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
+#include "support/ModuleWindowFixture.h"
 #include "support/TestServices.h"
 
 #include <QGroupBox>
@@ -61,7 +62,7 @@ protected:
                                              {"EqnData", "1", only, "0", "0", "0", "0"}));
         }
         window = std::make_unique<EquationSetupWindow>(state, t.services);
-        window->setStore({[](AppState&) {}, [](AppState&) {}});
+        window->setStore(NoStore());
         auto answered = AnswerLevelDialog(exercises);
         window->show();
         ASSERT_TRUE(WaitUntilAnswered({answered}));

@@ -6,6 +6,7 @@
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
+#include "support/ModuleWindowFixture.h"
 #include "ui/RichTextBox.h"
 
 #include <QApplication>
@@ -22,30 +23,15 @@
 
 namespace {
 
-class TestFormulasWindow : public FormulasWindow {
-public:
-    using FormulasWindow::FormulasWindow;
-    using FormulasWindow::NextClicked;
-    using FormulasWindow::StartTest;
-};
+using TestFormulasWindow = TestWindow<FormulasWindow>;
 
-struct WindowFixture {
-    explicit WindowFixture(int lang = 2, int level = 0, int total = 1) {
-        SetLanguage(state, lang);
-        state.LevelIndex = level;
-        state.ExerciseTotal = total;
-        state.PlayerName = "Pupil";
-        state.DataFolder = dir.path();
-        window = std::make_unique<TestFormulasWindow>(state, ts.services, nullptr, memory);
-        window->setStore({[](AppState&) {}, [](AppState&) {}});
-    }
+struct WindowFixture : ModuleWindowFixture<FormulasWindow> {
+    explicit WindowFixture(int lang = 2, int level = 0, int total = 1)
+        : ModuleWindowFixture(lang, level, total), window(Window(nullptr, memory)) {}
     void Script(const QString& formula, int order = 1) {
         ScriptDraw(ts.random, memory->lists, state.LevelIndex, formula, order);
     }
 
-    QTemporaryDir dir;
-    AppState state;
-    TestServices ts;
     std::shared_ptr<FormulaEditorMemory> memory = std::make_shared<FormulaEditorMemory>();
     std::unique_ptr<TestFormulasWindow> window;
 };

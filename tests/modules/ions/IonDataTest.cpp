@@ -5,23 +5,13 @@
 
 #include <QRegularExpression>
 
+#include "support/Formulas.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString Sel = QStringLiteral("FrmSelData");
-
-// The formulas of an equation text, read as the equation parser reads it:
-// split at blanks, so "+3" is a coefficient.
-QStringList FormulasOf(const QString& equation) {
-    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
-    QStringList formulas;
-    for (const QString& token : equation.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (token.contains(letter))
-            formulas.append(token);
-    }
-    return formulas;
-}
 
 TEST(IonData, EveryListHasItsRowCount) {
     struct Case {

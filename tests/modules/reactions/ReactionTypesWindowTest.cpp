@@ -11,6 +11,7 @@
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
+#include "support/ModuleWindowFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TestServices.h"
 
@@ -28,16 +29,6 @@
 
 namespace {
 
-// Keys go where the focus is, as from a real keyboard.
-void Key(QWidget* dialog, Qt::Key key) {
-    QWidget* target = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
-    QTest::keyClick(target, key);
-}
-
-void Type(QWidget* dialog, const QString& text) {
-    QTest::keyClicks(dialog->focusWidget(), text);
-}
-
 // Box of row j and column c (IonColumn) of SubstanceIonsDialog.
 RichTextBox* IonBox(QWidget* dialog, int j, int c) {
     static const char* const columns[4] = {"RtfKK", "RtfKf", "RtfAK", "RtfAf"};
@@ -54,7 +45,7 @@ protected:
         state.PlayerName = "Nobody";
         state.LevelIndex = level;
         window = std::make_unique<ReactionTypesWindow>(state, services);
-        window->setStore({[](AppState&) {}, [](AppState&) {}});
+        window->setStore(NoStore());
         auto levelDialog = AnswerLevelDialog(1);
         auto typeDialog = AnswerModal("FrmTipInput1", std::move(chooseType));
         window->show();
