@@ -140,6 +140,8 @@ bool Test::isNewerThan(const Test& other) const {
         return date > other.date;
     if (file != other.file)
         return file < other.file;
+    if (block != other.block)
+        return block > other.block;
     return line < other.line;
 }
 
@@ -299,6 +301,7 @@ void AddTest(ClassData& data, Test test) {
     // last one of their pupil.
     if (test.isNewerThan(kept)) {
         kept.file = test.file;
+        kept.block = test.block;
         kept.line = test.line;
     }
 }
@@ -325,6 +328,7 @@ void ReadScoresFile(const QString& path, ClassData& data) {
     ModuleEntry block{};
     bool inBlock = false;
     bool sawBlock = false;
+    int blockNo = 0;
     QList<Problem> lineProblems;
     int moreLines = 0;
     LineFile::LineReader reader(file, LineLengthMax);
@@ -337,6 +341,7 @@ void ReadScoresFile(const QString& path, ClassData& data) {
             block = *tag;
             inBlock = true;
             sawBlock = true;
+            ++blockNo;
             continue;
         }
         if (!inBlock || trimmed.isEmpty())
@@ -355,6 +360,7 @@ void ReadScoresFile(const QString& path, ClassData& data) {
         }
         test->module = block;
         test->file = fileNo;
+        test->block = blockNo;
         test->line = number;
         AddTest(data, std::move(*test));
     }

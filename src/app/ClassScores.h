@@ -25,9 +25,11 @@ struct Test {
     int exercises = 0;
     int level = 0; // 0 easy, 1 middle, 2 hard, 3 max
     QDate date;
-    // Where it was read: the file's number in the reading order and the
-    // line's number, so tests of one day keep a fixed order.
+    // Where it was read: the file's number in the reading order, the block's
+    // number in its file and the line's number in the file, so tests of one
+    // day keep a fixed order.
     int file = 0;
+    int block = 0;
     int line = 0;
     // How many tests with these same values were read (the same pupil, module,
     // day, result, number of exercises and level); file and line are those of
@@ -37,8 +39,12 @@ struct Test {
     // The test's result in percent, rounded half up; none when nothing was
     // checked.
     std::optional<int> percent() const;
-    // True when this test is newer than other: a later date, or on the same
-    // day the line above it in its block (blocks list the newest first).
+    // True when this test is newer than other: a later date; on the same day
+    // in one file, a block further down (a save writes the block it changed
+    // at the end of the file, so a test in another language or module saved
+    // later stands below), and within a block the line above (a block lists
+    // the newest first). Between two files of the same day, which cannot say
+    // which was written later, the file read first counts as newer.
     bool isNewerThan(const Test& other) const;
 };
 

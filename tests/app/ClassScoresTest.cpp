@@ -65,6 +65,62 @@ INSTANTIATE_TEST_SUITE_P(
                     DateRow{"Words", "yesterday", QDate()}),
     RowName());
 
+// Which test is a pupil's last: the newest date; on one day in one file the
+// block further down (saved later), and in a block the line above; between
+// two files of one day, the file read first.
+struct LastTestRow {
+    const char* name;
+    std::vector<QStringList> files; // each a Scores file, read in this order
+    int lastPercent;
+};
+
+class LastTestTest : public testing::TestWithParam<LastTestRow> {};
+
+TEST_P(LastTestTest, IsTheOneSavedLast) {
+    QTemporaryDir dir;
+    QStringList places;
+    for (const QStringList& lines : GetParam().files)
+        places << WriteFile(dir, QStringLiteral("%1/Scores").arg(places.size()), lines);
+    const QList<PupilResult> pupils = Summarise(ReadClass(places).tests);
+    ASSERT_EQ(pupils.size(), 1);
+    EXPECT_EQ(pupils.at(0).result(ModuleEntry::Elements)->lastPercent, GetParam().lastPercent);
+}
+
+namespace {
+const QString German67 = Line("Lea", 2, 1, 3, "leicht", "13.12.2026");
+const QString French25 = Line("Lea", 1, 3, 3, "facile", "13/12/2026");
+const QString French50Older = Line("Lea", 1, 1, 3, "facile", "12/12/2026");
+const QString German100 = Line("Lea", 3, 0, 3, "leicht", "13.12.2026");
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    ClassScores, LastTestTest,
+    testing::Values(LastTestRow{"LaterBlockAfterALanguageSwitch",
+                                {{"ScoreElmGe", German67, "ScoreElmGeEnd", "ScoreElmFr", French25,
+                                  "ScoreElmFrEnd"}},
+                                25},
+                    LastTestRow{"LaterBlockTheOtherWayRound",
+                                {{"ScoreElmFr", French25, "ScoreElmFrEnd", "ScoreElmGe", German67,
+                                  "ScoreElmGeEnd"}},
+                                67},
+                    LastTestRow{"AnotherModulesBlockBetween",
+                                {{"ScoreElmGe", German67, "ScoreElmGeEnd", "ScoreForGe",
+                                  Line("Lea", 0, 3, 3, "leicht", "13.12.2026"), "ScoreForGeEnd",
+                                  "ScoreElmFr", French25, "ScoreElmFrEnd"}},
+                                25},
+                    LastTestRow{"UpperLineOfABlock",
+                                {{"ScoreElmGe", German100, German67, "ScoreElmGeEnd"}},
+                                100},
+                    LastTestRow{"ALaterDateBeforeTheBlockOrder",
+                                {{"ScoreElmGe", German67, "ScoreElmGeEnd", "ScoreElmFr",
+                                  French50Older, "ScoreElmFrEnd"}},
+                                67},
+                    LastTestRow{"BetweenFilesTheOneReadFirst",
+                                {{"ScoreElmFr", French25, "ScoreElmFrEnd"},
+                                 {"ScoreElmGe", German67, "ScoreElmGeEnd"}},
+                                25}),
+    RowName());
+
 TEST(ClassScores, LevelNamesOfEveryLanguageAreOneLevel) {
     const std::vector<std::pair<QString, int>> names = {
         {"leicht", 0}, {"facile", 0},   {"easy", 0},  {"mittel", 1}, {"moyen", 1},
