@@ -50,41 +50,94 @@ QString CsvField(const QString& text) {
     return field;
 }
 
-QString Csv(const QList<ClassScores::PupilResult>& pupils) {
+QString Mean(double value) {
+    return QString::number(value, 'f', 1);
+}
+
+namespace {
+
+// One row of the report: a pupil's module, a pupil's module without a test
+// (tests 0, nothing else), or the class's average (no pupil).
+struct Row {
+    std::optional<QString> pupil;
+    ModuleEntry module = ModuleEntry::Elements;
+    QString tests;
+    QString exercises;
+    std::optional<int> average;
+    std::optional<int> best;
+    std::optional<int> last;
+    std::optional<int> level;
+    QDate date;
+};
+
+QList<Row> Rows(const QList<ClassScores::PupilResult>& pupils, std::optional<ModuleEntry> module) {
+    QList<Row> rows;
+    for (const auto& pupil : pupils) {
+        for (const auto& r : pupil.modules)
+            rows.append({pupil.name, r.module, QString::number(r.tests),
+                         QString::number(r.exercises), r.averagePercent, r.bestPercent,
+                         r.lastPercent, r.lastLevel, r.lastDate});
+        if (!pupil.modules.isEmpty())
+            continue;
+        // Whoever did no test is listed too: in every module asked for.
+        const QList<ModuleEntry> modules =
+            module ? QList<ModuleEntry>{*module} : ClassScores::ModulesInMenuOrder();
+        for (const ModuleEntry m : modules)
+            rows.append(
+                {pupil.name, m, QStringLiteral("0"), QStringLiteral("0"), {}, {}, {}, {}, {}});
+    }
+    for (const ClassScores::ClassAverage& a : ClassScores::ClassAverages(pupils))
+        rows.append({std::nullopt,
+                     a.module,
+                     Mean(a.tests),
+                     Mean(a.exercises),
+                     a.pooledPercent,
+                     a.meanBestPercent,
+                     a.meanLastPercent,
+                     std::nullopt,
+                     {}});
+    return rows;
+}
+
+} // namespace
+
+QString Csv(const QList<ClassScores::PupilResult>& pupils, std::optional<ModuleEntry> module) {
     QString csv = CsvHeader() + QStringLiteral("\r\n");
-    for (const auto& pupil : pupils)
-        for (const auto& r : pupil.modules) {
-            const QStringList cells = {CsvField(pupil.name),
-                                       ModuleName(r.module),
-                                       QString::number(r.tests),
-                                       QString::number(r.exercises),
-                                       Percent(r.averagePercent),
-                                       Percent(r.bestPercent),
-                                       Percent(r.lastPercent),
-                                       LevelName(r.lastLevel),
-                                       r.lastDate.toString(Qt::ISODate)};
-            csv += cells.join(u',') + QStringLiteral("\r\n");
-        }
+    for (const Row& row : Rows(pupils, module)) {
+        const QStringList cells = {CsvField(row.pupil.value_or(QString())),
+                                   ModuleName(row.module),
+                                   row.tests,
+                                   row.exercises,
+                                   Percent(row.average),
+                                   Percent(row.best),
+                                   Percent(row.last),
+                                   row.level ? LevelName(*row.level) : QString(),
+                                   row.date.toString(Qt::ISODate)};
+        csv += cells.join(u',') + QStringLiteral("\r\n");
+    }
     return csv;
 }
 
-QString Json(const QList<ClassScores::PupilResult>& pupils) {
+QString Json(const QList<ClassScores::PupilResult>& pupils, std::optional<ModuleEntry> module) {
     QStringList rows;
-    for (const auto& pupil : pupils)
-        for (const auto& r : pupil.modules) {
-            // Written by hand to keep the keys in the order of the CSV columns.
-            const QStringList members = {
-                QStringLiteral("\"pupil\":") + JsonString(pupil.name),
-                QStringLiteral("\"module\":") + JsonString(ModuleName(r.module)),
-                QStringLiteral("\"tests\":") + QString::number(r.tests),
-                QStringLiteral("\"exercises\":") + QString::number(r.exercises),
-                QStringLiteral("\"average_percent\":") + JsonPercent(r.averagePercent),
-                QStringLiteral("\"best_percent\":") + JsonPercent(r.bestPercent),
-                QStringLiteral("\"last_percent\":") + JsonPercent(r.lastPercent),
-                QStringLiteral("\"last_level\":") + JsonString(LevelName(r.lastLevel)),
-                QStringLiteral("\"last_date\":") + JsonString(r.lastDate.toString(Qt::ISODate))};
-            rows.append(u'{' + members.join(u',') + u'}');
-        }
+    for (const Row& row : Rows(pupils, module)) {
+        // Written by hand to keep the keys in the order of the CSV columns.
+        const QStringList members = {
+            QStringLiteral("\"pupil\":") +
+                (row.pupil ? JsonString(*row.pupil) : QStringLiteral("null")),
+            QStringLiteral("\"module\":") + JsonString(ModuleName(row.module)),
+            QStringLiteral("\"tests\":") + row.tests,
+            QStringLiteral("\"exercises\":") + row.exercises,
+            QStringLiteral("\"average_percent\":") + JsonPercent(row.average),
+            QStringLiteral("\"best_percent\":") + JsonPercent(row.best),
+            QStringLiteral("\"last_percent\":") + JsonPercent(row.last),
+            QStringLiteral("\"last_level\":") +
+                (row.level ? JsonString(LevelName(*row.level)) : QStringLiteral("null")),
+            QStringLiteral("\"last_date\":") + (row.date.isValid()
+                                                    ? JsonString(row.date.toString(Qt::ISODate))
+                                                    : QStringLiteral("null"))};
+        rows.append(u'{' + members.join(u',') + u'}');
+    }
     if (rows.isEmpty())
         return QStringLiteral("[]\n");
     return QStringLiteral("[\n") + rows.join(QStringLiteral(",\n")) + QStringLiteral("\n]\n");

@@ -6,11 +6,13 @@
 #include "app/ScoreLine.h"
 #include "app/TextTable.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -63,6 +65,7 @@ bool SameFile(const QFileInfo& info, const QString& name) {
 
 struct Search {
     QStringList files;
+    QStringList options;
     QSet<QString> seen;
     QList<Problem>& problems;
     const std::function<bool()>& cancelled;
@@ -84,6 +87,8 @@ struct Search {
     // that name (a FIFO, a device, a folder) is reported and never opened.
     void addOwnScores(const QFileInfoList& entries) {
         for (const QFileInfo& entry : entries) {
+            if (!entry.isSymLink() && entry.isFile() && SameFile(entry, OptionsFileName()))
+                options.append(entry.absoluteFilePath());
             if (entry.isSymLink() || !SameFile(entry, ScoresFileName()))
                 continue;
             if (entry.isFile())
@@ -247,14 +252,14 @@ std::optional<Test> ParseScoreLine(const QString& line) {
 }
 
 QStringList FindScoresFiles(const QStringList& places, QList<Problem>& problems,
-                            const std::function<bool()>& cancelled) {
-    Search search{{}, {}, problems, cancelled};
+                            const std::function<bool()>& cancelled, QStringList* optionsFiles) {
+    Search search{{}, {}, {}, problems, cancelled};
     for (const QString& place : places) {
         if (search.stopped())
             break;
         const QFileInfo named(place);
         const QFileInfo info(named.exists() ? named.canonicalFilePath() : place);
-        const qsizetype before = search.files.size();
+        const qsizetype before = search.files.size() + search.options.size();
         const qsizetype problemsBefore = problems.size();
         if (info.isFile()) {
             if (info.isReadable())
@@ -270,9 +275,12 @@ QStringList FindScoresFiles(const QStringList& places, QList<Problem>& problems,
         const QFileInfoList entries = Search::Entries(info.absoluteFilePath());
         search.addOwnScores(entries);
         search.walk(entries);
-        if (search.files.size() == before && problems.size() == problemsBefore && !search.stopped())
+        if (search.files.size() + search.options.size() == before &&
+            problems.size() == problemsBefore && !search.stopped())
             problems.append({named.absoluteFilePath(), ProblemKind::NothingFound, 0});
     }
+    if (optionsFiles != nullptr)
+        *optionsFiles = search.options;
     return search.files;
 }
 
@@ -377,17 +385,76 @@ void ReadScoresFile(const QString& path, ClassData& data) {
         data.problems.append({path, ProblemKind::MoreLines, 0, moreLines});
 }
 
+namespace {
+
+bool IsOptionTag(const QString& text) {
+    if (!text.startsWith(QLatin1StringView("Opt")))
+        return false;
+    for (const ModuleEntry module : ExerciseModules)
+        for (const char* code : {"Ge", "Fr", "Br"})
+            if (text == QStringLiteral("Opt") + ModuleKey(module) + QLatin1StringView(code))
+                return true;
+    return false;
+}
+
+// The name line of each record of an Options file, as a score line holds it.
+QStringList OptionsNames(const QStringList& lines) {
+    QStringList names;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (IsOptionTag(LineFile::Item(lines.at(i)).trimmed())) {
+            names.append(LineFile::Item(lines.at(i + 1)).left(ScoreLine::NameWidth).trimmed());
+            ++i;
+        }
+    return names;
+}
+
+// The names of a new data folder's Options file, and the level dialog's name
+// for an empty entry, as keys.
+const QSet<QString>& DefaultNames() {
+    static const QSet<QString> keys = [] {
+        QSet<QString> k{PupilKey(QStringLiteral("Nobody"))};
+        const auto lines = LineFile::ReadLines(DefaultFilePath(OptionsFileName()));
+        for (const QString& name : OptionsNames(lines.value_or(QStringList{})))
+            k.insert(PupilKey(name));
+        return k;
+    }();
+    return keys;
+}
+
+} // namespace
+
+void ReadOptionsNames(const QString& path, ClassData& data) {
+    LineFile::ReadStatus status = LineFile::ReadStatus::Read;
+    const std::optional<QStringList> lines = LineFile::ReadLines(path, &status);
+    if (!lines) {
+        if (status == LineFile::ReadStatus::Unreadable)
+            data.problems.append({path, ProblemKind::Unreadable, 0});
+        return;
+    }
+    for (const QString& name : OptionsNames(*lines)) {
+        const QString key = PupilKey(name);
+        if (key.isEmpty() || DefaultNames().contains(key) || data.nameKeys.contains(key))
+            continue;
+        data.nameKeys.insert(key);
+        data.names.append(name);
+    }
+}
+
 ClassData ReadClass(const QStringList& places, const ReadObserver& observer) {
     ClassData data;
     const auto stopped = [&observer] { return observer.cancelled && observer.cancelled(); };
     if (observer.progress)
         observer.progress(0, 0);
-    const QStringList files = FindScoresFiles(places, data.problems, observer.cancelled);
-    const int total = static_cast<int>(files.size());
+    QStringList options;
+    const QStringList files = FindScoresFiles(places, data.problems, observer.cancelled, &options);
+    const int total = static_cast<int>(files.size() + options.size());
     for (int i = 0; i < total; ++i) {
         if (stopped())
             break;
-        ReadScoresFile(files.at(i), data);
+        if (i < files.size())
+            ReadScoresFile(files.at(i), data);
+        else
+            ReadOptionsNames(options.at(i - files.size()), data);
         if (observer.progress)
             observer.progress(i + 1, total);
     }
@@ -419,40 +486,67 @@ const QList<ModuleEntry>& ModulesInMenuOrder() {
     return order;
 }
 
-QList<PupilResult> Summarise(const QList<Test>& tests, const Filter& filter) {
-    QHash<QString, QList<Test>> byPupil;
+int ComparePupilNames(const QString& a, const QString& b) {
+    // The common order of the Latin script, which German, French and English
+    // share: base letters first, then accents, then case.
+    static thread_local const QCollator collator{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    const int c = collator.compare(a, b);
+    if (c != 0)
+        return c;
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+QList<PupilResult> Summarise(const QList<Test>& tests, const Filter& filter,
+                             const QStringList& names) {
+    struct Pupil {
+        QList<Test> tests;            // those the filter accepts
+        const Test* newest = nullptr; // of all tests
+        QString optionsName;
+    };
+    QHash<QString, Pupil> byPupil;
     QStringList keys;
-    for (const Test& test : tests) {
-        if (!filter.accepts(test))
-            continue;
-        const QString key = PupilKey(test.pupil);
+    const auto pupilOf = [&byPupil, &keys](const QString& key) -> Pupil& {
         auto it = byPupil.find(key);
         if (it == byPupil.end()) {
             keys.append(key);
             it = byPupil.insert(key, {});
         }
-        it->append(test);
+        return *it;
+    };
+    for (const Test& test : tests) {
+        Pupil& pupil = pupilOf(PupilKey(test.pupil));
+        if (pupil.newest == nullptr || test.isNewerThan(*pupil.newest))
+            pupil.newest = &test;
+        if (filter.accepts(test))
+            pupil.tests.append(test);
+    }
+    for (const QString& name : names) {
+        Pupil& pupil = pupilOf(PupilKey(name));
+        if (pupil.optionsName.isEmpty())
+            pupil.optionsName = name;
     }
     QList<PupilResult> pupils;
     pupils.reserve(keys.size());
-    for (const QString& key : keys) {
+    for (const QString& key : std::as_const(keys)) {
+        Pupil& found = byPupil[key];
         PupilResult pupil;
-        pupil.tests = byPupil.value(key);
+        pupil.tests = std::move(found.tests);
+        pupil.anyTest = found.newest != nullptr;
         std::sort(pupil.tests.begin(), pupil.tests.end(),
                   [](const Test& a, const Test& b) { return b.isNewerThan(a); });
-        pupil.name = pupil.tests.constLast().pupil;
+        pupil.name = !pupil.tests.isEmpty()    ? pupil.tests.constLast().pupil
+                     : found.newest != nullptr ? found.newest->pupil
+                                               : found.optionsName;
         for (const ModuleEntry module : ModulesInMenuOrder()) {
             ModuleResult r;
             r.module = module;
-            long long correct = 0;
-            long long checked = 0;
             for (const Test& test : std::as_const(pupil.tests)) {
                 if (test.module != module)
                     continue;
                 r.tests += test.count;
                 r.exercises += test.count * test.exercises;
-                correct += static_cast<long long>(test.count) * test.correct;
-                checked += static_cast<long long>(test.count) * test.checked;
+                r.correct += static_cast<long long>(test.count) * test.correct;
+                r.checked += static_cast<long long>(test.count) * test.checked;
                 if (const auto p = test.percent(); p && (!r.bestPercent || *p > *r.bestPercent))
                     r.bestPercent = p;
                 // Oldest first: the last one seen is the newest.
@@ -462,17 +556,72 @@ QList<PupilResult> Summarise(const QList<Test>& tests, const Filter& filter) {
             }
             if (r.tests == 0)
                 continue;
-            if (checked > 0)
-                r.averagePercent = static_cast<int>((200 * correct + checked) / (2 * checked));
+            if (r.checked > 0)
+                r.averagePercent =
+                    static_cast<int>((200 * r.correct + r.checked) / (2 * r.checked));
             pupil.modules.append(r);
         }
         pupils.append(std::move(pupil));
     }
     std::sort(pupils.begin(), pupils.end(), [](const PupilResult& a, const PupilResult& b) {
-        const int c = a.name.compare(b.name, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a.name < b.name;
+        return ComparePupilNames(a.name, b.name) < 0;
     });
     return pupils;
+}
+
+namespace {
+
+// The mean of whole percentages, rounded half up; none for none.
+std::optional<int> MeanPercent(long long sum, int count) {
+    if (count == 0)
+        return std::nullopt;
+    return static_cast<int>((2 * sum + count) / (2 * count));
+}
+
+} // namespace
+
+QList<ClassAverage> ClassAverages(const QList<PupilResult>& pupils) {
+    QList<ClassAverage> averages;
+    for (const ModuleEntry module : ModulesInMenuOrder()) {
+        ClassAverage a;
+        a.module = module;
+        long long tests = 0;
+        long long exercises = 0;
+        long long correct = 0;
+        long long checked = 0;
+        long long best = 0;
+        long long last = 0;
+        int bestCount = 0;
+        int lastCount = 0;
+        for (const PupilResult& pupil : pupils) {
+            const ModuleResult* r = pupil.result(module);
+            if (r == nullptr)
+                continue;
+            ++a.pupils;
+            tests += r->tests;
+            exercises += r->exercises;
+            correct += r->correct;
+            checked += r->checked;
+            if (r->bestPercent) {
+                best += *r->bestPercent;
+                ++bestCount;
+            }
+            if (r->lastPercent) {
+                last += *r->lastPercent;
+                ++lastCount;
+            }
+        }
+        if (a.pupils == 0)
+            continue;
+        a.tests = static_cast<double>(tests) / a.pupils;
+        a.exercises = static_cast<double>(exercises) / a.pupils;
+        if (checked > 0)
+            a.pooledPercent = static_cast<int>((200 * correct + checked) / (2 * checked));
+        a.meanBestPercent = MeanPercent(best, bestCount);
+        a.meanLastPercent = MeanPercent(last, lastCount);
+        averages.append(a);
+    }
+    return averages;
 }
 
 } // namespace ClassScores

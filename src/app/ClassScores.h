@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -86,6 +87,10 @@ size_t qHash(const TestKey& key, size_t seed = 0);
 // What a reading found.
 struct ClassData {
     QList<Test> tests; // each distinct test once, with its count
+    // The pupils' names the data folders' Options files hold, each pupil
+    // once: a pupil who has started Zolvek but finished no test yet.
+    QStringList names;
+    QSet<QString> nameKeys; // PupilKey of each of names
     QList<Problem> problems;
     int filesRead = 0;
     bool cancelled = false;
@@ -112,8 +117,16 @@ struct ReadObserver {
 // renamed) and every Scores file in a folder named "Zolvek data" anywhere
 // below it. Links are not followed, and folders whose names begin with a
 // dot (snapshots, trash) are not searched.
+// The Options files of the data folders found go to optionsFiles.
 QStringList FindScoresFiles(const QStringList& places, QList<Problem>& problems,
-                            const std::function<bool()>& cancelled = {});
+                            const std::function<bool()>& cancelled = {},
+                            QStringList* optionsFiles = nullptr);
+
+// Adds the pupils' names of a data folder's Options file to data.names: the
+// name of each module's record, as a score line would hold it. The names a
+// new data folder holds ("Niemand", "Personne", "Nobody") are nobody's. A
+// missing file is no problem; one that cannot be read is reported.
+void ReadOptionsNames(const QString& path, ClassData& data);
 
 // Reads one Scores file into data, line by line. A FIFO, a device or a folder
 // in its place is reported unreadable without being opened; a file over
@@ -146,6 +159,8 @@ struct ModuleResult {
     int tests = 0;
     int exercises = 0;
     std::optional<int> averagePercent; // 100 * all correct / all checked
+    long long correct = 0;             // all correct answers
+    long long checked = 0;             // all answers checked
     std::optional<int> bestPercent;
     std::optional<int> lastPercent;
     int lastLevel = 0;
@@ -153,9 +168,12 @@ struct ModuleResult {
 };
 
 struct PupilResult {
-    QString name;                // as written in the pupil's newest test
+    // As written in the pupil's newest test (of the filter's, else of all),
+    // or in their Options when they have none.
+    QString name;
     QList<ModuleResult> modules; // in the order of the table of contents
-    QList<Test> tests;           // every test, oldest first
+    QList<Test> tests;           // every test the filter accepts, oldest first
+    bool anyTest = false;        // false: no test at all, whatever the filter
 
     // The pupil's result in a module; null when they have none there.
     const ModuleResult* result(ModuleEntry module) const;
@@ -173,8 +191,32 @@ struct Filter {
 // The key under which a pupil's tests are merged: blanks trimmed, case ignored.
 QString PupilKey(const QString& name);
 
-// The pupils of the tests that pass the filter, sorted by name ignoring case.
-QList<PupilResult> Summarise(const QList<Test>& tests, const Filter& filter = {});
+// Every pupil of the tests and of names, sorted by ComparePupilNames; their
+// results those of the tests that pass the filter. A pupil without such a
+// test is listed with no module.
+QList<PupilResult> Summarise(const QList<Test>& tests, const Filter& filter = {},
+                             const QStringList& names = {});
+
+// The order of pupils' names as a person sorts them: letters first, ignoring
+// accents and case ("Élodie" before "Zoë", "anna" beside "Anna"), then accents
+// and case, then the exact spelling (blanks included). Below zero when a
+// comes first.
+int ComparePupilNames(const QString& a, const QString& b);
+
+// The class's figures in one module, from the pupils with a test there.
+struct ClassAverage {
+    ModuleEntry module = ModuleEntry::Elements;
+    int pupils = 0;                     // pupils with a test in the module
+    double tests = 0;                   // mean per pupil
+    double exercises = 0;               // mean per pupil
+    std::optional<int> pooledPercent;   // 100 * the class's correct / checked
+    std::optional<int> meanBestPercent; // mean of the pupils' best results
+    std::optional<int> meanLastPercent; // mean of the pupils' last results
+};
+
+// The class averages of the modules in which any pupil has a test, in the
+// order of the table of contents. Percentages are rounded half up.
+QList<ClassAverage> ClassAverages(const QList<PupilResult>& pupils);
 
 // The exercise modules in the order of the table of contents.
 const QList<ModuleEntry>& ModulesInMenuOrder();

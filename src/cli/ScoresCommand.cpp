@@ -8,11 +8,12 @@
 
 QString ScoresUsage() {
     return QStringLiteral(
-        "Usage: zolvek-scores [--format csv|json] [--lang Ge|Fr|Br] PLACE ...\n"
+        "Usage: zolvek-scores [--format csv|json] [--bom] [--lang Ge|Fr|Br] PLACE ...\n"
         "Reads the pupils' results from Zolvek's Scores files and writes one row per\n"
         "pupil and module. A PLACE is a data folder, a Scores file, or a folder that\n"
         "is searched for \"Zolvek data\" folders. No file is changed.\n"
         "  --format csv|json  the output (default csv)\n"
+        "  --bom              begin the CSV with a byte-order mark, for Excel\n"
         "  --lang Ge|Fr|Br    language of the messages (default Br, English)\n"
         "  --help             show this text\n"
         "Exit status: 0 everything read, 1 a file or line was skipped, 2 usage error.\n");
@@ -31,10 +32,16 @@ QString ParseScoresArguments(const QStringList& arguments, ScoresOptions& option
                 options.json = o.value == QStringLiteral("json");
                 return {};
             }
+            if (o.name == QStringLiteral("--bom") && o.value.isEmpty()) {
+                options.bom = true;
+                return {};
+            }
             return QStringLiteral("unknown option %1").arg(o.argument);
         });
     if (!error.isEmpty())
         return error;
+    if (options.bom && options.json)
+        return QStringLiteral("--bom is for the CSV output");
     if (options.places.isEmpty() && !options.help)
         return QStringLiteral("no place to read");
     return {};
@@ -52,7 +59,9 @@ int RunScores(const QStringList& arguments, QTextStream& out, QTextStream& err) 
         return 0;
     }
     const ClassScores::ClassData data = ClassScores::ReadClass(options.places);
-    const auto pupils = ClassScores::Summarise(data.tests);
+    const auto pupils = ClassScores::Summarise(data.tests, {}, data.names);
+    if (options.bom)
+        out << QChar(0xfeff);
     out << (options.json ? ClassReport::Json(pupils) : ClassReport::Csv(pupils));
     for (const ClassScores::Problem& problem : data.problems)
         err << ClassScores::ProblemText(problem, options.langIndex) << "\n";

@@ -264,7 +264,10 @@ TEST_F(ClassFixture, CsvHasOneRowPerPupilAndModuleInMenuOrder) {
                        "ANNA,elements,3,22,64,100,100,max,2004-05-14\r\n"
                        "ANNA,formulas,1,2,50,50,50,hard,2004-05-13\r\n"
                        "Bert,elements,1,1,,,,easy,2004-05-11\r\n"
-                       "Bert,reactions,1,3,50,50,50,hard,2004-05-15\r\n"));
+                       "Bert,reactions,1,3,50,50,50,hard,2004-05-15\r\n"
+                       ",elements,2.0,11.5,64,100,100,,\r\n"
+                       ",formulas,1.0,2.0,50,50,50,,\r\n"
+                       ",reactions,1.0,3.0,50,50,50,,\r\n"));
 }
 
 TEST_F(ClassFixture, FiltersByDateRangeAndModule) {
@@ -281,8 +284,11 @@ TEST_F(ClassFixture, FiltersByDateRangeAndModule) {
     filter = Filter{};
     filter.module = ModuleEntry::Reactions;
     const QList<PupilResult> reactions = Summarise(data.tests, filter);
-    ASSERT_EQ(reactions.size(), 1);
-    EXPECT_EQ(reactions.at(0).name, "Bert");
+    ASSERT_EQ(reactions.size(), 2); // Anna too, without a result
+    EXPECT_TRUE(reactions.at(0).modules.isEmpty());
+    EXPECT_TRUE(reactions.at(0).anyTest);
+    EXPECT_EQ(reactions.at(1).name, "Bert");
+    EXPECT_EQ(reactions.at(1).modules.size(), 1);
 }
 
 TEST_F(ClassFixture, CancelledReadingStopsBetweenFiles) {
@@ -293,6 +299,78 @@ TEST_F(ClassFixture, CancelledReadingStopsBetweenFiles) {
     const ClassData data = ReadClass({dir.filePath("class")}, observer);
     EXPECT_TRUE(data.cancelled);
     EXPECT_EQ(data.filesRead, 1);
+}
+
+// A class whose averages are worked out by hand, with a pupil who has a data
+// folder but no test yet, and names a code-point order would misplace.
+//   Elements: Anna 1/4 (newest) and 3/4, Zoë 9/10, Élodie nothing checked.
+//     tests 4 / 3 pupils = 1.3, exercises 19 / 3 = 6.3; pooled 13/18 = 72;
+//     best (75 + 90) / 2 = 82.5 -> 83; last (25 + 90) / 2 = 57.5 -> 58.
+//   Formulas: Élodie 2/3 = 67 alone.
+TEST(ClassReport, EveryPupilAndTheClassAverages) {
+    QTemporaryDir dir;
+    WriteFile(dir, "class/anna/Zolvek data/Scores",
+              {"ScoreElmGe", Line("Anna", 1, 3, 4, "leicht", "13.12.2026"),
+               Line("Anna", 3, 1, 4, "leicht", "12.12.2026"), "ScoreElmGeEnd"});
+    WriteFile(dir, "class/anna/Zolvek data/Options",
+              {"OptElmGe", "Anna", " 0", " 4", "OptForGe", "Niemand", " 0", " 10"});
+    WriteFile(dir, "class/zoe/Zolvek data/Scores",
+              {"ScoreElmFr", Line("Zoë", 9, 1, 10, "facile", "13/12/2026"), "ScoreElmFrEnd",
+               "ScoreElmBr", Line("Élodie", 0, 0, 1, "easy", "2026-12-11"), "ScoreElmBrEnd",
+               "ScoreForBr", Line("Élodie", 2, 1, 3, "easy", "2026-12-11"), "ScoreForBrEnd"});
+    // Dana started Zolvek and chose her name, and finished no test.
+    WriteFile(dir, "class/dana/Zolvek data/Scores", {"ScoreElmGe", "ScoreElmGeEnd"});
+    WriteFile(dir, "class/dana/Zolvek data/Options",
+              {"OptElmBr", "Nobody", " 0", " 10", "OptForFr", "Personne", " 0", " 10", "OptIsoGe",
+               " Dana", " 1", " 5"});
+    const ClassData data = ReadClass({dir.filePath("class")});
+    EXPECT_TRUE(data.problems.isEmpty());
+    EXPECT_EQ(data.names, (QStringList{"Anna", "Dana"}));
+    const QList<PupilResult> pupils = Summarise(data.tests, {}, data.names);
+    EXPECT_EQ(ClassReport::Csv(pupils),
+              QString::fromUtf8("pupil,module,tests,exercises,average_percent,best_percent,"
+                                "last_percent,last_level,last_date\r\n"
+                                "Anna,elements,2,8,50,75,25,easy,2026-12-13\r\n"
+                                "Dana,elements,0,0,,,,,\r\n"
+                                "Dana,formulas,0,0,,,,,\r\n"
+                                "Dana,balancing,0,0,,,,,\r\n"
+                                "Dana,setting-up,0,0,,,,,\r\n"
+                                "Dana,reactions,0,0,,,,,\r\n"
+                                "Dana,atoms,0,0,,,,,\r\n"
+                                "Dana,ions,0,0,,,,,\r\n"
+                                "Élodie,elements,1,1,,,,easy,2026-12-11\r\n"
+                                "Élodie,formulas,1,3,67,67,67,easy,2026-12-11\r\n"
+                                "Zoë,elements,1,10,90,90,90,easy,2026-12-13\r\n"
+                                ",elements,1.3,6.3,72,83,58,,\r\n"
+                                ",formulas,1.0,3.0,67,67,67,,\r\n"));
+    EXPECT_FALSE(pupils.at(1).anyTest);
+
+    // One module: everyone is listed in it, whoever has no test there too.
+    Filter formulas;
+    formulas.module = ModuleEntry::Formulas;
+    const QString json =
+        ClassReport::Json(Summarise(data.tests, formulas, data.names), formulas.module);
+    EXPECT_EQ(json.count(QStringLiteral("\n{")), 5);
+    EXPECT_TRUE(json.contains(
+        QStringLiteral("{\"pupil\":\"Anna\",\"module\":\"formulas\",\"tests\":0,\"exercises\":0,"
+                       "\"average_percent\":null,\"best_percent\":null,\"last_percent\":null,"
+                       "\"last_level\":null,\"last_date\":null}")));
+    EXPECT_TRUE(json.contains(
+        QStringLiteral("{\"pupil\":null,\"module\":\"formulas\",\"tests\":1.0,\"exercises\":3.0,"
+                       "\"average_percent\":67,\"best_percent\":67,\"last_percent\":67,"
+                       "\"last_level\":null,\"last_date\":null}")));
+}
+
+TEST(ClassScores, NamesSortAsAPersonSortsThem) {
+    QStringList names = {"Zoë", "élodie", "Élodie", "anna", "Lea Schulz", "Lea  Schulz", "Emil"};
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return ComparePupilNames(a, b) < 0; });
+    EXPECT_EQ(names.indexOf("anna"), 0);
+    EXPECT_LT(names.indexOf("élodie"), names.indexOf("Emil"));
+    EXPECT_LT(names.indexOf("Élodie"), names.indexOf("Emil"));
+    EXPECT_EQ(names.last(), "Zoë");
+    EXPECT_NE(ComparePupilNames("Lea Schulz", "Lea  Schulz"), 0);
+    EXPECT_NE(ComparePupilNames("élodie", "Élodie"), 0);
 }
 
 TEST(ClassReport, FieldsAreQuotedAndFormulasDefused) {
@@ -317,7 +395,11 @@ TEST(ClassReport, JsonKeepsTheColumnsAndWritesNullForNoPercent) {
               QString::fromUtf8("[\n{\"pupil\":\"Zoë \\\"Z\\\"\",\"module\":\"setting-up\","
                                 "\"tests\":1,\"exercises\":5,\"average_percent\":null,"
                                 "\"best_percent\":null,\"last_percent\":null,"
-                                "\"last_level\":\"middle\",\"last_date\":\"2026-01-02\"}\n]\n"));
+                                "\"last_level\":\"middle\",\"last_date\":\"2026-01-02\"},\n"
+                                "{\"pupil\":null,\"module\":\"setting-up\",\"tests\":1.0,"
+                                "\"exercises\":5.0,\"average_percent\":null,"
+                                "\"best_percent\":null,\"last_percent\":null,"
+                                "\"last_level\":null,\"last_date\":null}\n]\n"));
     EXPECT_EQ(ClassReport::Json({}), "[]\n");
 }
 

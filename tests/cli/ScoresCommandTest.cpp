@@ -19,14 +19,16 @@ struct Outcome {
     int status = -1;
     QString out;
     QString err;
+    QByteArray bytes; // of out
 };
 
 Outcome Scores(const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral(ZOLVEK_SCORES_PATH), arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    const QByteArray out = process.readAllStandardOutput();
+    return {process.exitCode(), QString::fromUtf8(out),
+            QString::fromUtf8(process.readAllStandardError()), out};
 }
 
 } // namespace
@@ -46,15 +48,24 @@ TEST(ScoresCommand, ExitStatusSaysWhetherAllWasRead) {
     EXPECT_EQ(good.out, QString::fromUtf8("[\n{\"pupil\":\"Zoé\",\"module\":\"atoms\",\"tests\":1,"
                                           "\"exercises\":8,\"average_percent\":88,"
                                           "\"best_percent\":88,\"last_percent\":88,"
-                                          "\"last_level\":\"hard\",\"last_date\":\"2026-03-02\"}"
-                                          "\n]\n"));
+                                          "\"last_level\":\"hard\",\"last_date\":\"2026-03-02\"},"
+                                          "\n{\"pupil\":null,\"module\":\"atoms\",\"tests\":1.0,"
+                                          "\"exercises\":8.0,\"average_percent\":88,"
+                                          "\"best_percent\":88,\"last_percent\":88,"
+                                          "\"last_level\":null,\"last_date\":null}\n]\n"));
     EXPECT_EQ(good.err, QString());
 
     const QString missing = dir.filePath(QStringLiteral("gone"));
     const Outcome skipped =
         Scores({QStringLiteral("--lang"), QStringLiteral("Fr"), scores, missing});
     EXPECT_EQ(skipped.status, 1);
-    EXPECT_EQ(skipped.out.count(QStringLiteral("\r\n")), 2);
+    EXPECT_EQ(skipped.out.count(QStringLiteral("\r\n")), 3); // header, Zoé, the class
+    EXPECT_TRUE(skipped.bytes.startsWith("pupil,"));
+
+    // For Excel: the same CSV after a byte-order mark.
+    const Outcome excel = Scores({QStringLiteral("--bom"), scores});
+    EXPECT_EQ(excel.status, 0);
+    EXPECT_EQ(excel.bytes, "\xef\xbb\xbf" + skipped.bytes);
     EXPECT_EQ(skipped.err,
               QDir::toNativeSeparators(missing) + QStringLiteral("\u00a0: ne peut pas être lu\n"));
 
@@ -66,8 +77,9 @@ TEST(ScoresCommand, ExitStatusSaysWhetherAllWasRead) {
     EXPECT_EQ(fifos.status, 1);
     EXPECT_EQ(fifos.err, QString(fifo + ": cannot be read\n").repeated(2));
 
-    for (const QStringList& usage : {QStringList{}, QStringList{"--format", "xml", scores},
-                                     QStringList{"--lang"}, QStringList{"--colour", scores}}) {
+    for (const QStringList& usage :
+         {QStringList{}, QStringList{"--format", "xml", scores}, QStringList{"--lang"},
+          QStringList{"--colour", scores}, QStringList{"--bom", "--format", "json", scores}}) {
         const Outcome wrong = Scores(usage);
         EXPECT_EQ(wrong.status, 2) << usage.join(' ').toStdString();
         EXPECT_TRUE(wrong.out.isEmpty());
