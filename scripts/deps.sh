@@ -11,6 +11,10 @@ ZOLVEK_PACKAGES=(
   desktop-file-utils appstream
 )
 
+# What scripts/test.sh needs besides: pdftotext reads the class overview's
+# printout back from its PDF.
+ZOLVEK_TEST_PACKAGES=(poppler-utils)
+
 # What scripts/fuzz.sh needs besides: clang and its libFuzzer runtime. The
 # build and the tests (run.sh, test.sh) do without them.
 ZOLVEK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-zolvek_install_deps
+zolvek_install_deps "${ZOLVEK_TEST_PACKAGES[@]}"
 export QT_QPA_PLATFORM=offscreen
 # Any finding ends the test that made it, with the stack that led there.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"

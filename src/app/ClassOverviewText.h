@@ -59,6 +59,12 @@ enum Row {
     SkippedCount,
     TooLarge,
     MoreLines,
+    NoTestYet,
+    ClassAverage,
+    ClassAverageNote, // what the class average row's figures are
+    AlsoBest,
+    PeriodReversed,
+    CsvForExcel,
 };
 
 // Row row in the language langIndex (0 German, 1 French, 2 English).

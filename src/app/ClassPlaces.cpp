@@ -47,3 +47,25 @@ bool SaveClassPlaces(const AppState& state, const QStringList& places) {
         bytes += place.toUtf8() + "\r\n";
     return LineFile::WriteBytes(DataFilePath(state, ClassPlacesFileName()), bytes);
 }
+
+QString ClassOverviewSizeFileName() {
+    return QStringLiteral("ClassOverviewSize");
+}
+
+QSize LoadClassOverviewSize(const AppState& state) {
+    QFile file;
+    if (LineFile::OpenRegularFile(file, DataFilePath(state, ClassOverviewSizeFileName())) !=
+        LineFile::ReadStatus::Read)
+        return {};
+    const QList<QByteArray> numbers = file.read(64).simplified().split(' ');
+    if (numbers.size() < 2)
+        return {};
+    const QSize size(numbers.at(0).toInt(), numbers.at(1).toInt());
+    return size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
+bool SaveClassOverviewSize(const AppState& state, const QSize& size) {
+    return LineFile::WriteBytes(DataFilePath(state, ClassOverviewSizeFileName()),
+                                QByteArray::number(size.width()) + ' ' +
+                                    QByteArray::number(size.height()) + "\r\n");
+}

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/LineFile.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -20,3 +21,10 @@ QStringList LoadClassPlaces(const AppState& state, LineFile::ReadStatus* status 
 
 // Returns false when the file could not be written; the old one then stays.
 bool SaveClassPlaces(const AppState& state, const QStringList& places);
+
+// The size the class overview window had when it was last closed, in a file
+// of its own ("ClassOverviewSize": width and height in pixels on one line);
+// an invalid size when there is none.
+QString ClassOverviewSizeFileName();
+QSize LoadClassOverviewSize(const AppState& state);
+bool SaveClassOverviewSize(const AppState& state, const QSize& size);

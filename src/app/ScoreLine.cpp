@@ -11,15 +11,19 @@ QString Column(const QString& text, int width) {
 }
 } // namespace
 
-QString DateText(const QDate& date, int langIndex) {
+QString DateFormat(int langIndex) {
     switch (langIndex) {
     case 1:
-        return date.toString(QStringLiteral("dd/MM/yyyy"));
+        return QStringLiteral("dd/MM/yyyy");
     case 2:
-        return date.toString(QStringLiteral("yyyy-MM-dd"));
+        return QStringLiteral("yyyy-MM-dd");
     default:
-        return date.toString(QStringLiteral("dd.MM.yyyy"));
+        return QStringLiteral("dd.MM.yyyy");
     }
+}
+
+QString DateText(const QDate& date, int langIndex) {
+    return date.toString(DateFormat(langIndex));
 }
 
 QString Build(const QString& playerName, int correctCount, int errorCount, int exerciseTotal,

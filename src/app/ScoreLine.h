@@ -29,6 +29,8 @@ inline constexpr int LineWidth = NameWidth + ScoreWidth + ExercisesWidth + Level
 // Lines written before kept the short date of the system ("13.12.26"); the
 // readers of the table take the columns by position, so both kinds read.
 QString DateText(const QDate& date, int langIndex);
+// The QDate format of DateText ("dd.MM.yyyy", "dd/MM/yyyy", "yyyy-MM-dd").
+QString DateFormat(int langIndex);
 
 QString Build(const QString& playerName, int correctCount, int errorCount, int exerciseTotal,
               const QString& levelName, const QString& dateText);

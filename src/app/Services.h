@@ -65,6 +65,13 @@ public:
                                  const QString& startFolder) = 0;
     virtual QString saveFileName(const QString& title, const QString& filter,
                                  const QString& startFolder) = 0;
+    // A save dialog whose filters are choices of a format: chosenFilter gets
+    // the index of the filter chosen (0, the first, unless a host shows them).
+    virtual QString saveFileNameAndFilter(const QString& title, const QString& filter,
+                                          const QString& startFolder, int& chosenFilter) {
+        chosenFilter = 0;
+        return saveFileName(title, filter, startFolder);
+    }
 
     // Help pages of the current language; an empty topic opens the contents.
     virtual void showHelp(const QString& topic) = 0;

@@ -9,8 +9,11 @@
 #include "app/TextTable.h"
 #include "overview/ClassPrintout.h"
 #include "overview/ClassTable.h"
+#include "overview/ClassTableSort.h"
+#include "overview/TypedDateEdit.h"
 #include "ui/ScoreChart.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -23,8 +26,8 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -122,15 +125,30 @@ void ClassOverviewWindow::BuildControls() {
     moduleBox_->addItem(Text(AllModules));
     for (const ModuleEntry m : ClassScores::ModulesInMenuOrder())
         moduleBox_->addItem(ClassTable::ModuleShortName(state_.LangIndex, m), ModuleEntryIndex(m));
-    fromDate_ = new QDateEdit(this);
+    fromDate_ = new TypedDateEdit(this);
     fromDate_->setObjectName(QStringLiteral("DatFrom"));
-    toDate_ = new QDateEdit(this);
+    toDate_ = new TypedDateEdit(this);
     toDate_->setObjectName(QStringLiteral("DatTo"));
     for (QDateEdit* edit : {fromDate_, toDate_}) {
+        // The form of the language's score lines, typed with or without its
+        // separators.
         edit->setDisplayFormat(ClassTable::DateFormat(state_.LangIndex));
         edit->setCalendarPopup(true);
-        connect(edit, &QDateEdit::dateChanged, this, &ClassOverviewWindow::Refresh);
+        // Any date can be typed: a range would change a date typed outside
+        // it without a word.
+        edit->setDateRange(QDate(1970, 1, 1), QDate(2099, 12, 31));
+        // A date counts once it is typed whole (Enter, or leaving the box).
+        edit->setKeyboardTracking(false);
+        connect(edit, &QDateEdit::dateChanged, this, &ClassOverviewWindow::PeriodChanged);
     }
+    periodHint_ = new QLabel(Text(PeriodReversed), this);
+    periodHint_->setObjectName(QStringLiteral("LblPeriodHint"));
+    periodHint_->setStyleSheet(QStringLiteral("color: #b00020;"));
+    periodHint_->setWordWrap(true);
+    periodHint_->hide();
+    bestBox_ = new QCheckBox(Text(AlsoBest), this);
+    bestBox_->setObjectName(QStringLiteral("ChkBest"));
+    connect(bestBox_, &QCheckBox::toggled, this, &ClassOverviewWindow::Refresh);
     connect(moduleBox_, &QComboBox::currentIndexChanged, this, &ClassOverviewWindow::Refresh);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(Caption(Text(Module), moduleBox_, this));
@@ -140,13 +158,14 @@ void ClassOverviewWindow::BuildControls() {
     filterRow->addWidget(fromDate_);
     filterRow->addWidget(Caption(Text(To), toDate_, this));
     filterRow->addWidget(toDate_);
+    filterRow->addSpacing(16);
+    filterRow->addWidget(bestBox_);
     filterRow->addStretch(1);
 
     model_ = new QStandardItemModel(this);
-    sorted_ = new QSortFilterProxyModel(this);
+    sorted_ = new ClassTableSort(this);
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(ClassTable::SortRole);
-    sorted_->setSortLocaleAware(true);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("TblClass"));
     table_->setModel(sorted_);
@@ -162,10 +181,10 @@ void ClassOverviewWindow::BuildControls() {
 
     chart_ = new ScoreChart(this);
     chart_->setObjectName(QStringLiteral("PupilChart"));
-    chart_->setMinimumSize(300, 240);
+    chart_->setMinimumSize(300, 120);
     chart_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The chart under the table: the table keeps the window's width for its
-    // fifteen columns, the chart a long time axis.
+    // columns, the chart a long time axis.
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(table_);
     split->addWidget(chart_);
@@ -211,13 +230,33 @@ void ClassOverviewWindow::BuildControls() {
     layout->addWidget(Caption(Text(Places), placeList_, this));
     layout->addLayout(placeRow);
     layout->addLayout(filterRow);
+    layout->addWidget(periodHint_);
     layout->addWidget(Caption(Text(Pupils), table_, this));
     layout->addWidget(split, 1);
     layout->addLayout(statusRow);
     layout->addWidget(Caption(Text(Skipped), skippedList_, this));
     layout->addWidget(skippedList_);
     layout->addLayout(buttons);
-    resize(1240, 900);
+    FitToScreen();
+}
+
+void ClassOverviewWindow::FitToScreen() {
+    const QScreen* screen = this->screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1240, 900);
+    QSize size = LoadClassOverviewSize(state_);
+    if (!size.isValid())
+        size = QSize(1240, 900);
+    // The window frame and title take some pixels beyond the dialog itself.
+    const QSize room = area.size() - QSize(16, 48);
+    size = size.boundedTo(room).expandedTo(minimumSizeHint().boundedTo(room));
+    resize(size);
+    move(area.x() + (area.width() - size.width()) / 2,
+         area.y() + std::max(0, (area.height() - size.height() - 32) / 2));
+}
+
+void ClassOverviewWindow::done(int result) {
+    SaveClassOverviewSize(state_, size());
+    QDialog::done(result);
 }
 
 void ClassOverviewWindow::AddFolder() {
@@ -319,25 +358,21 @@ void ClassOverviewWindow::ReadingFinished() {
         return;
     }
     data_ = future.result();
-    QDate first;
-    QDate last;
-    for (const ClassScores::Test& test : std::as_const(data_.tests)) {
-        if (!first.isValid() || test.date < first)
-            first = test.date;
-        if (!last.isValid() || test.date > last)
-            last = test.date;
-    }
-    // The filters start wide open: from the first test to the last.
-    for (QDateEdit* edit : {fromDate_, toDate_}) {
-        const QSignalBlocker block(edit);
-        edit->setDateRange(first.isValid() ? first.addYears(-1) : QDate(2000, 1, 1),
-                           last.isValid() ? last.addYears(1) : QDate(2100, 1, 1));
-    }
-    {
+    if (!periodChosen_) {
+        // Until a date is chosen the period is wide open: from the first test
+        // to the last.
+        from_ = {};
+        to_ = {};
+        for (const ClassScores::Test& test : std::as_const(data_.tests)) {
+            if (!from_.isValid() || test.date < from_)
+                from_ = test.date;
+            if (!to_.isValid() || test.date > to_)
+                to_ = test.date;
+        }
         const QSignalBlocker blockFrom(fromDate_);
         const QSignalBlocker blockTo(toDate_);
-        fromDate_->setDate(first.isValid() ? first : QDate::currentDate());
-        toDate_->setDate(last.isValid() ? last : QDate::currentDate());
+        fromDate_->setDate(from_.isValid() ? from_ : QDate::currentDate());
+        toDate_->setDate(to_.isValid() ? to_ : QDate::currentDate());
     }
     Refresh();
     ShowProblems();
@@ -351,22 +386,39 @@ void ClassOverviewWindow::ShowProblems() {
 
 ClassScores::Filter ClassOverviewWindow::CurrentFilter() const {
     ClassScores::Filter filter;
-    if (!data_.tests.isEmpty()) {
-        filter.from = fromDate_->date();
-        filter.to = toDate_->date();
-    }
+    filter.from = from_;
+    filter.to = to_;
     if (moduleBox_->currentIndex() > 0)
         filter.module = ModuleEntryAt(moduleBox_->currentData().toInt());
     return filter;
 }
 
+void ClassOverviewWindow::PeriodChanged() {
+    const QDate from = fromDate_->date();
+    const QDate to = toDate_->date();
+    const bool reversed = from > to;
+    periodHint_->setVisible(reversed);
+    // The hint is told with the boxes too, for a screen reader.
+    const QString hint = reversed ? Text(ClassOverviewText::PeriodReversed) : QString();
+    fromDate_->setAccessibleDescription(hint);
+    toDate_->setAccessibleDescription(hint);
+    if (reversed)
+        return;
+    periodChosen_ = true;
+    from_ = from;
+    to_ = to;
+    Refresh();
+}
+
 void ClassOverviewWindow::Refresh() {
     using namespace ClassOverviewText;
     const ClassScores::Filter filter = CurrentFilter();
-    pupils_ = ClassScores::Summarise(data_.tests, filter);
+    pupils_ = ClassScores::Summarise(data_.tests, filter, data_.names);
     const QString chosen =
         table_->currentIndex().siblingAtColumn(0).data(ClassTable::PupilRole).toString();
-    ClassTable::Fill(*model_, pupils_, state_.LangIndex, filter.module);
+    ClassTable::Fill(*model_, pupils_, state_.LangIndex, filter.module, bestBox_->isChecked());
+    // The best results are a choice of the view of every module.
+    bestBox_->setEnabled(!filter.module);
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(false);
     exportButton_->setEnabled(!pupils_.isEmpty());
@@ -427,28 +479,36 @@ QString ClassOverviewWindow::PeriodText() const {
 
 void ClassOverviewWindow::ExportCsv() {
     using namespace ClassOverviewText;
-    const QString path = services_.host.saveFileName(
-        Text(ExportTitle), Text(CsvFiles) + QStringLiteral(" (*.csv)|*.csv"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    int format = 0;
+    const QString path = services_.host.saveFileNameAndFilter(
+        Text(ExportTitle),
+        Text(CsvFiles) + QStringLiteral(" (*.csv)|*.csv|") + Text(CsvForExcel) +
+            QStringLiteral("|*.csv"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), format);
     if (path.isEmpty())
         return;
-    if (!LineFile::WriteBytes(path, ClassReport::Csv(pupils_).toUtf8()))
+    // Excel takes a CSV without a byte-order mark for the code page of the
+    // system, and garbles every umlaut.
+    const QByteArray bom = format == 1 ? QByteArray("\xef\xbb\xbf") : QByteArray();
+    if (!LineFile::WriteBytes(path,
+                              bom + ClassReport::Csv(pupils_, CurrentFilter().module).toUtf8()))
         ShowSaveFailed(services_.host, state_.LangIndex, path);
 }
 
 void ClassOverviewWindow::PrintTable() {
-    const QString html =
-        ClassPrintout::Html(*sorted_, Text(ClassOverviewText::Title), PeriodText());
+    const ClassPrintout::Printout printout{sorted_, Text(ClassOverviewText::Title), PeriodText(),
+                                           Text(ClassOverviewText::ClassAverageNote)};
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(Text(ClassOverviewText::Title));
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     preview.setWindowTitle(WithoutAccelerator(Text(ClassOverviewText::Print)));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &html](QPrinter* target) {
-        if (!ClassPrintout::PrintOrSave(html, *target))
-            ShowSaveFailed(services_.host, state_.LangIndex, target->outputFileName());
-    });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this, &printout](QPrinter* target) {
+                if (!ClassPrintout::PrintOrSave(printout, *target))
+                    ShowSaveFailed(services_.host, state_.LangIndex, target->outputFileName());
+            });
     preview.resize(1000, 760);
     preview.exec();
 }

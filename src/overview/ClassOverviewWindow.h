@@ -7,15 +7,16 @@
 #include <QDialog>
 #include <QFutureWatcher>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTableView;
+class ClassTableSort;
 class ScoreChart;
 
 // The teachers' class overview: every pupil's results from the Scores files
@@ -34,6 +35,7 @@ public:
 
 protected:
     void reject() override;
+    void done(int result) override;
 
 private:
     void BuildControls();
@@ -48,6 +50,10 @@ private:
     void ShowProblems();
     // The table, the chart and the status after a new reading or filter.
     void Refresh();
+    // A date box changed: a period that holds no day is refused with a hint.
+    void PeriodChanged();
+    // Opens within the screen's free area, at the size it had last time.
+    void FitToScreen();
     void ShowChart();
     void ExportCsv();
     void PrintTable();
@@ -60,6 +66,11 @@ private:
     QStringList places_;
     ClassScores::ClassData data_;
     QList<ClassScores::PupilResult> pupils_;
+    // The period shown: the dates chosen, or from the first test to the last
+    // until a date is chosen; it stays when the places are read again.
+    QDate from_;
+    QDate to_;
+    bool periodChosen_ = false;
     QFutureWatcher<ClassScores::ClassData> reading_;
 
     QListWidget* placeList_ = nullptr;
@@ -68,8 +79,10 @@ private:
     QComboBox* moduleBox_ = nullptr;
     QDateEdit* fromDate_ = nullptr;
     QDateEdit* toDate_ = nullptr;
+    QLabel* periodHint_ = nullptr;
+    QCheckBox* bestBox_ = nullptr;
     QStandardItemModel* model_ = nullptr;
-    QSortFilterProxyModel* sorted_ = nullptr;
+    ClassTableSort* sorted_ = nullptr;
     QTableView* table_ = nullptr;
     ScoreChart* chart_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -1,9 +1,15 @@
 #include "overview/ClassTable.h"
 
 #include "app/ClassOverviewText.h"
+#include "app/ScoreLine.h"
 #include "app/TextTable.h"
 
+#include <QFont>
+#include <QLocale>
+#include <QPalette>
 #include <QStandardItemModel>
+
+#include <algorithm>
 
 namespace ClassTable {
 
@@ -51,7 +57,7 @@ QString LevelText(int langIndex, int level) {
 }
 
 QString DateFormat(int langIndex) {
-    return langIndex == 0 ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("dd/MM/yyyy");
+    return ScoreLine::DateFormat(langIndex);
 }
 
 std::optional<QColor> ResultColour(std::optional<int> percent) {
@@ -64,7 +70,7 @@ std::optional<QColor> ResultColour(std::optional<int> percent) {
     return QColor(0xff, 0xc7, 0xce);
 }
 
-QStringList Headings(int langIndex, std::optional<ModuleEntry> module) {
+QStringList Headings(int langIndex, std::optional<ModuleEntry> module, bool withBest) {
     using namespace ClassOverviewText;
     QStringList headings = {Text(langIndex, Name)};
     if (module) {
@@ -75,49 +81,127 @@ QStringList Headings(int langIndex, std::optional<ModuleEntry> module) {
     }
     for (const ModuleEntry m : ClassScores::ModulesInMenuOrder()) {
         const QString name = ModuleShortName(langIndex, m);
-        headings << name + u'\n' + Text(langIndex, LastPercent)
-                 << name + u'\n' + Text(langIndex, BestPercent);
+        headings << name + u'\n' + Text(langIndex, LastPercent);
+        if (withBest)
+            headings << name + u'\n' + Text(langIndex, BestPercent);
     }
     return headings;
 }
 
+namespace {
+
+QLocale Locale(int langIndex) {
+    static const std::array<QLocale, 3> locales = {
+        QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    return locales.at(static_cast<std::size_t>(std::clamp(langIndex, 0, 2)));
+}
+
+QStandardItem* MeanCell(int langIndex, double mean) {
+    auto* item = Cell(Locale(langIndex).toString(mean, 'f', 1), mean);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+// The class's average row: the figures of the columns as ClassAverages
+// gives them, each cell explaining what it is.
+QList<QStandardItem*> ClassRow(const QList<ClassScores::PupilResult>& pupils, int langIndex,
+                               std::optional<ModuleEntry> module, bool withBest) {
+    const QList<ClassScores::ClassAverage> averages = ClassScores::ClassAverages(pupils);
+    const auto averageOf = [&averages](ModuleEntry m) -> const ClassScores::ClassAverage* {
+        for (const ClassScores::ClassAverage& a : averages)
+            if (a.module == m)
+                return &a;
+        return nullptr;
+    };
+    QList<QStandardItem*> row;
+    QStandardItem* name = Cell(Text(langIndex, ClassOverviewText::ClassAverage), 0);
+    QFont bold;
+    bold.setBold(true);
+    name->setFont(bold);
+    row << name;
+    if (module) {
+        const ClassScores::ClassAverage* a = averageOf(*module);
+        if (a != nullptr)
+            row << MeanCell(langIndex, a->tests) << MeanCell(langIndex, a->exercises)
+                << PercentCell(a->pooledPercent) << PercentCell(a->meanBestPercent)
+                << PercentCell(a->meanLastPercent);
+        else
+            row << NumberCell(0) << NumberCell(0) << PercentCell({}) << PercentCell({})
+                << PercentCell({});
+        row << Cell(QString(), -1) << Cell(QString(), 0);
+    } else {
+        for (const ModuleEntry m : ClassScores::ModulesInMenuOrder()) {
+            const ClassScores::ClassAverage* a = averageOf(m);
+            row << PercentCell(a ? a->meanLastPercent : std::nullopt);
+            if (withBest)
+                row << PercentCell(a ? a->meanBestPercent : std::nullopt);
+        }
+    }
+    const QString note = Text(langIndex, ClassOverviewText::ClassAverageNote);
+    for (QStandardItem* item : row) {
+        item->setData(AverageRow, PlaceRole);
+        item->setToolTip(note);
+    }
+    return row;
+}
+
+} // namespace
+
 void Fill(QStandardItemModel& model, const QList<ClassScores::PupilResult>& pupils, int langIndex,
-          std::optional<ModuleEntry> module) {
+          std::optional<ModuleEntry> module, bool withBest) {
     model.clear();
-    const QStringList headings = Headings(langIndex, module);
+    const QStringList headings = Headings(langIndex, module, withBest);
     model.setColumnCount(static_cast<int>(headings.size()));
     model.setHorizontalHeaderLabels(headings);
     if (!module) {
         int column = 1;
         for (const ModuleEntry m : ClassScores::ModulesInMenuOrder()) {
-            for (int k = 0; k < 2; ++k)
-                model.horizontalHeaderItem(column + k)->setToolTip(FullName(langIndex, m));
-            column += 2;
+            for (int k = 0; k < (withBest ? 2 : 1); ++k)
+                model.horizontalHeaderItem(column++)->setToolTip(FullName(langIndex, m));
         }
     }
+    const QBrush grey = QPalette().brush(QPalette::Disabled, QPalette::Text);
+    int rank = 0;
     for (const ClassScores::PupilResult& pupil : pupils) {
         QList<QStandardItem*> row;
-        QStandardItem* name = Cell(pupil.name, pupil.name.toCaseFolded());
+        // The pupils come in the order of names; the name column keeps it.
+        QStandardItem* name = Cell(pupil.name, rank++);
         name->setData(ClassScores::PupilKey(pupil.name), PupilRole);
         row << name;
+        const ClassScores::ModuleResult* r = module ? pupil.result(*module) : nullptr;
+        const bool withResult = module ? r != nullptr : !pupil.modules.isEmpty();
         if (module) {
-            const ClassScores::ModuleResult* r = pupil.result(*module);
-            if (r == nullptr)
-                continue;
-            row << NumberCell(r->tests) << NumberCell(r->exercises)
-                << PercentCell(r->averagePercent) << PercentCell(r->bestPercent)
-                << PercentCell(r->lastPercent)
-                << Cell(LevelText(langIndex, r->lastLevel), r->lastLevel)
-                << Cell(r->lastDate.toString(DateFormat(langIndex)), r->lastDate.toJulianDay());
+            if (r != nullptr)
+                row << NumberCell(r->tests) << NumberCell(r->exercises)
+                    << PercentCell(r->averagePercent) << PercentCell(r->bestPercent)
+                    << PercentCell(r->lastPercent)
+                    << Cell(LevelText(langIndex, r->lastLevel), r->lastLevel)
+                    << Cell(r->lastDate.toString(DateFormat(langIndex)), r->lastDate.toJulianDay());
+            else
+                row << NumberCell(0) << NumberCell(0) << PercentCell({}) << PercentCell({})
+                    << PercentCell({}) << Cell(QString(), -1) << Cell(QString(), 0);
         } else {
             for (const ModuleEntry m : ClassScores::ModulesInMenuOrder()) {
-                const ClassScores::ModuleResult* r = pupil.result(m);
-                row << PercentCell(r ? r->lastPercent : std::nullopt)
-                    << PercentCell(r ? r->bestPercent : std::nullopt);
+                const ClassScores::ModuleResult* mr = pupil.result(m);
+                row << PercentCell(mr ? mr->lastPercent : std::nullopt);
+                if (withBest)
+                    row << PercentCell(mr ? mr->bestPercent : std::nullopt);
             }
+        }
+        if (!pupil.anyTest) {
+            row.at(1)->setText(Text(langIndex, ClassOverviewText::NoTestYet));
+            row.at(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        for (QStandardItem* item : row) {
+            item->setData(withResult ? WithResult : WithoutResult, PlaceRole);
+            if (!withResult)
+                item->setForeground(grey);
         }
         model.appendRow(row);
     }
+    if (!pupils.isEmpty())
+        model.appendRow(ClassRow(pupils, langIndex, module, withBest));
 }
 
 } // namespace ClassTable

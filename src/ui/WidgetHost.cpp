@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
@@ -116,6 +118,20 @@ QString WidgetHost::saveFileName(const QString& title, const QString& filter,
     dialog.setDefaultSuffix(FirstSuffix(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString WidgetHost::saveFileNameAndFilter(const QString& title, const QString& filter,
+                                          const QString& startFolder, int& chosenFilter) {
+    QFileDialog dialog(DialogParent(), title, startFolder, QtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(FirstSuffix(filter));
+    chosenFilter = 0;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    chosenFilter =
+        std::max(0, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())));
     return dialog.selectedFiles().constFirst();
 }
 

@@ -26,6 +26,8 @@ public:
                          const QString& startFolder) override;
     QString saveFileName(const QString& title, const QString& filter,
                          const QString& startFolder) override;
+    QString saveFileNameAndFilter(const QString& title, const QString& filter,
+                                  const QString& startFolder, int& chosenFilter) override;
     void showHelp(const QString& topic) override;
 
     // The help window while it is open.

@@ -1,5 +1,6 @@
 #include "overview/ClassOverviewWindow.h"
 
+#include "app/ClassOverviewText.h"
 #include "app/ClassPlaces.h"
 #include "app/LineFile.h"
 #include "app/ScoreLine.h"
@@ -12,9 +13,11 @@
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
 #include "support/QtPrinters.h"
+#include "support/RowName.h"
 #include "support/TestServices.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -25,12 +28,17 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -85,27 +93,38 @@ protected:
 TEST_F(ClassOverviewTest, ShowsEachPupilsLastAndBestPerModuleColoured) {
     auto window = Open();
     auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
-    ASSERT_EQ(table->model()->rowCount(), 2);
-    ASSERT_EQ(table->model()->columnCount(), 15);
+    ASSERT_EQ(table->model()->rowCount(), 3); // two pupils, the class average
+    // Every module's last result; the best ones a click away.
+    ASSERT_EQ(table->model()->columnCount(), 8);
     EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), "Elements\nlast %");
-    // Anna: elements last 90, best 90; atoms (sixth module of the menu) 60.
+    // Anna: elements last 90; atoms (sixth module of the menu) 60.
     EXPECT_EQ(Cell(table, 0, 0), "Anna");
     EXPECT_EQ(Cell(table, 0, 1), "90");
-    EXPECT_EQ(Cell(table, 0, 2), "90");
-    EXPECT_EQ(Cell(table, 0, 11), "60");
-    EXPECT_EQ(Cell(table, 0, 3), "");
+    EXPECT_EQ(Cell(table, 0, 6), "60");
+    EXPECT_EQ(Cell(table, 0, 2), "");
     EXPECT_EQ(Cell(table, 1, 0), "Bert");
-    EXPECT_EQ(Cell(table, 1, 9), "70"); // reactions, fifth in the menu
+    EXPECT_EQ(Cell(table, 1, 5), "70"); // reactions, fifth in the menu
+    // The class: the mean of the pupils' last results, (90 + 20) / 2.
+    EXPECT_EQ(Cell(table, 2, 0), "Class average");
+    EXPECT_EQ(Cell(table, 2, 1), "55");
+    EXPECT_EQ(Cell(table, 2, 5), "70");
     const auto colour = [table](int row, int column) {
         return table->model()->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
     };
-    EXPECT_EQ(colour(0, 1), QColor(0xc6, 0xef, 0xce));  // 90: good
-    EXPECT_EQ(colour(0, 11), QColor(0xff, 0xeb, 0x9c)); // 60: middling
-    EXPECT_EQ(colour(1, 1), QColor(0xff, 0xc7, 0xce));  // 20: weak
+    EXPECT_EQ(colour(0, 1), QColor(0xc6, 0xef, 0xce)); // 90: good
+    EXPECT_EQ(colour(0, 6), QColor(0xff, 0xeb, 0x9c)); // 60: middling
+    EXPECT_EQ(colour(1, 1), QColor(0xff, 0xc7, 0xce)); // 20: weak
 
-    // Sorting by a column puts the weakest first.
+    // Sorting by a column puts the weakest first, the class's row stays last.
     table->sortByColumn(1, Qt::AscendingOrder);
     EXPECT_EQ(Cell(table, 0, 0), "Bert");
+    table->sortByColumn(1, Qt::DescendingOrder);
+    EXPECT_EQ(Cell(table, 0, 0), "Anna");
+    EXPECT_EQ(Cell(table, 2, 0), "Class average");
+
+    QTest::mouseClick(Child<QCheckBox>(window, QStringLiteral("ChkBest")), Qt::LeftButton);
+    ASSERT_EQ(table->model()->columnCount(), 15);
+    EXPECT_EQ(table->model()->headerData(2, Qt::Horizontal).toString(), "Elements\nbest %");
 
     auto* skipped = Child<QListWidget>(window, QStringLiteral("LstSkipped"));
     ASSERT_EQ(skipped->count(), 1);
@@ -142,11 +161,11 @@ TEST_F(ClassOverviewTest, OneModuleShowsAllItsFiguresAndExportsThem) {
     module->setCurrentIndex(1); // elements
     auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
     ASSERT_EQ(table->model()->columnCount(), 8);
-    ASSERT_EQ(table->model()->rowCount(), 2);
+    ASSERT_EQ(table->model()->rowCount(), 3);
     const QStringList anna = {Cell(table, 0, 0), Cell(table, 0, 1), Cell(table, 0, 2),
                               Cell(table, 0, 3), Cell(table, 0, 4), Cell(table, 0, 5),
                               Cell(table, 0, 6), Cell(table, 0, 7)};
-    EXPECT_EQ(anna, (QStringList{"Anna", "2", "20", "65", "90", "90", "easy", "14/05/2004"}));
+    EXPECT_EQ(anna, (QStringList{"Anna", "2", "20", "65", "90", "90", "easy", "2004-05-14"}));
 
     const QString csv = dir.filePath(QStringLiteral("class.csv"));
     t.host.fileNames.push_back(csv);
@@ -156,8 +175,17 @@ TEST_F(ClassOverviewTest, OneModuleShowsAllItsFiguresAndExportsThem) {
     EXPECT_EQ(file.readAll(), QByteArray("pupil,module,tests,exercises,average_percent,"
                                          "best_percent,last_percent,last_level,last_date\r\n"
                                          "Anna,elements,2,20,65,90,90,easy,2004-05-14\r\n"
-                                         "Bert,elements,1,10,20,20,20,hard,2004-05-13\r\n"));
+                                         "Bert,elements,1,10,20,20,20,hard,2004-05-13\r\n"
+                                         ",elements,1.5,15.0,50,55,55,,\r\n"));
     EXPECT_TRUE(t.host.messages.empty());
+
+    // For Excel: the same after a byte-order mark.
+    t.host.fileNames.push_back(csv);
+    t.host.filterChoices.push_back(1);
+    QTest::mouseClick(Child<QPushButton>(window, QStringLiteral("CmdExport")), Qt::LeftButton);
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("\xef\xbb\xbfpupil,module,"));
 }
 
 TEST_F(ClassOverviewTest, PlacesAreRememberedAndPrintedTableFollowsTheView) {
@@ -170,16 +198,17 @@ TEST_F(ClassOverviewTest, PlacesAreRememberedAndPrintedTableFollowsTheView) {
     auto* progress = Child<QProgressBar>(window, QStringLiteral("PrgReading"));
     ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 20000));
     auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
-    EXPECT_EQ(table->model()->rowCount(), 3);
+    EXPECT_EQ(table->model()->rowCount(), 4);
     EXPECT_EQ(LoadClassPlaces(state), (QStringList{dir.filePath(QStringLiteral("class")), usb}));
 
-    const QString html = ClassPrintout::Html(*table->model(), "Class overview", "");
+    const ClassPrintout::Printout printout{table->model(), "Class overview", "", ""};
+    const QString html = ClassPrintout::Html(printout);
     EXPECT_TRUE(html.contains(">Cleo</td>"));
     EXPECT_TRUE(html.contains("Elements<br>last %"));
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("class.pdf")));
-    ClassPrintout::Print(html, printer);
+    ClassPrintout::Print(printout, printer);
     QFile pdf(printer.outputFileName());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
@@ -193,7 +222,7 @@ TEST_F(ClassOverviewTest, PlacesAreRememberedAndPrintedTableFollowsTheView) {
     QTest::mouseClick(Child<QPushButton>(window, QStringLiteral("CmdRemove")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 20000));
     EXPECT_EQ(LoadClassPlaces(state), QStringList{usb});
-    EXPECT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(table->model()->rowCount(), 2);
 }
 
 // A name is text, whatever it looks like: the table, the chart and the
@@ -211,8 +240,8 @@ TEST_F(ClassOverviewTest, NamesAreShownAsWritten) {
     table->selectRow(row);
     EXPECT_EQ(Child<ScoreChart>(window, QStringLiteral("PupilChart"))->accessibleName(),
               "Progress of <b>Ann</b>");
-    EXPECT_TRUE(
-        ClassPrintout::Html(*table->model(), "Class", "").contains(">&lt;b&gt;Ann&lt;/b&gt;</td>"));
+    EXPECT_TRUE(ClassPrintout::Html({table->model(), "Class", "", ""})
+                    .contains(">&lt;b&gt;Ann&lt;/b&gt;</td>"));
 }
 
 // Printing into a PDF file goes through the checked save: the file is whole,
@@ -220,7 +249,7 @@ TEST_F(ClassOverviewTest, NamesAreShownAsWritten) {
 TEST_F(ClassOverviewTest, APrintoutIntoAFileIsSavedWhole) {
     QStandardItemModel table(1, 1);
     table.setItem(0, 0, new QStandardItem(QStringLiteral("Anna")));
-    const QString html = ClassPrintout::Html(table, "Class overview", "");
+    const ClassPrintout::Printout html{&table, "Class overview", "", ""};
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("class.pdf")));
@@ -302,5 +331,197 @@ TEST_F(ClassOverviewTest, OpensFromTheFileMenuOfTheTableOfContents) {
             entry->trigger();
             EXPECT_TRUE(*closed);
         }
+    }
+}
+
+// Everyone of the class is listed: a pupil with a data folder and no test
+// says so; in a module view the pupils without a test there stand at the
+// end, greyed, whichever way the table is sorted.
+TEST_F(ClassOverviewTest, EveryPupilIsListedWithTheClassAverage) {
+    Write("class/pc3/Zolvek data/Options", {"OptElmBr", "Dana", " 0", " 10"});
+    auto window = Open();
+    auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
+    ASSERT_EQ(table->model()->rowCount(), 4);
+    EXPECT_EQ(Cell(table, 2, 0), "Dana");
+    EXPECT_EQ(Cell(table, 2, 1), "no test yet");
+    EXPECT_TRUE(table->model()->index(2, 0).data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("LblStatus"))->text(),
+              "Files read: 2   Pupils: 3   Skipped: 1");
+
+    Child<QComboBox>(window, QStringLiteral("CboModule"))->setCurrentIndex(6); // atoms
+    const auto names = [table] {
+        QStringList n;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            n << Cell(table, r, 0) + u' ' + Cell(table, r, 1);
+        return n;
+    };
+    // The spelling of the newest test of the view.
+    EXPECT_EQ(names(), (QStringList{"anna 1", "Bert 0", "Dana no test yet", "Class average 1.0"}));
+    EXPECT_FALSE(table->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
+    EXPECT_TRUE(table->model()->index(1, 0).data(Qt::ForegroundRole).isValid());
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        table->sortByColumn(0, order);
+        EXPECT_EQ(Cell(table, 0, 0), "anna");
+        EXPECT_EQ(Cell(table, 3, 0), "Class average");
+    }
+    const QString html = ClassPrintout::Html({table->model(), "Class overview", "", ""});
+    EXPECT_TRUE(html.contains(">no test yet</td>"));
+    EXPECT_TRUE(html.contains(">Class average</td>"));
+}
+
+// The period: a date typed with or without its separators, in the form of
+// the language's score lines, is the date typed.
+struct TypedDateRow {
+    const char* name;
+    int lang;
+    const char* typed;
+};
+
+class TypedDateTest : public ClassOverviewTest, public testing::WithParamInterface<TypedDateRow> {};
+
+TEST_P(TypedDateTest, GivesTheDateTyped) {
+    SetLanguage(state, GetParam().lang);
+    auto window = Open();
+    auto* to = Child<QDateEdit>(window, QStringLiteral("DatTo"));
+    // As Tab leaves it: the first part chosen.
+    to->setFocus();
+    to->setSelectedSection(to->sectionAt(0));
+    QTest::keyClicks(to, QString::fromUtf8(GetParam().typed));
+    QTest::keyClick(to, Qt::Key_Return);
+    EXPECT_EQ(to->date(), QDate(2026, 11, 13));
+    EXPECT_EQ(to->text(), ScoreLine::DateText(QDate(2026, 11, 13), GetParam().lang));
+    EXPECT_FALSE(Child<QLabel>(window, QStringLiteral("LblPeriodHint"))->isVisibleTo(window.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClassOverview, TypedDateTest,
+                         testing::Values(TypedDateRow{"German", 0, "13.11.2026"},
+                                         TypedDateRow{"GermanDigitsOnly", 0, "13112026"},
+                                         TypedDateRow{"French", 1, "13/11/2026"},
+                                         TypedDateRow{"FrenchDigitsOnly", 1, "13112026"},
+                                         TypedDateRow{"English", 2, "2026-11-13"},
+                                         TypedDateRow{"EnglishDigitsOnly", 2, "20261113"}),
+                         RowName());
+
+// A period that holds no day is refused with a hint; the period chosen stays
+// when the places are read again.
+TEST_F(ClassOverviewTest, AReversedPeriodIsRefusedAndThePeriodStaysOnReadingAgain) {
+    auto window = Open();
+    auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
+    auto* from = Child<QDateEdit>(window, QStringLiteral("DatFrom"));
+    auto* hint = Child<QLabel>(window, QStringLiteral("LblPeriodHint"));
+    from->setDate(QDate(2004, 5, 13));
+    ASSERT_EQ(Cell(table, 0, 1), "90"); // Anna's test of the 14th
+    from->setDate(QDate(2004, 6, 1));
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), "“From” is after “To”: the table still shows the period before.");
+    EXPECT_EQ(from->accessibleDescription(), hint->text());
+    EXPECT_EQ(table->model()->rowCount(), 3);
+    EXPECT_EQ(Cell(table, 0, 1), "90");
+    from->setDate(QDate(2004, 5, 14));
+    EXPECT_FALSE(hint->isVisible());
+
+    QTest::mouseClick(Child<QPushButton>(window, QStringLiteral("CmdReadAgain")), Qt::LeftButton);
+    auto* progress = Child<QProgressBar>(window, QStringLiteral("PrgReading"));
+    ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->isVisible(); }, 20000));
+    EXPECT_EQ(from->date(), QDate(2004, 5, 14));
+    EXPECT_EQ(Cell(table, 1, 1), ""); // Bert's test of the 13th is outside
+}
+
+// The window opens within the screen's free area, every button on it, and
+// at the size it was left at.
+TEST_F(ClassOverviewTest, OpensWithinTheScreenAtTheSizeItWasLeft) {
+    QSize left;
+    {
+        auto window = Open();
+        const QRect area = window->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(window->frameGeometry()))
+            << window->frameGeometry().width() << 'x' << window->frameGeometry().height();
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (!button->isVisible())
+                continue;
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_TRUE(area.contains(onScreen)) << button->objectName().toStdString();
+        }
+        window->resize(window->minimumSizeHint().expandedTo(QSize(700, 480)));
+        left = window->size();
+        QTest::mouseClick(Child<QPushButton>(window, QStringLiteral("CmdClose")), Qt::LeftButton);
+    }
+    auto window = Open();
+    EXPECT_EQ(window->size(), left);
+}
+
+namespace {
+
+// Whole words of text.
+QStringList Words(const QString& text) {
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// A class of 25 pupils in every module, printed with every module's last and
+// best result in each language: every column is on paper (read back from the
+// PDF), and two names that differ in their blanks stay apart.
+TEST_F(ClassOverviewTest, APrintoutOfTheWholeClassHoldsEveryColumn) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
+    QStringList pupils = {QStringLiteral("Lea  Schulz"), QStringLiteral("Lea Schulz")};
+    for (int i = 1; pupils.size() < 25; ++i)
+        pupils << QStringLiteral("Kind %1 Müller").arg(i, 2, 10, QLatin1Char('0'));
+    QStringList lines;
+    for (const char* k : {"Elm", "For", "Ern", "Eqn", "Tip", "Iso", "Sel"}) {
+        const QString key = QString::fromLatin1(k);
+        lines << QStringLiteral("Score") + key + QStringLiteral("Ge");
+        for (int i = 0; i < pupils.size(); ++i)
+            // Ions: each pupil a result of their own, 71 to 95; elsewhere 50.
+            lines << (key == QStringLiteral("Sel")
+                          ? ScoreLine::Build(pupils.at(i), 71 + i, 29 - i, 5, "leicht",
+                                             "13.12.2026")
+                          : ScoreLine::Build(pupils.at(i), 1, 1, 5, "leicht", "12.12.2026"));
+        lines << QStringLiteral("Score") + key + QStringLiteral("GeEnd");
+    }
+    Write("class25/Zolvek data/Scores", lines);
+    ASSERT_TRUE(SaveClassPlaces(state, {dir.filePath(QStringLiteral("class25"))}));
+
+    for (const int lang : {0, 1, 2}) {
+        SetLanguage(state, lang);
+        auto window = Open();
+        QTest::mouseClick(Child<QCheckBox>(window, QStringLiteral("ChkBest")), Qt::LeftButton);
+        auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
+        ASSERT_EQ(table->model()->columnCount(), 15);
+        ASSERT_EQ(table->model()->rowCount(), 26);
+        const ClassPrintout::Printout printout{table->model(), "Zolvek", "", ""};
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("class%1.pdf").arg(lang)));
+        ASSERT_TRUE(ClassPrintout::PrintOrSave(printout, printer));
+        QProcess process;
+        process.start(pdftotext, {printer.outputFileName(), QStringLiteral("-")});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        const QStringList words = Words(text);
+
+        // Every heading: the seven modules' names, last and best.
+        for (int c = 1; c < 15; ++c)
+            for (const QString& word :
+                 Words(table->model()->headerData(c, Qt::Horizontal).toString()))
+                EXPECT_TRUE(words.contains(word)) << lang << ' ' << word.toStdString();
+        const QString best = ClassOverviewText::Text(lang, ClassOverviewText::BestPercent);
+        EXPECT_EQ(text.count(best.section(u' ', 0, 0) + QStringLiteral(" %")), 7)
+            << lang << '\n'
+            << text.toStdString();
+        // Every figure of the last column, the ions' best results.
+        for (int percent = 71; percent <= 95; ++percent)
+            EXPECT_TRUE(words.contains(QString::number(percent))) << lang << ' ' << percent;
+        for (int i = 2; i < pupils.size(); ++i)
+            EXPECT_TRUE(text.contains(pupils.at(i))) << pupils.at(i).toStdString();
+
+        // The names as they are written, blanks and all.
+        QTextDocument laidOut;
+        laidOut.setHtml(ClassPrintout::Html(printout));
+        EXPECT_TRUE(laidOut.toPlainText().contains("Lea  Schulz"));
+        EXPECT_TRUE(laidOut.toPlainText().contains("Lea Schulz"));
     }
 }

@@ -94,6 +94,15 @@ public:
         fileDialogs.push_back({title, filter, start});
         return takeFileName();
     }
+    QString saveFileNameAndFilter(const QString& title, const QString& filter, const QString& start,
+                                  int& chosenFilter) override {
+        chosenFilter = 0;
+        if (!filterChoices.empty()) {
+            chosenFilter = filterChoices.front();
+            filterChoices.pop_front();
+        }
+        return saveFileName(title, filter, start);
+    }
     void showHelp(const QString& topic) override { helpTopics.append(topic); }
 
     std::vector<Message> rtfMessages;
@@ -113,6 +122,7 @@ public:
     std::function<void()> whileAsked;
     std::deque<bool> answers;      // answers to askOkCancel; OK when empty
     std::deque<QString> fileNames; // answers to file dialogs; cancel when empty
+    std::deque<int> filterChoices; // the filter chosen in save dialogs; the first when empty
     std::vector<QStringList> fileDialogs;
     QStringList helpTopics;
 
