@@ -71,11 +71,12 @@ QList<int> AllColumns(const QAbstractItemModel& table) {
 }
 
 // A document laid out as QTextDocument::print lays it out on the device:
-// its resolution, margins of 2 cm, the page's size.
+// its resolution, margins of 2 cm, the page's size. The layout scales the
+// margins from 96 dots per inch to the device.
 void LayOutFor(QTextDocument& document, QPagedPaintDevice& device) {
     document.documentLayout()->setPaintDevice(&device);
     QTextFrameFormat format = document.rootFrame()->frameFormat();
-    format.setMargin(2 / 2.54 * device.logicalDpiY());
+    format.setMargin(static_cast<int>(2 / 2.54 * 96));
     document.rootFrame()->setFrameFormat(format);
     document.setPageSize(QSizeF(device.width(), device.height()));
 }

@@ -492,31 +492,40 @@ TEST_F(ClassOverviewTest, APrintoutOfTheWholeClassHoldsEveryColumn) {
         ASSERT_EQ(table->model()->rowCount(), 26);
         const ClassPrintout::Printout printout{table->model(), "Zolvek", "", ""};
 
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("class%1.pdf").arg(lang)));
-        ASSERT_TRUE(ClassPrintout::PrintOrSave(printout, printer));
-        QProcess process;
-        process.start(pdftotext, {printer.outputFileName(), QStringLiteral("-")});
-        ASSERT_TRUE(process.waitForFinished(30000));
-        const QString text = QString::fromUtf8(process.readAllStandardOutput());
-        const QStringList words = Words(text);
+        // Landscape A4 as the window prints; in English also portrait A5,
+        // where the columns go over several pages.
+        for (const bool small : {false, true}) {
+            if (small && lang != 2)
+                continue;
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setPageSize(small ? QPageSize(QPageSize::A5) : QPageSize(QPageSize::A4));
+            printer.setPageOrientation(small ? QPageLayout::Portrait : QPageLayout::Landscape);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath(QStringLiteral("class%1.pdf").arg(lang)));
+            double size = 0;
+            EXPECT_EQ(ClassPrintout::FitColumns(printout, printer, size).size() > 1, small);
+            ASSERT_TRUE(ClassPrintout::PrintOrSave(printout, printer));
+            QProcess process;
+            process.start(pdftotext, {printer.outputFileName(), QStringLiteral("-")});
+            ASSERT_TRUE(process.waitForFinished(30000));
+            const QString text = QString::fromUtf8(process.readAllStandardOutput());
+            const QStringList words = Words(text);
 
-        // Every heading: the seven modules' names, last and best.
-        for (int c = 1; c < 15; ++c)
-            for (const QString& word :
-                 Words(table->model()->headerData(c, Qt::Horizontal).toString()))
-                EXPECT_TRUE(words.contains(word)) << lang << ' ' << word.toStdString();
-        const QString best = ClassOverviewText::Text(lang, ClassOverviewText::BestPercent);
-        EXPECT_EQ(text.count(best.section(u' ', 0, 0) + QStringLiteral(" %")), 7)
-            << lang << '\n'
-            << text.toStdString();
-        // Every figure of the last column, the ions' best results.
-        for (int percent = 71; percent <= 95; ++percent)
-            EXPECT_TRUE(words.contains(QString::number(percent))) << lang << ' ' << percent;
-        for (int i = 2; i < pupils.size(); ++i)
-            EXPECT_TRUE(text.contains(pupils.at(i))) << pupils.at(i).toStdString();
+            // Every heading: the seven modules' names, last and best.
+            for (int c = 1; c < 15; ++c)
+                for (const QString& word :
+                     Words(table->model()->headerData(c, Qt::Horizontal).toString()))
+                    EXPECT_TRUE(words.contains(word)) << lang << ' ' << word.toStdString();
+            const QString best = ClassOverviewText::Text(lang, ClassOverviewText::BestPercent);
+            EXPECT_EQ(text.count(best.section(u' ', 0, 0) + QStringLiteral(" %")), 7)
+                << lang << '\n'
+                << text.toStdString();
+            // Every figure of the last column, the ions' best results.
+            for (int percent = 71; percent <= 95; ++percent)
+                EXPECT_TRUE(words.contains(QString::number(percent))) << lang << ' ' << percent;
+            for (int i = 2; i < pupils.size(); ++i)
+                EXPECT_TRUE(text.contains(pupils.at(i))) << pupils.at(i).toStdString();
+        }
 
         // The names as they are written, blanks and all.
         QTextDocument laidOut;
