@@ -70,7 +70,7 @@ TEST(Writers, EveryFileIsWrittenThroughTheCheckedSave) {
     // The writers, each on the checked save: the file and the number of its
     // calls.
     const QMap<QString, int> expected = {
-        {"src/app/ClassPlaces.cpp", 1},                    // the class overview's places
+        {"src/app/ClassPlaces.cpp", 2},                    // the overview's places and size
         {"src/app/DataFiles.cpp", 3},                      // Sprooch, Options, Scores
         {"src/app/StartUp.cpp", 2},                        // the default copies, ".hidden"
         {"src/modules/elements/ElementLevelSet.cpp", 1},   // *.elm
