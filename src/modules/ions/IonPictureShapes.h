@@ -45,8 +45,9 @@ std::vector<PictureDisc> BohrModelDiscs(int k, int l, int m, int n);
 // The Lewis symbol canvas.
 inline constexpr int LewisCanvasWidth = 49;
 inline constexpr int LewisCanvasHeight = 25;
-// The part of the canvas the Lewis picture boxes show.
-inline constexpr int LewisBoxWidth = 33;
+// The part of the canvas the Lewis picture boxes show: the marks of a
+// two-letter symbol with as much blank on the right as on the left.
+inline constexpr int LewisBoxWidth = 29;
 inline constexpr int LewisBoxHeight = 17;
 
 // A Lewis dot (a filled circle of radius 1 at from) or bar (a line of width 2

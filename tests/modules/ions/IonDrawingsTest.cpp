@@ -3,7 +3,11 @@
 #include "modules/ions/IonExercise.h"
 #include "support/RowName.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -296,6 +300,66 @@ TEST_P(LewisLetters, NoMarkTouchesTheLettersOfAnySymbol) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, LewisLetters, testing::Values(1.0, 2.0),
                          [](const auto& info) { return info.param > 1.0 ? "Double" : "Single"; });
+
+// The ink of text in a font as a label draws it, at a device pixel ratio.
+QRect TextInk(const QFont& font, const QString& text, qreal dpr) {
+    QImage image(QSize(200, 80) * dpr, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(CanvasBackground);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(10, 50), text);
+    painter.end();
+    return InkBox(image);
+}
+
+class LewisBoxLetters : public testing::TestWithParam<qreal> {};
+
+// A pupil reads "Mg" in the picture as easily as in the label beside it: the
+// letters of a Lewis box are as tall as the same letters in the box's font,
+// at 100, 150 and 200 %, still clear of every mark, inside a border that is
+// one unbroken line.
+TEST_P(LewisBoxLetters, AreAsTallAsTheTextBesideThemAndClearOfTheMarks) {
+    const qreal dpr = GetParam();
+    std::unique_ptr<IonPicture> lewis(IonPicture::LewisBox(nullptr));
+    const QRgb border = lewis->palette().color(QPalette::Dark).rgb();
+    const int block = static_cast<int>(lewis->magnification() * dpr);
+    for (const QString& symbol : LewisSymbolsOfTheTables()) {
+        SCOPED_TRACE(symbol.toStdString());
+        lewis->PrintSymbol(symbol);
+        const QImage plain = lewis->Image(dpr);
+        const QRect inner = plain.rect().adjusted(block, block, -block, -block);
+        const QRect letters = InkBox(plain.copy(inner)).translated(inner.topLeft());
+        const QRect text = TextInk(lewis->font(), symbol, dpr);
+        EXPECT_GE(letters.height(), 0.8 * text.height())
+            << letters.height() << " " << text.height();
+        EXPECT_LE(letters.height(), 1.25 * text.height())
+            << letters.height() << " " << text.height();
+
+        const QRect near = letters.adjusted(-block, -block, block, block);
+        for (int count = 1; count <= 8; ++count) {
+            lewis->ShowLewisSymbol(count, symbol);
+            const QImage image = lewis->Image(dpr);
+            for (int y = near.top(); y <= near.bottom(); ++y)
+                for (int x = near.left(); x <= near.right(); ++x)
+                    ASSERT_NE(image.pixelColor(x, y), Blue) << count << " at " << x << "," << y;
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_TRUE(image.pixel(x, 0) == border &&
+                            image.pixel(x, image.height() - 1) == border)
+                    << x;
+            for (int y = 0; y < image.height(); ++y)
+                ASSERT_TRUE(image.pixel(0, y) == border &&
+                            image.pixel(image.width() - 1, y) == border)
+                    << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, LewisBoxLetters, testing::Values(1.0, 1.5, 2.0),
+                         [](const auto& info) {
+                             return "Percent" + std::to_string(static_cast<int>(info.param * 100));
+                         });
 
 } // namespace
 

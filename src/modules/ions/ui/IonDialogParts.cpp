@@ -4,6 +4,7 @@
 #include "modules/ions/ui/IonDrawings.h"
 #include "ui/RichTextBox.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -72,36 +73,27 @@ QString ChargeAfterSymbol(const QString& symbol, const QString& charge) {
     return QString(symbol.size(), u' ') + charge;
 }
 
-namespace {
-
-// How far the picture sits below the top of its holder: room for a charge.
-constexpr int ChargeRoom = 10;
-// The pictures print the symbol in Courier New of 12 pixels, one character
-// cell (7 pixels) in from their left edge, inside a one-pixel border; the
-// charge label uses the same font and starts where the symbol does, so its
-// blanks end right behind the symbol.
-constexpr int SymbolStart = 1 + 7;
-constexpr int SymbolPixels = 12;
-
-} // namespace
-
 ChargedPicture MakeChargedPicture(const QString& pictureName, const char* chargeName,
                                   QWidget* parent) {
     ChargedPicture p;
     p.widget = new QWidget(parent);
     p.picture = IonPicture::LewisBox(p.widget);
     p.picture->setObjectName(pictureName);
-    p.picture->move(0, ChargeRoom);
     p.charge = IonLabel(chargeName, p.widget);
     QFont font = FixedFont(9);
-    font.setPixelSize(SymbolPixels);
+    font.setBold(true);
     p.charge->setFont(font);
     p.charge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The charge stands right of the box, its foot at the height of the
+    // letters' top, as an exponent. The label holds blanks before it, so it
+    // reaches back over the picture and keeps its text at its right edge.
+    const QFontMetrics metrics(font);
     const QSize box = p.picture->sizeHint();
-    p.charge->setGeometry(SymbolStart, 0, box.width() + 24 - SymbolStart, 14);
-    p.charge->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int width = box.width() + 2 + metrics.horizontalAdvance(QStringLiteral("3+"));
+    p.charge->setGeometry(0, 0, width, metrics.height());
+    p.charge->setAlignment(Qt::AlignRight | Qt::AlignTop);
     p.charge->raise();
-    p.widget->setFixedSize(box.width() + 24, box.height() + ChargeRoom);
+    p.widget->setFixedSize(width, box.height());
     return p;
 }
 

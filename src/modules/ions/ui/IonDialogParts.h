@@ -31,9 +31,9 @@ void SetCaption(QLabel* label, const QString& text, QWidget* buddy);
 void ClearOnes(QLineEdit* box);
 void ClearOnes(RichTextBox* box);
 
-// A Lewis picture with a charge written at its upper right: the label holds
-// as many blanks as the symbol has characters before the charge, in the
-// picture's own fixed font, so the charge stands just after the symbol.
+// A Lewis picture with its charge written outside the box at its upper
+// right, as an exponent; the label's text (blanks as wide as the symbol,
+// then the charge) ends at the label's right edge.
 struct ChargedPicture {
     QWidget* widget = nullptr; // the two together, for layouts
     IonPicture* picture = nullptr;

@@ -1,6 +1,8 @@
 #include "modules/ions/ui/IonDrawings.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -72,8 +74,11 @@ void DrawBar(QImage& image, const LewisMark& mark, QRgb colour) {
 }
 
 // The outline of the symbol's letters, placed from the font's real outline
-// (not its nominal cell) in the middle of the box no Lewis mark reaches.
-QPainterPath LetterOutline(const QString& symbol) {
+// (not its nominal cell) in the box no Lewis mark reaches: the capitals as
+// tall as capHeight (canvas pixels; 0: those of Courier New 9 pt) unless the
+// box is too small for that, the band from their top to the baseline in the
+// middle of the box, moved as little as a letter below the line needs.
+QPainterPath LetterOutline(const QString& symbol, qreal capHeight) {
     // The outline is taken at a large size and scaled down, so the result
     // does not depend on the screen's resolution or the font's hinting.
     constexpr int OutlinePixelSize = 120;
@@ -85,15 +90,23 @@ QPainterPath LetterOutline(const QString& symbol) {
     const QRectF ink = outline.boundingRect();
     if (ink.isEmpty())
         return {};
+    const qreal outlineCap = QFontMetricsF(font).capHeight();
     const PictureBox box = LewisLetterBox(static_cast<int>(symbol.size()));
-    const qreal factor =
-        std::min({SymbolPixelSize / OutlinePixelSize, (box.width() - 2 * InkMargin) / ink.width(),
-                  (box.height() - 2 * InkMargin) / ink.height()});
+    const qreal wanted =
+        capHeight > 0 ? capHeight / outlineCap : SymbolPixelSize / OutlinePixelSize;
+    const qreal factor = std::min({wanted, (box.width() - 2 * InkMargin) / ink.width(),
+                                   (box.height() - 2 * InkMargin) / ink.height()});
+    qreal baseline = box.top + (box.height() + outlineCap * factor) / 2;
+    const qreal inkTop = baseline + ink.top() * factor;
+    const qreal inkBottom = baseline + ink.bottom() * factor;
+    if (inkBottom > box.bottom - InkMargin)
+        baseline -= inkBottom - (box.bottom - InkMargin);
+    else if (inkTop < box.top + InkMargin)
+        baseline += box.top + InkMargin - inkTop;
     QTransform place;
-    place.translate(box.left + (box.width() - ink.width() * factor) / 2,
-                    box.top + (box.height() - ink.height() * factor) / 2);
+    place.translate(box.left + (box.width() - ink.width() * factor) / 2 - ink.left() * factor,
+                    baseline);
     place.scale(factor, factor);
-    place.translate(-ink.left(), -ink.top());
     return place.map(outline);
 }
 
@@ -134,12 +147,12 @@ QImage DrawBohrModel(int k, int l, int m, int n, qreal scale) {
     return image;
 }
 
-QImage DrawLewisSymbol(int count, const QString& symbol, qreal scale) {
+QImage DrawLewisSymbol(int count, const QString& symbol, qreal scale, qreal capHeight) {
     QImage image = Canvas(LewisCanvasWidth, LewisCanvasHeight, scale);
     if (!symbol.isEmpty()) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(LetterOutline(symbol), Qt::black);
+        painter.fillPath(LetterOutline(symbol, capHeight), Qt::black);
     }
     const QRgb blue = PictureColourValue(PictureColour::Blue).rgb();
     for (const LewisMark& mark : LewisSymbolMarks(count, static_cast<int>(symbol.size()))) {
@@ -161,10 +174,26 @@ QColor CanvasPixel(const QImage& image, int x, int y) {
     return image.pixelColor(dx, dy);
 }
 
+namespace {
+
+// Screen pixels per canvas pixel of a Lewis box whose letters stand as tall
+// as the capitals of font: the letter room of the canvas (7 pixels, less a
+// little margin) holds the capitals and a letter below the line, about a
+// third more.
+int LewisMagnification(const QFont& font) {
+    const qreal cap = QFontMetricsF(font).capHeight();
+    return std::max(1, static_cast<int>(std::ceil(cap / 5.0)));
+}
+
+} // namespace
+
 IonPicture::IonPicture(int width, int height, QWidget* parent)
-    : QWidget(parent), width_(width), height_(height) {
-    setFixedSize(width + 2, height + 2);
+    : IonPicture(width, height, false, parent) {}
+
+IonPicture::IonPicture(int width, int height, bool lettersAtTextSize, QWidget* parent)
+    : QWidget(parent), width_(width), height_(height), lettersAtTextSize_(lettersAtTextSize) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FitToFont();
 }
 
 IonPicture* IonPicture::BohrBox(QWidget* parent) {
@@ -172,13 +201,23 @@ IonPicture* IonPicture::BohrBox(QWidget* parent) {
 }
 
 IonPicture* IonPicture::LewisBox(QWidget* parent) {
-    return new IonPicture(LewisBoxWidth, LewisBoxHeight, parent);
+    return new IonPicture(LewisBoxWidth, LewisBoxHeight, true, parent);
+}
+
+void IonPicture::FitToFont() {
+    magnification_ = lettersAtTextSize_ ? LewisMagnification(font()) : 1;
+    setFixedSize(sizeHint());
 }
 
 QSize IonPicture::sizeHint() const {
-    return {width_ + 2, height_ + 2};
+    return {width_ * magnification_ + 2, height_ * magnification_ + 2};
 }
 
+void IonPicture::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        FitToFont();
+    QWidget::changeEvent(event);
+}
 void IonPicture::ShowBohrModel(int k, int l, int m, int n) {
     kind_ = Kind::Bohr;
     counts_[0] = k;
@@ -241,6 +280,9 @@ QImage IonPicture::Render(qreal scale) const {
     case Kind::Bohr:
         return DrawBohrModel(counts_[0], counts_[1], counts_[2], counts_[3], scale);
     case Kind::Lewis:
+        if (lettersAtTextSize_)
+            return DrawLewisSymbol(counts_[0], symbol_, scale,
+                                   QFontMetricsF(font()).capHeight() / magnification_);
         return DrawLewisSymbol(counts_[0], symbol_, scale);
     case Kind::Empty:
         break;
@@ -249,20 +291,40 @@ QImage IonPicture::Render(qreal scale) const {
 }
 
 QImage IonPicture::canvas() const {
-    return Render(1.0);
+    switch (kind_) {
+    case Kind::Bohr:
+        return DrawBohrModel(counts_[0], counts_[1], counts_[2], counts_[3]);
+    case Kind::Lewis:
+        return DrawLewisSymbol(counts_[0], symbol_);
+    case Kind::Empty:
+        break;
+    }
+    return {};
+}
+
+// Drawn in device pixels, so that the border is a whole number of them on
+// every side and each canvas pixel a block of the same size at any scale.
+QImage IonPicture::Image(qreal devicePixelRatio) const {
+    const QSize size(static_cast<int>(std::ceil(width() * devicePixelRatio)),
+                     static_cast<int>(std::ceil(height() * devicePixelRatio)));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Dark));
+    const int border = std::max(1, static_cast<int>(std::floor(devicePixelRatio)));
+    const QRect inner(border, border, size.width() - 2 * border, size.height() - 2 * border);
+    QPainter painter(&image);
+    painter.fillRect(inner, CanvasBackground);
+    QImage canvas = Render(magnification_ * devicePixelRatio);
+    if (!canvas.isNull()) {
+        canvas.setDevicePixelRatio(1.0);
+        painter.setClipRect(inner);
+        painter.drawImage(inner.topLeft(), canvas);
+    }
+    painter.end();
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
 }
 
 void IonPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, width() - 1, height() - 1);
-    const QRect inner(1, 1, width_, height_);
-    const QImage image = Render(devicePixelRatioF());
-    if (image.isNull()) {
-        painter.fillRect(inner, CanvasBackground);
-        return;
-    }
-    painter.setClipRect(inner);
-    painter.drawImage(QPoint(1, 1), image);
+    painter.drawImage(QPoint(0, 0), Image(devicePixelRatioF()));
 }

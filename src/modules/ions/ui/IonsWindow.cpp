@@ -6,6 +6,7 @@
 #include "app/TextTable.h"
 #include "modules/ions/ui/BohrModelsDialog.h"
 #include "modules/ions/ui/IonAtomDialog.h"
+#include "modules/ions/ui/IonDialogParts.h"
 #include "modules/ions/ui/IonDrawings.h"
 #include "modules/ions/ui/MetalOrNonMetalDialog.h"
 #include "modules/ions/ui/SaltLevelSteps.h"
@@ -139,28 +140,25 @@ QWidget* IonsWindow::BuildEasyPage() {
     fraLewis_ = NamedFrame("FraLewis", page);
     pic1_[0] = IonPicture::LewisBox(fraLewis_);
     pic1_[0]->setObjectName(QStringLiteral("Pic1_0"));
-    pic1_[1] = IonPicture::LewisBox(fraLewis_);
-    pic1_[1]->setObjectName(QStringLiteral("Pic1_1"));
+    const ChargedPicture ion = MakeChargedPicture(QStringLiteral("Pic1_1"), "lblIonla", fraLewis_);
+    pic1_[1] = ion.picture;
+    lblIonla_ = ion.charge;
     lblPlusMinus_[1] = NamedLabel("Lblplusminus_1", fraLewis_);
     lblAE_[1] = NamedLabel("LblAE_1", fraLewis_);
     label12_ = NamedLabel("Label12", fraLewis_);
-    lblIonla_ = NamedLabel("lblIonla", fraLewis_);
     lblNion_ = NamedLabel("LblNion", fraLewis_);
     lblNion_->setWordWrap(true);
     lblNion_->setMinimumHeight(2 * lblNion_->fontMetrics().lineSpacing() + 2);
     const QFont arrowFont = FixedFont(10, true);
     for (QLabel* l : {lblPlusMinus_[1], lblAE_[1], label12_})
         l->setFont(arrowFont);
-    lblIonla_->setFont(FixedFont(8, true));
-    lblIonla_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* lewisLine = new QHBoxLayout;
     lewisLine->setSpacing(4);
     lewisLine->addWidget(pic1_[0]);
     lewisLine->addWidget(lblPlusMinus_[1]);
     lewisLine->addWidget(lblAE_[1]);
     lewisLine->addWidget(label12_);
-    lewisLine->addWidget(pic1_[1]);
-    lewisLine->addWidget(lblIonla_, 0, Qt::AlignTop);
+    lewisLine->addWidget(ion.widget);
     lewisLine->addStretch(1);
     auto* lewis = new QVBoxLayout(fraLewis_);
     lewis->addLayout(lewisLine);
