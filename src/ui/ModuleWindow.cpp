@@ -28,6 +28,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* StatusNames[5] = {"LblNom", "LblEssai", "LblFautes", "LblScore", "LblNiveau"};
@@ -41,6 +43,10 @@ QSize FullSize(const QLayout& mainLayout) {
         mainLayout.parentWidget()->findChild<QScrollArea*>(QStringLiteral("ModuleScroll"));
     const QWidget* page = scroll->widget();
     QSize size = page->sizeHint().expandedTo(page->minimumSizeHint());
+    // Texts that wrap need more lines at the page's width than its size
+    // hint allows for.
+    if (page->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), page->heightForWidth(size.width())));
     const QMargins margins = mainLayout.contentsMargins();
     size.rwidth() += margins.left() + margins.right();
     size.rheight() += margins.top() + margins.bottom();
@@ -316,6 +322,10 @@ void ModuleWindow::SizeForFullContent() {
         hidden.append(cmdSuite_);
     for (QWidget* w : hidden)
         w->setVisible(true);
+    // Layouts inside frames that were hidden until now still hold what they
+    // measured then (a frame of wrapping texts took no height for width).
+    for (QLayout* layout : content_->findChildren<QLayout*>())
+        layout->invalidate();
     if (content_->layout() != nullptr)
         content_->layout()->activate();
     content_->parentWidget()->layout()->activate();

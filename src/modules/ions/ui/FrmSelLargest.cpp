@@ -12,7 +12,10 @@
 #include "ui/RichTextBox.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
+#include <QStackedWidget>
 
 namespace {
 
@@ -67,8 +70,15 @@ void IonsWindow::FillLargestContent(bool fill) {
         for (QLabel* label : filled)
             label->clear();
         saltSteps_->interpretation()->Clear();
+        HideFrames();
+        ShowPageOfLevel();
         return;
     }
+    // Every frame of every page takes part: a page is measured with all the
+    // frames an exercise of its level shows at the end.
+    for (QWidget* frame : std::initializer_list<QWidget*>{questionFrame_, fraSy_, fraBohr_,
+                                                          fraLewis_, fra4_, fraGl_, fra5_})
+        frame->show();
     // The exercises of levels easy and hard in every language, drawn on a
     // copy of the state: the window is as large in each language.
     AppState probe = state();
@@ -120,4 +130,27 @@ void IonsWindow::FillLargestContent(bool fill) {
     }
     longest.Apply();
     saltSteps_->interpretation()->ShowTexts(widest);
+    ShowLargestPage();
+}
+
+// The page that needs the most room at the width of the widest one goes on
+// top, so that the window is measured with it. Pages below the top are
+// hidden, and their layouts still hold what they measured before the frames
+// and texts above arrived.
+void IonsWindow::ShowLargestPage() {
+    for (QLayout* layout : pages_->findChildren<QLayout*>())
+        layout->invalidate();
+    const int width = pages_->sizeHint().width();
+    QWidget* largest = nullptr;
+    int most = -1;
+    for (QWidget* page : {easyPage_, saltPage_, hardPage_}) {
+        pages_->setCurrentWidget(page);
+        const int height =
+            page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height();
+        if (height > most) {
+            most = height;
+            largest = page;
+        }
+    }
+    pages_->setCurrentWidget(largest);
 }

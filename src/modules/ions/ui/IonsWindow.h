@@ -63,6 +63,7 @@ private:
     void RunSecondEasyStep();
 
     void FillLargestContent(bool fill);
+    void ShowLargestPage();
 
     IonExercise exercise_;
     bool measured_ = false;
