@@ -9,10 +9,6 @@ namespace CoefficientJudge {
 
 namespace {
 
-QString Row(const AppState& state, int row) {
-    return EquationData::Texts().text(state, row);
-}
-
 QString CoefficientText(int coefficient) {
     return coefficient > 1 ? QString::number(coefficient) : QString();
 }
@@ -50,9 +46,9 @@ JudgedItems Judge(const AppState& state, const QStringList& boxTexts,
         written.right = NumberValue(text) != 1.0;
         written.correctionText = written.right ? text : QString();
         if (!written.right) {
-            written.message =
-                Row(state, EquationRow::ACoefficientOf) + PunctuationMark(state, u'!');
-            written.title = Row(state, EquationRow::Stop);
+            written.message = EquationData::Text(state, EquationRow::ACoefficientOf) +
+                              PunctuationMark(state, u'!');
+            written.title = EquationData::Text(state, EquationRow::Stop);
         }
         items.push_back(written);
 
@@ -61,10 +57,10 @@ JudgedItems Judge(const AppState& state, const QStringList& boxTexts,
         value.right = v == right;
         value.correctionText = value.right ? written.correctionText : CoefficientText(right);
         if (!value.right) {
-            value.message = Row(state, EquationRow::TheCoefficientFor) + formulas.at(i) +
-                            Row(state, EquationRow::Is) + QString::number(right) +
-                            PunctuationMark(state, u'!');
-            value.title = Row(state, EquationRow::Stop);
+            value.message = EquationData::Text(state, EquationRow::TheCoefficientFor) +
+                            formulas.at(i) + EquationData::Text(state, EquationRow::Is) +
+                            QString::number(right) + PunctuationMark(state, u'!');
+            value.title = EquationData::Text(state, EquationRow::Stop);
         }
         items.push_back(value);
     }
@@ -82,23 +78,24 @@ Hint EquationHint(const AppState& state, const QStringList& boxTexts,
         if (NumberValue(boxTexts.at(i)) == 1.0) {
             hint.allRight = false;
             hint.box = static_cast<int>(i);
-            hint.message = marker + Row(state, EquationRow::ACoefficientOf) +
-                           Row(state, EquationRow::ThisCountsAs);
-            hint.title = Row(state, EquationRow::Stop);
+            hint.message = marker + EquationData::Text(state, EquationRow::ACoefficientOf) +
+                           EquationData::Text(state, EquationRow::ThisCountsAs);
+            hint.title = EquationData::Text(state, EquationRow::Stop);
             return hint;
         }
         if (trialCoefficients.at(i) != coefficients.at(i)) {
             hint.allRight = false;
             hint.box = static_cast<int>(i);
-            hint.message = marker + Row(state, EquationRow::TheCoefficientFor) + formulas.at(i) +
-                           Row(state, EquationRow::Is) + QString::number(coefficients.at(i)) +
-                           Row(state, EquationRow::ThisCountsAs);
-            hint.title = Row(state, EquationRow::Hint);
+            hint.message = marker + EquationData::Text(state, EquationRow::TheCoefficientFor) +
+                           formulas.at(i) + EquationData::Text(state, EquationRow::Is) +
+                           QString::number(coefficients.at(i)) +
+                           EquationData::Text(state, EquationRow::ThisCountsAs);
+            hint.title = EquationData::Text(state, EquationRow::Hint);
             return hint;
         }
     }
-    hint.message = Row(state, EquationRow::AllCoefficientsAre);
-    hint.title = Row(state, EquationRow::Hint);
+    hint.message = EquationData::Text(state, EquationRow::AllCoefficientsAre);
+    hint.title = EquationData::Text(state, EquationRow::Hint);
     return hint;
 }
 

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString EquationText(const AppState& state, int row) {
-    const TextTable& table = EquationData::Texts();
-    return table.text(state, row);
-}
-
 bool IsKnownElement(const QString& symbol) {
     return EquationData::IsElementSymbol(symbol);
 }
@@ -29,7 +24,7 @@ EquationChecker::EquationChecker(const AppState& state, ParsedEquation& equation
     : state_(state), equation_(equation) {}
 
 QString EquationChecker::UnknownErrorsMessage() const {
-    return EquationText(state_, EquationRow::TheEquationStill);
+    return EquationData::Text(state_, EquationRow::TheEquationStill);
 }
 
 CheckerResult EquationChecker::Check(const QString& raw) {

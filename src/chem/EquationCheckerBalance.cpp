@@ -60,10 +60,6 @@ private:
     const BalanceSettings& settings_;
 };
 
-QString EquationText(const AppState& state, int row) {
-    return EquationData::Texts().text(state, row);
-}
-
 QString WriteEquation(const QStringList& formulas, const QStringList& coefficients, int reactants) {
     QStringList sides[2];
     for (qsizetype k = 0; k < formulas.size(); ++k) {
@@ -184,7 +180,7 @@ CheckerBalance ExactAnswer(const AppState& state, const QString& raw,
     CheckerTerms terms;
     if (normal.end != CheckerTextResult::End::Normalised ||
         !ReadCheckerTerms(normal.normalised, terms)) {
-        balance.messages << EquationText(state, EquationRow::TheEquationStill);
+        balance.messages << EquationData::Text(state, EquationRow::TheEquationStill);
         return balance;
     }
 

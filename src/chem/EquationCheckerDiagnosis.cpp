@@ -8,24 +8,19 @@
 
 namespace {
 
-QString EquationText(const AppState& state, int row) {
-    const TextTable& table = EquationData::Texts();
-    return table.text(state, row);
-}
-
 constexpr int Primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
 
 } // namespace
 
 QList<CheckerDiagnosis> CheckForErrors(const AppState& state, const ParsedEquation& equation,
                                        const QStringList& boxTexts, int titleRow) {
-    const QString title = EquationText(state, titleRow);
+    const QString title = EquationData::Text(state, titleRow);
     const int n = equation.FormulaCount();
     for (int k = 0; k < n && k < boxTexts.size(); ++k) {
         if (NumberValue(boxTexts.at(k)) == 1)
-            return {
-                {EquationText(state, EquationRow::ACoefficientOf) + PunctuationMark(state, u'!'),
-                 title}};
+            return {{EquationData::Text(state, EquationRow::ACoefficientOf) +
+                         PunctuationMark(state, u'!'),
+                     title}};
     }
 
     ParsedEquation counted = equation;
@@ -33,9 +28,9 @@ QList<CheckerDiagnosis> CheckForErrors(const AppState& state, const ParsedEquati
     for (int l = 0; l <= counted.ReactantElementLast && l < ParsedEquation::MaxAtomLines; ++l) {
         if (counted.ReactantAtomLines[l] != counted.ProductAtomLines[l]) {
             const QString& line = counted.ReactantAtomLines[l];
-            return {{EquationText(state, EquationRow::TheNumbersOf) +
+            return {{EquationData::Text(state, EquationRow::TheNumbersOf) +
                          line.left(line.indexOf(u':')).trimmed() +
-                         EquationText(state, EquationRow::AtomsOnTheTwo),
+                         EquationData::Text(state, EquationRow::AtomsOnTheTwo),
                      title}};
         }
     }
@@ -46,13 +41,13 @@ QList<CheckerDiagnosis> CheckForErrors(const AppState& state, const ParsedEquati
         for (int k = 0; k < n && all; ++k)
             all = equation.TrialCoefficients[k] % p == 0;
         if (all) {
-            found.append({EquationText(state, EquationRow::AllTheCoefficients) +
-                              QString::number(p) + EquationText(state, EquationRow::Teilbar),
+            found.append({EquationData::Text(state, EquationRow::AllTheCoefficients) +
+                              QString::number(p) + EquationData::Text(state, EquationRow::Teilbar),
                           title});
         }
     }
     if (found.isEmpty())
-        found.append({EquationText(state, EquationRow::AllCoefficientsAre), title, true});
+        found.append({EquationData::Text(state, EquationRow::AllCoefficientsAre), title, true});
     return found;
 }
 

@@ -26,11 +26,6 @@ qsizetype FormulaStart(const QString& text, qsizetype from) {
     return -1;
 }
 
-QString EquationText(const AppState& state, int row) {
-    const TextTable& table = EquationData::Texts();
-    return table.text(state, row);
-}
-
 // A term as the normalised text writes it: the coefficient characters (if
 // any) and one blank, then the formula.
 QString Term(const QString& text, qsizetype start, qsizetype formulaStart, qsizetype end) {
@@ -155,7 +150,7 @@ CheckerTextResult Normalise(const AppState& state, const QString& raw,
         if (last)
             break;
         if (rules.termLimits && reactants.size() == 4) {
-            result.messages << EquationText(state, EquationRow::TooManyReactants);
+            result.messages << EquationData::Text(state, EquationRow::TooManyReactants);
             return result;
         }
         pos = plus + 1;
@@ -169,7 +164,7 @@ CheckerTextResult Normalise(const AppState& state, const QString& raw,
             return result;
         const qsizetype plus = text.indexOf(u'+', start);
         if (rules.termLimits && plus >= 0 && products.size() == 4) {
-            result.messages << EquationText(state, EquationRow::TooManyProducts);
+            result.messages << EquationData::Text(state, EquationRow::TooManyProducts);
             result.productsDropped = true;
             break;
         }

@@ -81,4 +81,8 @@ const TextTable& Texts() {
     return table;
 }
 
+QString Text(const AppState& state, int row) {
+    return Texts().text(state, row);
+}
+
 } // namespace EquationData

@@ -44,5 +44,7 @@ const QStringList& BuiltInLevelList(EquationModule module, int level);
 // LstRtext of the equation modules (also used by the coefficient dialog, the
 // solver, the checker and the reaction-types module).
 const TextTable& Texts();
+// Row `row` (an EquationRow) of that table in the session's language.
+QString Text(const AppState& state, int row);
 
 } // namespace EquationData

@@ -299,7 +299,7 @@ SolverResult Solver::Verify(const AppState& state, Host& host) {
             sum += static_cast<long long>(SolverMatrixInt[e][k]) * WholeValue(SolverValues[k]);
         if (sum != 0) {
             SolveVisible = false;
-            ShowPlain(host, EquationData::Texts().text(state, EquationRow::TheEquationStill));
+            ShowPlain(host, EquationData::Text(state, EquationRow::TheEquationStill));
             break;
         }
     }

@@ -25,11 +25,6 @@
 
 namespace {
 
-QString EquationText(const AppState& state, int row) {
-    const TextTable& table = EquationData::Texts();
-    return table.text(state, row);
-}
-
 QRect ScreenArea(const QWidget& widget) {
     const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -241,7 +236,7 @@ void EquationCheckerWindow::CheckEquation() {
     const ParsedEquation& eq = memory_.equation;
     if (eq.ProductCount > 4) {
         SetBoxText(checker_.WriteParsedEquation());
-        ShowMessages({EquationText(state_, EquationRow::TooManyProducts)});
+        ShowMessages({EquationData::Text(state_, EquationRow::TooManyProducts)});
         return;
     }
     if (eq.ReactantCount > 4 || eq.ReactantElementLast > 6) {

@@ -20,7 +20,7 @@ BalancingDrawn BalancingExercise::Draw() {
     if (lists_.TellReplaced(level.replaced, state_.ExerciseNo))
         drawn.replacedRowsToTell = lists_.unusableRows();
     drawn.levelFilePath = lists_.filePath();
-    drawn.taskSentence = EquationData::Texts().text(state_, EquationRow::EquationToBe) +
+    drawn.taskSentence = EquationData::Text(state_, EquationRow::EquationToBe) +
                          DescribeReaction(drawn.equation, state_, services_.random);
     return drawn;
 }

@@ -51,7 +51,7 @@ SetupExercise::SetupExercise(AppState& state, Services& services)
       steps_(state) {}
 
 QString SetupExercise::Text(int row) const {
-    return EquationData::Texts().text(state_, row);
+    return EquationData::Text(state_, row);
 }
 
 bool SetupExercise::Draw() {

@@ -14,10 +14,6 @@
 
 namespace {
 
-QString R(const AppState& state, int row) {
-    return IonText(state, row);
-}
-
 QString Num(int n) {
     return QString::number(n);
 }
@@ -55,7 +51,7 @@ public:
               const QString& correction) {
         const int f = static_cast<int>(field);
         items_.push_back(right ? RightItem(f)
-                               : WrongItem(f, message, R(state_, titleRow), correction));
+                               : WrongItem(f, message, IonText(state_, titleRow), correction));
     }
 
 private:
@@ -98,12 +94,13 @@ JudgedItems ElectronExchange::CheckSymbols(const SymbolAnswer& answer) const {
     const AppState& state = state_;
     const ExchangeTask& task = task_;
     JudgedItems items;
-    const QString title = R(state, IonRow::Stop);
+    const QString title = IonText(state, IonRow::Stop);
     auto judge = [&](SymbolField field, bool right, const QString& symbol, int row) {
         const int f = static_cast<int>(field);
-        items.push_back(right ? RightItem(f)
-                              : WrongItem(f, R(state, row) + symbol + PunctuationMark(state, u'!'),
-                                          title, symbol));
+        items.push_back(
+            right ? RightItem(f)
+                  : WrongItem(f, IonText(state, row) + symbol + PunctuationMark(state, u'!'), title,
+                              symbol));
     };
     judge(SymbolField::TxtM, answer.metal == task.metal, task.metal, 115);
     judge(SymbolField::TxtNM, answer.nonMetal == task.nonMetal, task.nonMetal, 116);
@@ -138,48 +135,51 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     // The metal's half-equation.
     bool right = 8 - answer.metalAtomBar == m;
     walk.Item(ExchangeField::VScroll1, right,
-              R(state, IonRow::TheThird) + deMetal + R(state, IonRow::AtomHas) + Num(m) +
-                  R(state, IonRow::OuterElectron) + ps(m) + externe(m) +
+              IonText(state, IonRow::TheThird) + deMetal + IonText(state, IonRow::AtomHas) +
+                  Num(m) + IonText(state, IonRow::OuterElectron) + ps(m) + externe(m) +
                   PunctuationMark(state, u'!'),
               119, Num(8 - m));
     if (!right)
         c.metalAtomBar = 8 - m;
     right = BoxValue(answer.released) == -m;
     walk.Item(ExchangeField::Txtpluse, right,
-              R(state, IonRow::TheThird) + deMetal + R(state, IonRow::AtomReleasesAgain) + Num(m) +
-                  R(state, IonRow::Electron) + ps(m) + ab + PunctuationMark(state, u'!'),
+              IonText(state, IonRow::TheThird) + deMetal +
+                  IonText(state, IonRow::AtomReleasesAgain) + Num(m) +
+                  IonText(state, IonRow::Electron) + ps(m) + ab + PunctuationMark(state, u'!'),
               119, "- " + Num(m));
     if (!right)
         c.released = "- " + Num(m);
     right = answer.cationBar == 8;
     walk.Item(ExchangeField::VScroll3, right,
-              R(state, IonRow::TheAgain) + deMetal + R(state, IonRow::IonHasNoMore), 119, Num(8));
+              IonText(state, IonRow::TheAgain) + deMetal + IonText(state, IonRow::IonHasNoMore),
+              119, Num(8));
     if (!right)
         c.cationBar = 8;
     right = ChargeMatches(answer.cationCharge, m, u'+');
     walk.Item(ExchangeField::TxtLadM, right,
-              R(state, IonRow::TheIonOf) + deMetal + R(state, IonRow::HasAChargeOf) + Num(m) +
-                  PunctuationMark(state, u'!'),
+              IonText(state, IonRow::TheIonOf) + deMetal + IonText(state, IonRow::HasAChargeOf) +
+                  Num(m) + PunctuationMark(state, u'!'),
               119, ChargeText(m, u'+'));
     if (!right)
         c.cationCharge = ChargeText(m, u'+');
     right = factor(answer.metalFactor, f.metal);
     walk.Item(ExchangeField::TxtMfact, right,
-              R(state, IonRow::TheFirstHalf) + Num(f.metal) +
-                  R(state, IonRow::MultipliziertWerden) + PunctuationMark(state, u'!'),
+              IonText(state, IonRow::TheFirstHalf) + Num(f.metal) +
+                  IonText(state, IonRow::MultipliziertWerden) + PunctuationMark(state, u'!'),
               119, FactorText(f.metal));
     if (!right)
         c.metalFactor = FactorText(f.metal);
     right = NameMatches(answer.cationName, cn, state.LangIndex);
     walk.Item(ExchangeField::TxtKatnom, right,
-              R(state, IonRow::TheNameOfTheCationIs) + cn + PunctuationMark(state, u'!'), 119,
+              IonText(state, IonRow::TheNameOfTheCationIs) + cn + PunctuationMark(state, u'!'), 119,
               CapitalizeFirst(cn));
     if (!right)
         c.cationName = CapitalizeFirst(cn);
     right =
         NobleGasMatches(state, answer.cationNobleGas, task.metalNobleName, task.metalNobleSymbol);
     walk.Item(ExchangeField::TxtEKkat, right,
-              R(state, IonRow::TheCationHas) + task.metalNobleName + PunctuationMark(state, u'!'),
+              IonText(state, IonRow::TheCationHas) + task.metalNobleName +
+                  PunctuationMark(state, u'!'),
               119, CapitalizeFirst(task.metalNobleName));
     if (!right)
         c.cationNobleGas = CapitalizeFirst(task.metalNobleName);
@@ -187,50 +187,51 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     // The non-metal's half-equation.
     right = 8 - answer.nonMetalAtomBar == q;
     walk.Item(ExchangeField::VScroll2, right,
-              R(state, IonRow::TheThird) + deNonMetal + R(state, IonRow::AtomHas) + Num(q) +
-                  R(state, IonRow::OuterElectron) + ps(q) + externe(q) +
+              IonText(state, IonRow::TheThird) + deNonMetal + IonText(state, IonRow::AtomHas) +
+                  Num(q) + IonText(state, IonRow::OuterElectron) + ps(q) + externe(q) +
                   PunctuationMark(state, u'!'),
               126, Num(8 - q));
     if (!right)
         c.nonMetalAtomBar = 8 - q;
     right = BoxValue(answer.accepted) == a;
     walk.Item(ExchangeField::Txtminuse, right,
-              R(state, IonRow::TheThird) + deNonMetal + R(state, IonRow::AtomAcceptsAgain) +
-                  Num(a) + R(state, IonRow::Electron) + ps(a) + auf + PunctuationMark(state, u'!'),
+              IonText(state, IonRow::TheThird) + deNonMetal +
+                  IonText(state, IonRow::AtomAcceptsAgain) + Num(a) +
+                  IonText(state, IonRow::Electron) + ps(a) + auf + PunctuationMark(state, u'!'),
               126, "+ " + Num(a));
     if (!right)
         c.accepted = "+ " + Num(a);
     right = answer.anionBar == 0;
     walk.Item(ExchangeField::VScroll4, right,
-              R(state, IonRow::TheIonOf) + deNonMetal + R(state, IonRow::Has8) +
-                  R(state, IonRow::OuterElectrons),
+              IonText(state, IonRow::TheIonOf) + deNonMetal + IonText(state, IonRow::Has8) +
+                  IonText(state, IonRow::OuterElectrons),
               126, Num(0));
     if (!right)
         c.anionBar = 0;
     right = ChargeMatches(answer.anionCharge, a, u'-');
     walk.Item(ExchangeField::TxtLadNM, right,
-              R(state, IonRow::TheIonOf) + deNonMetal + R(state, IonRow::HasAChargeOfAgain) +
-                  Num(a) + PunctuationMark(state, u'!'),
+              IonText(state, IonRow::TheIonOf) + deNonMetal +
+                  IonText(state, IonRow::HasAChargeOfAgain) + Num(a) + PunctuationMark(state, u'!'),
               126, ChargeText(a, u'-'));
     if (!right)
         c.anionCharge = ChargeText(a, u'-');
     right = factor(answer.nonMetalFactor, f.nonMetal);
     walk.Item(ExchangeField::TxtNMfact, right,
-              R(state, IonRow::TheSecondHalf) + Num(f.nonMetal) +
-                  R(state, IonRow::MultipliziertWerden) + PunctuationMark(state, u'!'),
+              IonText(state, IonRow::TheSecondHalf) + Num(f.nonMetal) +
+                  IonText(state, IonRow::MultipliziertWerden) + PunctuationMark(state, u'!'),
               126, FactorText(f.nonMetal));
     if (!right)
         c.nonMetalFactor = FactorText(f.nonMetal);
     right = NameMatches(answer.anionName, an, state.LangIndex);
     walk.Item(ExchangeField::TxtAninom, right,
-              R(state, IonRow::TheNameOfTheAnionIs) + an + PunctuationMark(state, u'!'), 126,
+              IonText(state, IonRow::TheNameOfTheAnionIs) + an + PunctuationMark(state, u'!'), 126,
               CapitalizeFirst(an));
     if (!right)
         c.anionName = CapitalizeFirst(an);
     right = NobleGasMatches(state, answer.anionNobleGas, task.nonMetalNobleName,
                             task.nonMetalNobleSymbol);
     walk.Item(ExchangeField::TxtEkani, right,
-              R(state, IonRow::TheAnionHasThe) + task.nonMetalNobleName +
+              IonText(state, IonRow::TheAnionHasThe) + task.nonMetalNobleName +
                   PunctuationMark(state, u'!'),
               126, CapitalizeFirst(task.nonMetalNobleName));
     if (!right)
@@ -245,7 +246,7 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
         const int expected = i % 2 == 0 ? f.metal : f.nonMetal;
         right = factor(answer.coefficients.at(i), expected);
         walk.Item(Coefficients[i], right,
-                  R(state, Rows[i]) + Num(expected) + PunctuationMark(state, u'!'), 129,
+                  IonText(state, Rows[i]) + Num(expected) + PunctuationMark(state, u'!'), 129,
                   FactorText(expected));
         if (!right)
             c.coefficients.at(i) = FactorText(expected);
@@ -255,8 +256,8 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
         BuildIonicFormula(task.metal, c.cationCharge, task.nonMetal, c.anionCharge);
     right = answer.ionicFormula == formula;
     walk.Item(ExchangeField::RtfFeinheit, right,
-              R(state, IonRow::TheIonicFormulaOf) + formula + PunctuationMark(state, u'!'), 129,
-              formula);
+              IonText(state, IonRow::TheIonicFormulaOf) + formula + PunctuationMark(state, u'!'),
+              129, formula);
     if (!right)
         c.ionicFormula = formula;
     corrected_ = c;
@@ -289,20 +290,21 @@ InterpretationSolution ElectronExchange::Solution() const {
     s.metalFactor = s.metalFactorShown ? "•" + Num(f.metal) : QString();
     s.nonMetalFactorShown = f.nonMetal != 1;
     s.nonMetalFactor = s.nonMetalFactorShown ? "•" + Num(f.nonMetal) : QString();
-    s.metalComments = {R(state, IonRow::TheFourth) + FrenchDe(state, task.metalName) +
-                           R(state, IonRow::AtomMetalReleases) + Num(m) +
-                           R(state, IonRow::Electron) + ps(m) + (german ? " ab" : ""),
-                       R(state, IonRow::ACationThe) + task.metalName +
-                           R(state, IonRow::IonIsFormed),
-                       R(state, IonRow::TheCationHasThe) + task.metalNobleName};
-    s.nonMetalComments = {R(state, IonRow::TheFourth) + FrenchDe(state, task.nonMetalAtomName) +
-                              R(state, IonRow::AtomNonMetal) + Num(a) + R(state, IonRow::Electron) +
-                              ps(a) + (german ? " auf" : ""),
-                          R(state, IonRow::AnAnionThe) + task.nonMetalIonName +
-                              R(state, IonRow::IonIsFormedAgain),
-                          R(state, IonRow::TheAnionHasTheElectron) + task.nonMetalNobleName};
-    s.latticeComments = {R(state, IonRow::TheCationsAnd), R(state, IonRow::AnIonicLattice),
-                         R(state, IonRow::TheIonicFormulaUnit),
-                         R(state, IonRow::AThreeDimensional)};
+    s.metalComments = {IonText(state, IonRow::TheFourth) + FrenchDe(state, task.metalName) +
+                           IonText(state, IonRow::AtomMetalReleases) + Num(m) +
+                           IonText(state, IonRow::Electron) + ps(m) + (german ? " ab" : ""),
+                       IonText(state, IonRow::ACationThe) + task.metalName +
+                           IonText(state, IonRow::IonIsFormed),
+                       IonText(state, IonRow::TheCationHasThe) + task.metalNobleName};
+    s.nonMetalComments = {IonText(state, IonRow::TheFourth) +
+                              FrenchDe(state, task.nonMetalAtomName) +
+                              IonText(state, IonRow::AtomNonMetal) + Num(a) +
+                              IonText(state, IonRow::Electron) + ps(a) + (german ? " auf" : ""),
+                          IonText(state, IonRow::AnAnionThe) + task.nonMetalIonName +
+                              IonText(state, IonRow::IonIsFormedAgain),
+                          IonText(state, IonRow::TheAnionHasTheElectron) + task.nonMetalNobleName};
+    s.latticeComments = {
+        IonText(state, IonRow::TheCationsAnd), IonText(state, IonRow::AnIonicLattice),
+        IonText(state, IonRow::TheIonicFormulaUnit), IonText(state, IonRow::AThreeDimensional)};
     return s;
 }

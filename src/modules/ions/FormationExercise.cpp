@@ -8,10 +8,6 @@
 
 namespace {
 
-QString R(const AppState& state, int row) {
-    return IonText(state, row);
-}
-
 JudgedItem Judge(int field, bool right, const QString& message, const QString& title,
                  const QString& correction) {
     return right ? RightItem(field) : WrongItem(field, message, title, correction);
@@ -31,13 +27,14 @@ JudgedItems FormationExercise::Check(const FormationAnswer& answer) const {
     for (int i = 0; i < 3; ++i) {
         const int k = equation.coefficients.at(i);
         const QString& f = equation.formulas.at(i);
-        const QString title = R(state, Rows[i][2]);
+        const QString title = IonText(state, Rows[i][2]);
         items.push_back(
             Judge(2 * i, BoxValue(answer.coefficients.at(i)) == FactorValue(k),
-                  R(state, Rows[i][0]) + QString::number(k) + PunctuationMark(state, u'!'), title,
-                  FactorText(k)));
+                  IonText(state, Rows[i][0]) + QString::number(k) + PunctuationMark(state, u'!'),
+                  title, FactorText(k)));
         items.push_back(Judge(2 * i + 1, answer.formulas.at(i) == f,
-                              R(state, Rows[i][1]) + f + PunctuationMark(state, u'!'), title, f));
+                              IonText(state, Rows[i][1]) + f + PunctuationMark(state, u'!'), title,
+                              f));
     }
     return items;
 }

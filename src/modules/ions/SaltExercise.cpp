@@ -12,10 +12,6 @@
 
 namespace {
 
-QString R(const AppState& state, int row) {
-    return IonText(state, row);
-}
-
 JudgedItem Judge(int field, bool right, const QString& message, const QString& title,
                  const QString& correction, int weight = 1) {
     return right ? RightItem(field, weight) : WrongItem(field, message, title, correction, weight);
@@ -56,36 +52,41 @@ JudgedItems SaltExercise::Check(const SaltAnswer& answer) const {
 
     JudgedItems items;
     items.push_back(Judge(field(SaltField::Formula), answer[SaltField::Formula] == task.formula,
-                          R(state, IonRow::TheChemicalFormula) + FrenchDu(state, task.name) +
-                              R(state, IonRow::Is) + task.formula + PunctuationMark(state, u'!'),
-                          R(state, IonRow::ChemicalFormula), task.formula));
-    items.push_back(Judge(field(SaltField::Cation), answer[SaltField::Cation] == cs,
-                          R(state, IonRow::TheSymbolOfThe) + cs + PunctuationMark(state, u'!'),
-                          R(state, IonRow::SymbolOfTheCation), cs, 2));
-    items.push_back(Judge(field(SaltField::CationName),
-                          NameMatches(answer[SaltField::CationName], cn, state.LangIndex),
-                          R(state, IonRow::TheNameOfTheCation) + cn + PunctuationMark(state, u'!'),
-                          R(state, IonRow::NameOfTheCation), CapitalizeFirst(cn)));
-    items.push_back(Judge(field(SaltField::Anion), answer[SaltField::Anion] == as,
-                          R(state, IonRow::TheSymbolOfTheAnion) + as + PunctuationMark(state, u'!'),
-                          R(state, IonRow::SymbolOfTheAnion), as, 2));
-    items.push_back(Judge(field(SaltField::AnionName),
-                          NameMatches(answer[SaltField::AnionName], an, state.LangIndex),
-                          R(state, IonRow::TheNameOfTheAnion) + an + PunctuationMark(state, u'!'),
-                          R(state, IonRow::NameOfTheAnion), CapitalizeFirst(an)));
-    items.push_back(Judge(field(SaltField::IonicFormula), answer[SaltField::IonicFormula] == f,
-                          R(state, IonRow::TheIonicFormula) + f + PunctuationMark(state, u'!'),
-                          R(state, IonRow::IonicFormulaAgain), f));
+                          IonText(state, IonRow::TheChemicalFormula) + FrenchDu(state, task.name) +
+                              IonText(state, IonRow::Is) + task.formula +
+                              PunctuationMark(state, u'!'),
+                          IonText(state, IonRow::ChemicalFormula), task.formula));
+    items.push_back(
+        Judge(field(SaltField::Cation), answer[SaltField::Cation] == cs,
+              IonText(state, IonRow::TheSymbolOfThe) + cs + PunctuationMark(state, u'!'),
+              IonText(state, IonRow::SymbolOfTheCation), cs, 2));
+    items.push_back(
+        Judge(field(SaltField::CationName),
+              NameMatches(answer[SaltField::CationName], cn, state.LangIndex),
+              IonText(state, IonRow::TheNameOfTheCation) + cn + PunctuationMark(state, u'!'),
+              IonText(state, IonRow::NameOfTheCation), CapitalizeFirst(cn)));
+    items.push_back(
+        Judge(field(SaltField::Anion), answer[SaltField::Anion] == as,
+              IonText(state, IonRow::TheSymbolOfTheAnion) + as + PunctuationMark(state, u'!'),
+              IonText(state, IonRow::SymbolOfTheAnion), as, 2));
+    items.push_back(Judge(
+        field(SaltField::AnionName), NameMatches(answer[SaltField::AnionName], an, state.LangIndex),
+        IonText(state, IonRow::TheNameOfTheAnion) + an + PunctuationMark(state, u'!'),
+        IonText(state, IonRow::NameOfTheAnion), CapitalizeFirst(an)));
+    items.push_back(
+        Judge(field(SaltField::IonicFormula), answer[SaltField::IonicFormula] == f,
+              IonText(state, IonRow::TheIonicFormula) + f + PunctuationMark(state, u'!'),
+              IonText(state, IonRow::IonicFormulaAgain), f));
     items.push_back(Judge(field(SaltField::CationCoefficient),
                           BoxValue(answer[SaltField::CationCoefficient]) == FactorValue(n.cations),
-                          R(state, IonRow::TheCoefficientOf) + QString::number(n.cations) +
+                          IonText(state, IonRow::TheCoefficientOf) + QString::number(n.cations) +
                               PunctuationMark(state, u'!'),
-                          R(state, IonRow::Equation), FactorText(n.cations)));
+                          IonText(state, IonRow::Equation), FactorText(n.cations)));
     items.push_back(Judge(field(SaltField::AnionCoefficient),
                           BoxValue(answer[SaltField::AnionCoefficient]) == FactorValue(n.anions),
-                          R(state, IonRow::TheCoefficientOfThe) + QString::number(n.anions) +
+                          IonText(state, IonRow::TheCoefficientOfThe) + QString::number(n.anions) +
                               PunctuationMark(state, u'!'),
-                          R(state, IonRow::Equation), FactorText(n.anions)));
+                          IonText(state, IonRow::Equation), FactorText(n.anions)));
     return items;
 }
 

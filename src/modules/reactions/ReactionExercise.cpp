@@ -162,7 +162,7 @@ QStringList ReactionExercise::FormulaLabels() const {
 
 JudgedItems ReactionExercise::CheckTipFormulas(const QStringList& typed) const {
     const QStringList labels = FormulaLabels();
-    const QString title = EquationData::Texts().text(state_, EquationRow::Stop);
+    const QString title = EquationData::Text(state_, EquationRow::Stop);
     JudgedItems items;
     const int rows = std::min(static_cast<int>(labels.size()), equation_.FormulaCount());
     for (int i = 0; i < rows; ++i) {

@@ -64,14 +64,13 @@ BalancingWindow::BalancingWindow(AppState& state, Services& services, QWidget* p
     rtfEquation_->setObjectName(QStringLiteral("RtfEquation"));
     rtfEquation_->setReadOnly(true);
     rtfEquation_->setAccessibleName(
-        EquationData::Texts().text(state, EquationRow::ChemicalEquationReactants));
+        EquationData::Text(state, EquationRow::ChemicalEquationReactants));
     equationLayout->addWidget(rtfEquation_);
     layout->addWidget(equationFrame_);
     layout->addStretch(1);
 
     taskFrame_->setTitle(TextTable(QStringLiteral("FrmElmData")).text(state, ElementRow::Problem));
-    equationFrame_->setTitle(
-        EquationData::Texts().text(state, EquationRow::ChemicalEquationReactants));
+    equationFrame_->setTitle(EquationData::Text(state, EquationRow::ChemicalEquationReactants));
     equationFrame_->hide();
     taskFrame_->hide();
     cmdSuite()->hide();
@@ -104,7 +103,7 @@ void BalancingWindow::DrawBalancingExercise() {
                          drawn.replacedRowsToTell);
     equation_ = drawn.equation;
     lblFro_->setText(drawn.taskSentence);
-    equationFrame_->setTitle(EquationData::Texts().text(s, EquationRow::ChemicalEquationReactants));
+    equationFrame_->setTitle(EquationData::Text(s, EquationRow::ChemicalEquationReactants));
     lblFro_->show();
     taskFrame_->show();
 

@@ -101,11 +101,11 @@ EquationSetupWindow::EquationSetupWindow(AppState& state, Services& services, QW
     auto* sides = new QHBoxLayout;
     // Captioned from the start: a frame's caption takes room, and the window
     // keeps one size through every step.
-    fraedukt_ = new QGroupBox(EquationData::Texts().text(state, EquationRow::NamesOfTheReactants),
-                              contentArea());
+    fraedukt_ =
+        new QGroupBox(EquationData::Text(state, EquationRow::NamesOfTheReactants), contentArea());
     fraedukt_->setObjectName(QStringLiteral("Fraedukt"));
-    fraprodukt_ = new QGroupBox(EquationData::Texts().text(state, EquationRow::NamesOfTheProducts),
-                                contentArea());
+    fraprodukt_ =
+        new QGroupBox(EquationData::Text(state, EquationRow::NamesOfTheProducts), contentArea());
     fraprodukt_->setObjectName(QStringLiteral("Fraprodukt"));
     auto* eductLayout = new QVBoxLayout(fraedukt_);
     auto* productLayout = new QVBoxLayout(fraprodukt_);
