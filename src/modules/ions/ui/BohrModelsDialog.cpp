@@ -128,8 +128,8 @@ BohrModelsDialog::BohrModelsDialog(AppState& state, Services& services, const Io
     lewisCaption_->setFont(bold);
     for (int i = 0; i < 2; ++i) {
         lewisBars_[i] = CounterBar(Indexed("VScLS", i), LewisMaximum, 40, this);
-        pic1_[i] = IonPicture::LewisBox(this);
-        pic1_[i]->setObjectName(Indexed("Pic1", i));
+        lewisPictures_[i] = IonPicture::LewisBox(this);
+        lewisPictures_[i]->setObjectName(Indexed("Pic1", i));
     }
     ionCharge_ = NamedBox(QStringLiteral("TxtLion"), this, 34);
     ionCharge_->setMaxLength(4);
@@ -148,12 +148,12 @@ BohrModelsDialog::BohrModelsDialog(AppState& state, Services& services, const Io
     lewis->addWidget(lewisCaption_);
     lewis->addSpacing(8);
     lewis->addWidget(lewisBars_[0]);
-    lewis->addWidget(pic1_[0]);
+    lewis->addWidget(lewisPictures_[0]);
     lewis->addWidget(signs_[1]);
     lewis->addWidget(electrons_[1]);
     lewis->addWidget(label20);
     lewis->addWidget(lewisBars_[1]);
-    lewis->addWidget(pic1_[1]);
+    lewis->addWidget(lewisPictures_[1]);
     lewis->addLayout(lion);
     lewis->addStretch(1);
     lewis->addWidget(ionNameCaption_);
@@ -185,7 +185,7 @@ BohrModelsDialog::BohrModelsDialog(AppState& state, Services& services, const Io
         }
         connect(lewisBars_[c], &QScrollBar::valueChanged, this, [this, c](int value) {
             lewisBars_[c]->setAccessibleDescription(QString::number(LewisMaximum - value));
-            pic1_[c]->ShowLewisSymbol(LewisMaximum - value, exercise_.record().AtomSymbol);
+            lewisPictures_[c]->ShowLewisSymbol(LewisMaximum - value, exercise_.record().AtomSymbol);
         });
         connect(electrons_[c], &QLineEdit::textChanged, this, [this, c] { MirrorElectrons(c); });
     }
@@ -215,8 +215,8 @@ BohrModelsDialog::BohrModelsDialog(AppState& state, Services& services, const Io
     for (int c = 0; c < 2; ++c)
         for (int s = 0; s < 4; ++s)
             Register(static_cast<int>(ShellFields[c][s]), shellBars_[c][s], {shellCounts_[c][s]});
-    Register(static_cast<int>(IonField::Pic1Atom), lewisBars_[0], {pic1_[0]});
-    Register(static_cast<int>(IonField::Pic1Ion), lewisBars_[1], {pic1_[1]});
+    Register(static_cast<int>(IonField::Pic1Atom), lewisBars_[0], {lewisPictures_[0]});
+    Register(static_cast<int>(IonField::Pic1Ion), lewisBars_[1], {lewisPictures_[1]});
     RegisterShownIn(static_cast<int>(IonField::TxtElek0), electrons_[0],
                     {electrons_[0], electrons_[1]});
     const std::pair<IonField, QWidget*> boxes[] = {
@@ -306,7 +306,7 @@ void BohrModelsDialog::Prepare() {
         }
         lewisBars_[c]->setValue(LewisMaximum);
         lewisBars_[c]->setAccessibleDescription(QStringLiteral("0"));
-        pic1_[c]->PrintSymbol(r.AtomSymbol);
+        lewisPictures_[c]->PrintSymbol(r.AtomSymbol);
     }
     DrawShellModel(0);
     DrawShellModel(1);
@@ -347,7 +347,7 @@ void BohrModelsDialog::Prepare() {
         // The pictures follow the counters; they carry the names of their
         // column and describe what they draw.
         picB_[c]->setAccessibleName(column);
-        pic1_[c]->setAccessibleName(lewisBars_[c]->accessibleName());
+        lewisPictures_[c]->setAccessibleName(lewisBars_[c]->accessibleName());
         // The electrons given or taken, in the Bohr model and in the Lewis
         // equation; the half-equation tells which way.
         electrons_[c]->setAccessibleName(c == 0 ? e.R(IonRow::BohrModelAgain)

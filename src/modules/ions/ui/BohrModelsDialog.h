@@ -40,7 +40,7 @@ public:
         return *picB_.at(static_cast<std::size_t>(column));
     }
     const IonPicture& LewisPicture(int column) const {
-        return *pic1_.at(static_cast<std::size_t>(column));
+        return *lewisPictures_.at(static_cast<std::size_t>(column));
     }
 
 private:
@@ -49,7 +49,7 @@ private:
 
     const IonExercise& exercise_;
     std::array<IonPicture*, 2> picB_{};
-    std::array<IonPicture*, 2> pic1_{};
+    std::array<IonPicture*, 2> lewisPictures_{};
     QLabel* heading_ = nullptr;
     QLabel* massNumber_ = nullptr;
     QLabel* symbol_ = nullptr;

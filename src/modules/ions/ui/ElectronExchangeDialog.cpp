@@ -79,14 +79,14 @@ ElectronExchangeDialog::ElectronExchangeDialog(AppState& state, Services& servic
     nonMetalArrow_ = Arrow("Label1", area);
     auto pictureName = [](int i) { return QStringLiteral("Pic1_%1").arg(i); };
     for (int i : {0, 1, 4, 5}) {
-        pic1_[i] = IonPicture::LewisBox(area);
-        pic1_[i]->setObjectName(pictureName(i));
+        lewisPictures_[i] = IonPicture::LewisBox(area);
+        lewisPictures_[i]->setObjectName(pictureName(i));
     }
     const BoxedPicture cation = MakeBoxedPicture(pictureName(2), "TxtLadM", area);
     const BoxedPicture anion = MakeBoxedPicture(pictureName(3), "TxtLadNM", area);
-    pic1_[2] = cation.picture;
+    lewisPictures_[2] = cation.picture;
     cationCharge_ = cation.box;
-    pic1_[3] = anion.picture;
+    lewisPictures_[3] = anion.picture;
     anionCharge_ = anion.box;
     metalFactor_ = IonLineEdit("TxtMfact", area, FactorWidth);
     nonMetalFactor_ = IonLineEdit("TxtNMfact", area, FactorWidth);
@@ -96,9 +96,9 @@ ElectronExchangeDialog::ElectronExchangeDialog(AppState& state, Services& servic
     nobleGasHeading_->setWordWrap(true);
     const ChargedPicture cation2 = MakeChargedPicture(pictureName(8), "Lbllad2p", area);
     const ChargedPicture anion2 = MakeChargedPicture(pictureName(9), "LblLad2m", area);
-    pic1_[8] = cation2.picture;
+    lewisPictures_[8] = cation2.picture;
     cationChargeShown_ = cation2.charge;
-    pic1_[9] = anion2.picture;
+    lewisPictures_[9] = anion2.picture;
     anionChargeShown_ = anion2.charge;
     cationName_ = IonLineEdit("TxtKatnom", area, NameWidth);
     cationNobleGas_ = IonLineEdit("TxtEKkat", area, ConfigurationWidth);
@@ -118,9 +118,9 @@ ElectronExchangeDialog::ElectronExchangeDialog(AppState& state, Services& servic
     secondPlus_->setText(QStringLiteral("+"));
     const ChargedPicture cations = MakeChargedPicture(pictureName(6), "Lbllad3p", area);
     const ChargedPicture anions = MakeChargedPicture(pictureName(7), "Lbllad3m", area);
-    pic1_[6] = cations.picture;
+    lewisPictures_[6] = cations.picture;
     cationsChargeShown_ = cations.charge;
-    pic1_[7] = anions.picture;
+    lewisPictures_[7] = anions.picture;
     anionsChargeShown_ = anions.charge;
 
     ionicFormulaCaption_ = IonLabel("Label8", this);
@@ -147,9 +147,9 @@ ElectronExchangeDialog::ElectronExchangeDialog(AppState& state, Services& servic
         QLineEdit* name;
         QLineEdit* noble;
     };
-    const HalfLine lines[2] = {{0, pic1_[0], released_, metalArrow_, 2, cation.widget, metalFactor_,
-                                cation2.widget, cationName_, cationNobleGas_},
-                               {1, pic1_[1], accepted_, nonMetalArrow_, 3, anion.widget,
+    const HalfLine lines[2] = {{0, lewisPictures_[0], released_, metalArrow_, 2, cation.widget,
+                                metalFactor_, cation2.widget, cationName_, cationNobleGas_},
+                               {1, lewisPictures_[1], accepted_, nonMetalArrow_, 3, anion.widget,
                                 nonMetalFactor_, anion2.widget, anionName_, anionNobleGas_}};
     for (int r = 0; r < 2; ++r) {
         const HalfLine& l = lines[r];
@@ -171,10 +171,10 @@ ElectronExchangeDialog::ElectronExchangeDialog(AppState& state, Services& servic
     auto* global = new QHBoxLayout;
     global->setSpacing(6);
     global->addWidget(coefficients_[0]);
-    global->addWidget(pic1_[4], 0, Qt::AlignBottom);
+    global->addWidget(lewisPictures_[4], 0, Qt::AlignBottom);
     global->addWidget(plus_);
     global->addWidget(coefficients_[1]);
-    global->addWidget(pic1_[5], 0, Qt::AlignBottom);
+    global->addWidget(lewisPictures_[5], 0, Qt::AlignBottom);
     global->addWidget(arrow_);
     global->addWidget(coefficients_[2]);
     global->addWidget(cations.widget, 0, Qt::AlignBottom);
@@ -267,7 +267,7 @@ ElectronExchangeDialog::ElectronExchangeDialog(AppState& state, Services& servic
     for (int b = 0; b < 4; ++b) {
         QList<QWidget*> pictures;
         for (int i : PicturesOfBar(b))
-            pictures.append(pic1_[i]);
+            pictures.append(lewisPictures_[i]);
         RegisterShownIn(static_cast<int>(barFields[b]), bars_[b], pictures);
     }
     const std::pair<ExchangeField, QWidget*> fields[] = {
@@ -288,13 +288,13 @@ ElectronExchangeDialog::ElectronExchangeDialog(AppState& state, Services& servic
 
 void ElectronExchangeDialog::PrintSymbols() {
     for (int i = 0; i < 10; ++i)
-        pic1_[i]->PrintSymbol(i % 2 == 0 ? task_.metal : task_.nonMetal);
+        lewisPictures_[i]->PrintSymbol(i % 2 == 0 ? task_.metal : task_.nonMetal);
 }
 
 void ElectronExchangeDialog::DrawBar(int bar, int value) {
     const QString& symbol = bar % 2 == 0 ? task_.metal : task_.nonMetal;
     for (int i : PicturesOfBar(bar))
-        pic1_[i]->ShowLewisSymbol(8 - value, symbol);
+        lewisPictures_[i]->ShowLewisSymbol(8 - value, symbol);
 }
 
 ExchangeAnswer ElectronExchangeDialog::Answer() const {

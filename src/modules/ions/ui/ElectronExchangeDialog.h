@@ -34,7 +34,9 @@ public:
     const ElectronExchange& exchange() const { return exchange_; }
 
     // Pic1(i), as the interpretation frame copies it.
-    const IonPicture& Picture(int i) const { return *pic1_.at(static_cast<std::size_t>(i)); }
+    const IonPicture& Picture(int i) const {
+        return *lewisPictures_.at(static_cast<std::size_t>(i));
+    }
 
 protected:
     void ApplyCorrection(const JudgedItem& item) override;
@@ -45,7 +47,7 @@ private:
 
     ExchangeTask task_;
     ElectronExchange exchange_;
-    std::array<IonPicture*, 10> pic1_{};
+    std::array<IonPicture*, 10> lewisPictures_{};
     QLabel* question_ = nullptr;
     // VScroll1 .. VScroll4.
     std::array<QScrollBar*, 4> bars_{};

@@ -43,14 +43,14 @@ QFrame* VerticalLine(const char* name, QWidget* parent) {
 InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("InterpretationPanel"));
     auto plain = [this](int i) {
-        pic1_[i] = IonPicture::LewisBox(this);
-        pic1_[i]->setObjectName(Indexed("Pic1", i));
-        return pic1_[i];
+        pictures_[i] = IonPicture::LewisBox(this);
+        pictures_[i]->setObjectName(Indexed("Pic1", i));
+        return pictures_[i];
     };
     auto charged = [this](int i, QLabel*& charge, const QString& chargeName) {
         const ChargedPicture p = MakeChargedPicture(Indexed("Pic1", i), "", this);
         p.charge->setObjectName(chargeName);
-        pic1_[i] = p.picture;
+        pictures_[i] = p.picture;
         charge = p.charge;
         return p.widget;
     };
@@ -71,15 +71,15 @@ InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
     };
 
     QWidget* metalAtom = plain(3);
-    Lbltgl1 = arrow("Lbltgl1");
-    QWidget* cation = charged(4, LbltGl1L[0], Indexed("LbltGl1L", 0));
-    Line1 = VerticalLine("Line1", this);
-    LblMfact = factor("LblMfact");
+    metalArrow_ = arrow("Lbltgl1");
+    QWidget* cation = charged(4, cationCharge_[0], Indexed("LbltGl1L", 0));
+    metalFactorLine_ = VerticalLine("Line1", this);
+    metalFactor_ = factor("LblMfact");
     QWidget* nonMetalAtom = plain(5);
-    Lbltgl2 = arrow("Lbltgl2");
-    QWidget* anion = charged(6, LbltGl2L[0], Indexed("LbltGl2L", 0));
-    Line2 = VerticalLine("Line2", this);
-    LblNMfact = factor("LblNMfact");
+    nonMetalArrow_ = arrow("Lbltgl2");
+    QWidget* anion = charged(6, anionCharge_[0], Indexed("LbltGl2L", 0));
+    nonMetalFactorLine_ = VerticalLine("Line2", this);
+    nonMetalFactor_ = factor("LblNMfact");
     static constexpr const char* MetalNames[3] = {"LblMCom", "LblMCom1", "LblMCom2"};
     static constexpr const char* NonMetalNames[3] = {"LBlNMCom", "LblNMCom1", "LblNMcom2"};
     for (int i = 0; i < 3; ++i) {
@@ -92,8 +92,8 @@ InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
         coefficients_[i] = arrow(CoefficientNames[i]);
     QWidget* atoms1 = plain(7);
     QWidget* atoms2 = plain(8);
-    QWidget* cations = charged(9, LbltGl1L[1], Indexed("LbltGl1L", 1));
-    QWidget* anions = charged(10, LbltGl2L[1], Indexed("LbltGl2L", 1));
+    QWidget* cations = charged(9, cationCharge_[1], Indexed("LbltGl1L", 1));
+    QWidget* anions = charged(10, anionCharge_[1], Indexed("LbltGl2L", 1));
     auto sign = [this](const QString& text) {
         auto* label = new QLabel(text, this);
         label->setFont(FixedFont(10));
@@ -105,11 +105,11 @@ InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 4; ++i)
         lattice_[i] = Comment(LatticeNames[i], this);
     ionicFormulaCaption_ = IonLabel("Label36", this);
-    RtfFheitM = new RichTextBox(this);
-    RtfFheitM->setObjectName(QStringLiteral("RtfFheitM"));
-    RtfFheitM->setReadOnly(true);
-    RtfFheitM->setFocusPolicy(Qt::NoFocus);
-    RtfFheitM->setFixedWidth(220);
+    ionicFormula_ = new RichTextBox(this);
+    ionicFormula_->setObjectName(QStringLiteral("RtfFheitM"));
+    ionicFormula_->setReadOnly(true);
+    ionicFormula_->setFocusPolicy(Qt::NoFocus);
+    ionicFormula_->setFixedWidth(220);
 
     // Half-equations on the left, what they mean on the right.
     auto* halves = new QGridLayout;
@@ -122,8 +122,9 @@ InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
         QFrame* line;
         QLabel* factor;
         std::array<QLabel*, 3>& comments;
-    } rows[2] = {{metalAtom, Lbltgl1, cation, Line1, LblMfact, metalComments_},
-                 {nonMetalAtom, Lbltgl2, anion, Line2, LblNMfact, nonMetalComments_}};
+    } rows[2] = {{metalAtom, metalArrow_, cation, metalFactorLine_, metalFactor_, metalComments_},
+                 {nonMetalAtom, nonMetalArrow_, anion, nonMetalFactorLine_, nonMetalFactor_,
+                  nonMetalComments_}};
     for (int r = 0; r < 2; ++r) {
         const int row = 3 * r;
         halves->addWidget(rows[r].atom, row, 0, 3, 1, Qt::AlignVCenter);
@@ -155,7 +156,7 @@ InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
 
     auto* formula = new QHBoxLayout;
     formula->addWidget(ionicFormulaCaption_);
-    formula->addWidget(RtfFheitM);
+    formula->addWidget(ionicFormula_);
     formula->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
@@ -180,33 +181,33 @@ void InterpretationPanel::ApplyTexts(const AppState& state) {
 void InterpretationPanel::Show(const InterpretationSolution& s,
                                const ElectronExchangeDialog& dialog) {
     // The atoms and ions as the dialog shows them once corrected.
-    pic1_[3]->ShowPictureOf(dialog.Picture(0));
-    pic1_[7]->ShowPictureOf(dialog.Picture(0));
-    pic1_[4]->ShowPictureOf(dialog.Picture(2));
-    pic1_[9]->ShowPictureOf(dialog.Picture(2));
-    pic1_[5]->ShowPictureOf(dialog.Picture(1));
-    pic1_[8]->ShowPictureOf(dialog.Picture(1));
-    pic1_[6]->ShowPictureOf(dialog.Picture(3));
-    pic1_[10]->ShowPictureOf(dialog.Picture(3));
+    pictures_[3]->ShowPictureOf(dialog.Picture(0));
+    pictures_[7]->ShowPictureOf(dialog.Picture(0));
+    pictures_[4]->ShowPictureOf(dialog.Picture(2));
+    pictures_[9]->ShowPictureOf(dialog.Picture(2));
+    pictures_[5]->ShowPictureOf(dialog.Picture(1));
+    pictures_[8]->ShowPictureOf(dialog.Picture(1));
+    pictures_[6]->ShowPictureOf(dialog.Picture(3));
+    pictures_[10]->ShowPictureOf(dialog.Picture(3));
     ShowTexts(s);
 }
 
 void InterpretationPanel::ShowTexts(const InterpretationSolution& s) {
-    RtfFheitM->setRichText(FormulaToRtf(s.ionicFormula));
-    Lbltgl1->setText(s.metalArrow);
-    Lbltgl2->setText(s.nonMetalArrow);
+    ionicFormula_->setRichText(FormulaToRtf(s.ionicFormula));
+    metalArrow_->setText(s.metalArrow);
+    nonMetalArrow_->setText(s.nonMetalArrow);
     for (int i = 0; i < 2; ++i) {
-        LbltGl1L[i]->setText(s.cationChargeLabel);
-        LbltGl2L[i]->setText(s.anionChargeLabel);
+        cationCharge_[i]->setText(s.cationChargeLabel);
+        anionCharge_[i]->setText(s.anionChargeLabel);
     }
     for (int i = 0; i < 4; ++i)
         coefficients_[i]->setText(s.coefficients.at(i));
-    LblMfact->setText(s.metalFactor);
-    LblMfact->setVisible(s.metalFactorShown);
-    Line1->setVisible(s.metalFactorShown);
-    LblNMfact->setText(s.nonMetalFactor);
-    LblNMfact->setVisible(s.nonMetalFactorShown);
-    Line2->setVisible(s.nonMetalFactorShown);
+    metalFactor_->setText(s.metalFactor);
+    metalFactor_->setVisible(s.metalFactorShown);
+    metalFactorLine_->setVisible(s.metalFactorShown);
+    nonMetalFactor_->setText(s.nonMetalFactor);
+    nonMetalFactor_->setVisible(s.nonMetalFactorShown);
+    nonMetalFactorLine_->setVisible(s.nonMetalFactorShown);
     for (int i = 0; i < 3; ++i) {
         metalComments_[i]->setText(s.metalComments.at(i));
         nonMetalComments_[i]->setText(s.nonMetalComments.at(i));
@@ -216,7 +217,7 @@ void InterpretationPanel::ShowTexts(const InterpretationSolution& s) {
 }
 
 void InterpretationPanel::Clear() {
-    for (IonPicture* picture : pic1_)
+    for (IonPicture* picture : pictures_)
         if (picture != nullptr)
             picture->Clear();
     ShowTexts(InterpretationSolution{});
@@ -230,14 +231,14 @@ void InterpretationPanel::OfferLongest(const InterpretationSolution& s,
             kept = text;
     };
     keep(ionicFormulaCaption_, s.ionicFormula, widest.ionicFormula);
-    keep(Lbltgl1, s.metalArrow, widest.metalArrow);
-    keep(Lbltgl2, s.nonMetalArrow, widest.nonMetalArrow);
-    keep(LbltGl1L[0], s.cationChargeLabel, widest.cationChargeLabel);
-    keep(LbltGl2L[0], s.anionChargeLabel, widest.anionChargeLabel);
+    keep(metalArrow_, s.metalArrow, widest.metalArrow);
+    keep(nonMetalArrow_, s.nonMetalArrow, widest.nonMetalArrow);
+    keep(cationCharge_[0], s.cationChargeLabel, widest.cationChargeLabel);
+    keep(anionCharge_[0], s.anionChargeLabel, widest.anionChargeLabel);
     for (int i = 0; i < 4; ++i)
         keep(coefficients_[i], s.coefficients.at(i), widest.coefficients.at(i));
-    keep(LblMfact, s.metalFactor, widest.metalFactor);
-    keep(LblNMfact, s.nonMetalFactor, widest.nonMetalFactor);
+    keep(metalFactor_, s.metalFactor, widest.metalFactor);
+    keep(nonMetalFactor_, s.nonMetalFactor, widest.nonMetalFactor);
     widest.metalFactorShown = widest.metalFactorShown || s.metalFactorShown;
     widest.nonMetalFactorShown = widest.nonMetalFactorShown || s.nonMetalFactorShown;
     for (int i = 0; i < 3; ++i) {

@@ -35,15 +35,15 @@ public:
 
 private:
     // Pic1(3) .. Pic1(10); entries 0 to 2 stay empty.
-    std::array<IonPicture*, 11> pic1_{};
-    QLabel* Lbltgl1 = nullptr;
-    QLabel* Lbltgl2 = nullptr;
-    std::array<QLabel*, 2> LbltGl1L{};
-    std::array<QLabel*, 2> LbltGl2L{};
-    QLabel* LblMfact = nullptr;
-    QLabel* LblNMfact = nullptr;
-    QFrame* Line1 = nullptr;
-    QFrame* Line2 = nullptr;
+    std::array<IonPicture*, 11> pictures_{};
+    QLabel* metalArrow_ = nullptr;          // Lbltgl1
+    QLabel* nonMetalArrow_ = nullptr;       // Lbltgl2
+    std::array<QLabel*, 2> cationCharge_{}; // LbltGl1L(0), LbltGl1L(1)
+    std::array<QLabel*, 2> anionCharge_{};  // LbltGl2L(0), LbltGl2L(1)
+    QLabel* metalFactor_ = nullptr;         // LblMfact
+    QLabel* nonMetalFactor_ = nullptr;      // LblNMfact
+    QFrame* metalFactorLine_ = nullptr;     // Line1
+    QFrame* nonMetalFactorLine_ = nullptr;  // Line2
     // LblK1, LblK2, LblK3, LbLk4.
     std::array<QLabel*, 4> coefficients_{};
     // LblMCom, LblMCom1, LblMCom2; LBlNMCom, LblNMCom1, LblNMcom2.
@@ -52,5 +52,5 @@ private:
     // Lblgitter .. Lblgitter3.
     std::array<QLabel*, 4> lattice_{};
     QLabel* ionicFormulaCaption_ = nullptr;
-    RichTextBox* RtfFheitM = nullptr;
+    RichTextBox* ionicFormula_ = nullptr; // RtfFheitM
 };

@@ -73,9 +73,8 @@ IonsWindow::IonsWindow(AppState& state, Services& services, QWidget* parent)
     top->addWidget(next, 0, Qt::AlignVCenter);
 
     BuildPages();
-    saltSteps_ = std::make_unique<SaltLevelSteps>(
-        *this, SaltFrames{fra4_, lblnom4_, rtfForm4_, rtfSkat_, rtfSion_, lblNomkat_, lblNomAn_,
-                          rtfFormm_, rtfGleichM_, label30_, fraGl_, rtfGlM_, fra5_});
+    saltSteps_ = std::make_unique<SaltLevelSteps>(static_cast<SaltStepsWindow&>(*this), state,
+                                                  services, saltFrames_);
 
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -138,26 +137,26 @@ QWidget* IonsWindow::BuildEasyPage() {
 
     // FraLewis: atom -/+ n e -> ion, and the ion's name.
     fraLewis_ = NamedFrame("FraLewis", page);
-    pic1_[0] = IonPicture::LewisBox(fraLewis_);
-    pic1_[0]->setObjectName(QStringLiteral("Pic1_0"));
+    lewisPictures_[0] = IonPicture::LewisBox(fraLewis_);
+    lewisPictures_[0]->setObjectName(QStringLiteral("Pic1_0"));
     const ChargedPicture ion = MakeChargedPicture(QStringLiteral("Pic1_1"), "lblIonla", fraLewis_);
-    pic1_[1] = ion.picture;
+    lewisPictures_[1] = ion.picture;
     lblIonla_ = ion.charge;
     lblPlusMinus_[1] = NamedLabel("Lblplusminus_1", fraLewis_);
     lblAE_[1] = NamedLabel("LblAE_1", fraLewis_);
-    label12_ = NamedLabel("Label12", fraLewis_);
+    lewisArrow_ = NamedLabel("Label12", fraLewis_);
     lblNion_ = NamedLabel("LblNion", fraLewis_);
     lblNion_->setWordWrap(true);
     lblNion_->setMinimumHeight(2 * lblNion_->fontMetrics().lineSpacing() + 2);
     const QFont arrowFont = FixedFont(10, true);
-    for (QLabel* l : {lblPlusMinus_[1], lblAE_[1], label12_})
+    for (QLabel* l : {lblPlusMinus_[1], lblAE_[1], lewisArrow_})
         l->setFont(arrowFont);
     auto* lewisLine = new QHBoxLayout;
     lewisLine->setSpacing(4);
-    lewisLine->addWidget(pic1_[0]);
+    lewisLine->addWidget(lewisPictures_[0]);
     lewisLine->addWidget(lblPlusMinus_[1]);
     lewisLine->addWidget(lblAE_[1]);
-    lewisLine->addWidget(label12_);
+    lewisLine->addWidget(lewisArrow_);
     lewisLine->addWidget(ion.widget);
     lewisLine->addStretch(1);
     auto* lewis = new QVBoxLayout(fraLewis_);
@@ -172,10 +171,10 @@ QWidget* IonsWindow::BuildEasyPage() {
         picM_[i] = IonPicture::BohrBox(fraBohr_);
         picM_[i]->setObjectName(QStringLiteral("PicM_%1").arg(i));
     }
-    lblIon2_ = NamedLabel("LblIon2", picM_[1]);
-    lblIon2_->setFont(FixedFont(9, true));
-    lblIon2_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblIon2_->setGeometry(picM_[1]->width() - 46, 2, 44, 16);
+    bohrIonCharge_ = NamedLabel("LblIon2", picM_[1]);
+    bohrIonCharge_->setFont(FixedFont(9, true));
+    bohrIonCharge_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    bohrIonCharge_->setGeometry(picM_[1]->width() - 46, 2, 44, 16);
     lblPlusMinus_[0] = NamedLabel("Lblplusminus_0", fraBohr_);
     lblAE_[0] = NamedLabel("LblAE_0", fraBohr_);
     lblFeil_ = NamedLabel("lblFeil", fraBohr_);
@@ -209,10 +208,10 @@ QWidget* IonsWindow::BuildEasyPage() {
     }
     legend->addStretch(1);
 
-    lbleq2_ = NamedLabel("Lbleq2", fraBohr_);
-    QFont bold = lbleq2_->font();
+    bohrHalfEquation_ = NamedLabel("Lbleq2", fraBohr_);
+    QFont bold = bohrHalfEquation_->font();
     bold.setBold(true);
-    lbleq2_->setFont(bold);
+    bohrHalfEquation_->setFont(bold);
 
     // Charges: heading, nucleus, shell, particle; values LblLK, LblLH, LblLA.
     auto chargeBlock = [&](int i, const char* heading, const char* nucleus, const char* shell,
@@ -257,7 +256,7 @@ QWidget* IonsWindow::BuildEasyPage() {
     bohr->addLayout(chargeBlock(1, "Label7", "Label8", "Label9", "Label10"), 1, 2);
     bohr->addWidget(pic1Atom_, 2, 0, Qt::AlignCenter);
     bohr->addWidget(pic1Ion_, 2, 2, Qt::AlignCenter);
-    bohr->addWidget(lbleq2_, 3, 0, 1, 4);
+    bohr->addWidget(bohrHalfEquation_, 3, 0, 1, 4);
     bohr->setColumnStretch(4, 1);
 
     auto* grid = new QGridLayout(page);
@@ -273,33 +272,33 @@ QWidget* IonsWindow::BuildEasyPage() {
 QWidget* IonsWindow::BuildSaltPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("SaltPage"));
-    fra4_ = NamedFrame("Fra4", page);
+    saltFrames_.ionsFrame = NamedFrame("Fra4", page);
 
     auto caption = [this](const char* name, int row) {
-        QLabel* l = NamedLabel(name, fra4_);
+        QLabel* l = NamedLabel(name, saltFrames_.ionsFrame);
         mainRowLabels_.append({l, row});
         return l;
     };
-    lblnom4_ = NamedLabel("Lblnom4", fra4_);
-    QFont bold = lblnom4_->font();
+    saltFrames_.saltName = NamedLabel("Lblnom4", saltFrames_.ionsFrame);
+    QFont bold = saltFrames_.saltName->font();
     bold.setBold(true);
-    lblnom4_->setFont(bold);
-    rtfForm4_ = DisplayBox("RtfForm4", fra4_);
-    rtfSkat_ = DisplayBox("RtfSkat", fra4_);
-    rtfSion_ = DisplayBox("RtfSion", fra4_);
-    lblNomkat_ = NamedLabel("LblNomkat", fra4_);
-    lblNomAn_ = NamedLabel("LblNomAn", fra4_);
-    rtfFormm_ = DisplayBox("RtFFormm", fra4_);
-    rtfGleichM_ = DisplayBox("RtfGleichM", fra4_);
-    label30_ = NamedLabel("Label30", fra4_);
-    label30_->setWordWrap(true);
+    saltFrames_.saltName->setFont(bold);
+    saltFrames_.saltFormula = DisplayBox("RtfForm4", saltFrames_.ionsFrame);
+    saltFrames_.cation = DisplayBox("RtfSkat", saltFrames_.ionsFrame);
+    saltFrames_.anion = DisplayBox("RtfSion", saltFrames_.ionsFrame);
+    saltFrames_.cationName = NamedLabel("LblNomkat", saltFrames_.ionsFrame);
+    saltFrames_.anionName = NamedLabel("LblNomAn", saltFrames_.ionsFrame);
+    saltFrames_.ionicFormula = DisplayBox("RtFFormm", saltFrames_.ionsFrame);
+    saltFrames_.dissociation = DisplayBox("RtfGleichM", saltFrames_.ionsFrame);
+    saltFrames_.saltHint = NamedLabel("Label30", saltFrames_.ionsFrame);
+    saltFrames_.saltHint->setWordWrap(true);
 
-    auto* grid = new QGridLayout(fra4_);
+    auto* grid = new QGridLayout(saltFrames_.ionsFrame);
     grid->setVerticalSpacing(6);
     grid->addWidget(caption("Label52", 62), 0, 0);
-    grid->addWidget(lblnom4_, 0, 1, 1, 3);
+    grid->addWidget(saltFrames_.saltName, 0, 1, 1, 3);
     grid->addWidget(caption("Label51", 99), 1, 0);
-    grid->addWidget(rtfForm4_, 1, 1, 1, 3);
+    grid->addWidget(saltFrames_.saltFormula, 1, 1, 1, 3);
     QLabel* cation = caption("Label50", 102);
     QLabel* anion = caption("Label46", 103);
     cation->setFont(bold);
@@ -307,24 +306,24 @@ QWidget* IonsWindow::BuildSaltPage() {
     grid->addWidget(cation, 2, 0, 1, 2);
     grid->addWidget(anion, 2, 2, 1, 2);
     grid->addWidget(caption("Label45", 99), 3, 0);
-    grid->addWidget(rtfSkat_, 3, 1);
+    grid->addWidget(saltFrames_.cation, 3, 1);
     grid->addWidget(caption("Label44", 99), 3, 2);
-    grid->addWidget(rtfSion_, 3, 3);
+    grid->addWidget(saltFrames_.anion, 3, 3);
     grid->addWidget(caption("Label39", 62), 4, 0);
-    grid->addWidget(lblNomkat_, 4, 1);
+    grid->addWidget(saltFrames_.cationName, 4, 1);
     grid->addWidget(caption("Label37", 62), 4, 2);
-    grid->addWidget(lblNomAn_, 4, 3);
+    grid->addWidget(saltFrames_.anionName, 4, 3);
     grid->addWidget(caption("Label31", 108), 5, 0);
-    grid->addWidget(rtfFormm_, 5, 1, 1, 3);
+    grid->addWidget(saltFrames_.ionicFormula, 5, 1, 1, 3);
     grid->addWidget(caption("Label33", 109), 6, 0, 1, 4);
-    grid->addWidget(rtfGleichM_, 7, 0, 1, 4);
-    grid->addWidget(label30_, 8, 0, 1, 4);
+    grid->addWidget(saltFrames_.dissociation, 7, 0, 1, 4);
+    grid->addWidget(saltFrames_.saltHint, 8, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(fra4_);
+    layout->addWidget(saltFrames_.ionsFrame);
     layout->addStretch(1);
     return page;
 }
@@ -332,15 +331,15 @@ QWidget* IonsWindow::BuildSaltPage() {
 QWidget* IonsWindow::BuildHardPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("HardPage"));
-    fraGl_ = NamedFrame("FraGl", page);
-    rtfGlM_ = DisplayBox("RtfGlM", fraGl_);
-    auto* gl = new QVBoxLayout(fraGl_);
-    gl->addWidget(rtfGlM_);
-    fra5_ = NamedFrame("Fra5", page);
+    saltFrames_.formationFrame = NamedFrame("FraGl", page);
+    saltFrames_.formationEquation = DisplayBox("RtfGlM", saltFrames_.formationFrame);
+    auto* gl = new QVBoxLayout(saltFrames_.formationFrame);
+    gl->addWidget(saltFrames_.formationEquation);
+    saltFrames_.interpretationFrame = NamedFrame("Fra5", page);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(fraGl_);
-    layout->addWidget(fra5_, 1);
+    layout->addWidget(saltFrames_.formationFrame);
+    layout->addWidget(saltFrames_.interpretationFrame, 1);
     return page;
 }
 
@@ -350,9 +349,9 @@ void IonsWindow::ApplyTexts() {
     fraSy_->setTitle(MainText(s, MainRow::Symbol));
     fraBohr_->setTitle(MainText(s, MainRow::BohrModel));
     fraLewis_->setTitle(MainText(s, MainRow::LewisEquation));
-    fra4_->setTitle(MainText(s, MainRow::IonsOfASalt));
-    fraGl_->setTitle(MainText(s, MainRow::ChemicalEquation));
-    fra5_->setTitle(MainText(s, MainRow::Interpretation));
+    saltFrames_.ionsFrame->setTitle(MainText(s, MainRow::IonsOfASalt));
+    saltFrames_.formationFrame->setTitle(MainText(s, MainRow::ChemicalEquation));
+    saltFrames_.interpretationFrame->setTitle(MainText(s, MainRow::Interpretation));
     electronLegend_->setText(MainText(s, MainRow::Electrons));
     nucleusLegend_->setText(MainText(s, MainRow::Nucleus));
     lblKfarw_->setText(MainText(s, MainRow::KShell));
@@ -361,7 +360,7 @@ void IonsWindow::ApplyTexts() {
     lblNFarw_->setText(MainText(s, MainRow::NShell));
     // The accent of the "e" is part of the arrow's text.
     lblFeil_->setText(QStringLiteral("é   ---->"));
-    label12_->setText(QStringLiteral("é   ---->"));
+    lewisArrow_->setText(QStringLiteral("é   ---->"));
     for (const auto& [label, row] : mainRowLabels_)
         label->setText(MainText(s, row));
     picM_[0]->setAccessibleName(MainText(s, MainRow::BohrModel) + QStringLiteral(" 1"));
@@ -369,8 +368,9 @@ void IonsWindow::ApplyTexts() {
 }
 
 void IonsWindow::HideFrames() {
-    for (QWidget* w : std::initializer_list<QWidget*>{fraSy_, fraBohr_, fraLewis_, fra4_, fraGl_,
-                                                      fra5_, questionFrame_})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             fraSy_, fraBohr_, fraLewis_, saltFrames_.ionsFrame, saltFrames_.formationFrame,
+             saltFrames_.interpretationFrame, questionFrame_})
         w->hide();
 }
 
@@ -482,9 +482,9 @@ void IonsWindow::RunSecondEasyStep() {
         const ShellModelSolution s = exercise_.ShellSolution();
         picM_[0]->ShowPictureOf(shells.BohrPicture(0));
         picM_[1]->ShowPictureOf(shells.BohrPicture(1));
-        pic1_[0]->ShowPictureOf(shells.LewisPicture(0));
+        lewisPictures_[0]->ShowPictureOf(shells.LewisPicture(0));
         pic1Atom_->ShowPictureOf(shells.LewisPicture(0));
-        pic1_[1]->ShowPictureOf(shells.LewisPicture(1));
+        lewisPictures_[1]->ShowPictureOf(shells.LewisPicture(1));
         pic1Ion_->ShowPictureOf(shells.LewisPicture(1));
         lblLfarw_->setVisible(s.legendVisible[0]);
         lblMfarw_->setVisible(s.legendVisible[1]);
@@ -497,10 +497,10 @@ void IonsWindow::RunSecondEasyStep() {
             lblPlusMinus_[i]->setText(s.sign);
             lblAE_[i]->setText(s.exchanged);
         }
-        lbleq2_->setText(shells.HalfEquationText());
+        bohrHalfEquation_->setText(shells.HalfEquationText());
         lblNion_->setText(s.ionLine);
         lblIonla_->setText(s.ionCharge);
-        lblIon2_->setText(s.ionCharge);
+        bohrIonCharge_->setText(s.ionCharge);
         fraBohr_->show();
         fraLewis_->show();
         repaint();

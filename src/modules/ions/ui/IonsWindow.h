@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/ions/IonExercise.h"
+#include "modules/ions/ui/SaltLevelSteps.h"
 #include "ui/ModuleWindow.h"
 
 #include <array>
@@ -11,7 +12,6 @@ class QGroupBox;
 class QLabel;
 class QStackedWidget;
 class RichTextBox;
-class SaltLevelSteps;
 
 // The ions and ionic bonding module window. Its frames lie over one another:
 // each level shows its own page of solution frames under the task (Frame1),
@@ -23,14 +23,14 @@ class SaltLevelSteps;
 // hard FormationEquationDialog (FraGl) and after Next ElectronPartnersDialog and
 // ElectronExchangeDialog (Fra5). SaltLevelSteps opens the dialogs of those three levels and fills
 // their frames.
-class IonsWindow : public ModuleWindow {
+class IonsWindow : public ModuleWindow, private SaltStepsWindow {
     Q_OBJECT
 public:
     IonsWindow(AppState& state, Services& services, QWidget* parent = nullptr);
     ~IonsWindow() override;
 
     IonExercise& exercise() { return exercise_; }
-    const IonExercise& exercise() const { return exercise_; }
+    const IonExercise& exercise() const override { return exercise_; }
 
     // Whether a level's dialogs exist in this build (levels the window cannot
     // run are refused when a test starts).
@@ -39,12 +39,18 @@ public:
     // Hides every solution frame and the task (the start of a draw).
     void HideFrames();
     // Shows the task of the drawn exercise in Frame1.
-    void ShowQuestion();
+    void ShowQuestion() override;
+    // What the salt steps ask of the window.
+    QWidget& widget() override { return *this; }
+    void WatchAnswerDialog(AnswerDialog* dialog) override {
+        ModuleWindow::WatchAnswerDialog(dialog);
+    }
+    void ShowSessionStatus() override { ModuleWindow::ShowSessionStatus(); }
 
 protected:
     // The window is measured on its first showing with its frames holding
     // the longest texts any exercise of any level and language puts there
-    // (FrmSelLargest.cpp), so it keeps one size through every test.
+    // (IonsWindowLargest.cpp), so it keeps one size through every test.
     void showEvent(QShowEvent* event) override;
     void StartTest() override;
     void NextClicked() override;
@@ -92,7 +98,7 @@ private:
     // FraBohr: the Bohr models of atom and ion with their charges.
     QGroupBox* fraBohr_ = nullptr;
     std::array<IonPicture*, 2> picM_{};
-    QLabel* lblIon2_ = nullptr;
+    QLabel* bohrIonCharge_ = nullptr;       // LblIon2
     std::array<QLabel*, 2> lblPlusMinus_{}; // 0 in FraBohr, 1 in FraLewis
     std::array<QLabel*, 2> lblAE_{};
     QLabel* lblFeil_ = nullptr;
@@ -102,7 +108,7 @@ private:
     QLabel* lblLfarw_ = nullptr;
     QLabel* lblMfarw_ = nullptr;
     QLabel* lblNFarw_ = nullptr;
-    QLabel* lbleq2_ = nullptr;
+    QLabel* bohrHalfEquation_ = nullptr; // Lbleq2
     std::array<QLabel*, 2> lblLK_{};
     std::array<QLabel*, 2> lblLH_{};
     std::array<QLabel*, 2> lblLA_{};
@@ -111,28 +117,12 @@ private:
 
     // FraLewis: the Lewis equation of the ion's formation.
     QGroupBox* fraLewis_ = nullptr;
-    std::array<IonPicture*, 2> pic1_{}; // Pic1(0) atom, Pic1(1) ion
-    QLabel* label12_ = nullptr;
+    std::array<IonPicture*, 2> lewisPictures_{}; // Pic1(0) atom, Pic1(1) ion
+    QLabel* lewisArrow_ = nullptr;               // Label12
     QLabel* lblIonla_ = nullptr;
     QLabel* lblNion_ = nullptr;
 
-    // Fra4: the ions of a salt.
-    QGroupBox* fra4_ = nullptr;
-    QLabel* lblnom4_ = nullptr;
-    RichTextBox* rtfForm4_ = nullptr;
-    RichTextBox* rtfSkat_ = nullptr;
-    RichTextBox* rtfSion_ = nullptr;
-    QLabel* lblNomkat_ = nullptr;
-    QLabel* lblNomAn_ = nullptr;
-    RichTextBox* rtfFormm_ = nullptr;
-    RichTextBox* rtfGleichM_ = nullptr;
-    QLabel* label30_ = nullptr;
-
-    // FraGl: the formation equation.
-    QGroupBox* fraGl_ = nullptr;
-    RichTextBox* rtfGlM_ = nullptr;
-
-    // Fra5: the electronic interpretation; its controls are built by
-    // SaltLevelSteps.
-    QGroupBox* fra5_ = nullptr;
+    // Fra4, FraGl and Fra5: the solution frames of levels middle, max and
+    // hard, built here and filled by SaltLevelSteps.
+    SaltFrames saltFrames_;
 };

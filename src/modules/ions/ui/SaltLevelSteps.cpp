@@ -12,7 +12,6 @@
 #include "modules/ions/ui/ElectronPartnersDialog.h"
 #include "modules/ions/ui/FormationEquationDialog.h"
 #include "modules/ions/ui/InterpretationPanel.h"
-#include "modules/ions/ui/IonsWindow.h"
 #include "modules/ions/ui/SaltIonsDialog.h"
 #include "ui/RichTextBox.h"
 
@@ -20,23 +19,24 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-SaltLevelSteps::SaltLevelSteps(IonsWindow& window, const SaltFrames& frames)
-    : window_(window), frames_(frames) {
-    interpretation_ = new InterpretationPanel(frames_.fra5);
-    interpretation_->ApplyTexts(window_.state());
-    auto* layout = new QVBoxLayout(frames_.fra5);
+SaltLevelSteps::SaltLevelSteps(SaltStepsWindow& window, AppState& state, Services& services,
+                               const SaltFrames& frames)
+    : window_(window), state_(state), services_(services), frames_(frames) {
+    interpretation_ = new InterpretationPanel(frames_.interpretationFrame);
+    interpretation_->ApplyTexts(state_);
+    auto* layout = new QVBoxLayout(frames_.interpretationFrame);
     layout->addWidget(interpretation_);
 }
 
 void SaltLevelSteps::RunSaltIonsDialog() {
-    AppState& state = window_.state();
+    AppState& state = state_;
     const IonExercise& exercise = window_.exercise();
     const SaltExercise salt(state, SaltTaskOf(exercise.record()));
     frames_.saltHint->setText(
         MainText(state, state.LevelIndex == 3 ? MainRow::AllAtomsOfThe : MainRow::TheTwoIonsHave));
-    SaltIonsDialog dialog(state, window_.services(), salt.task(), exercise.Question(), &window_);
+    SaltIonsDialog dialog(state, services_, salt.task(), exercise.Question(), &window_.widget());
     window_.WatchAnswerDialog(&dialog);
-    QObject::connect(&dialog, &AnswerDialog::Judged, &window_, [this, &salt] {
+    QObject::connect(&dialog, &AnswerDialog::Judged, &window_.widget(), [this, &salt] {
         const SaltSolution s = salt.Solution();
         frames_.saltName->setText(s.saltName);
         frames_.cationName->setText(s.cationName);
@@ -46,8 +46,8 @@ void SaltLevelSteps::RunSaltIonsDialog() {
         frames_.ionicFormula->setFormulaText(s.ionicFormula);
         frames_.dissociation->setFormulaText(s.dissociation);
         frames_.saltFormula->setFormulaText(s.formula);
-        frames_.fra4->show();
-        window_.repaint();
+        frames_.ionsFrame->show();
+        window_.widget().repaint();
     });
     window_.ShowSessionStatus();
     window_.ShowQuestion();
@@ -55,16 +55,16 @@ void SaltLevelSteps::RunSaltIonsDialog() {
 }
 
 void SaltLevelSteps::RunFormationEquationDialog() {
-    AppState& state = window_.state();
+    AppState& state = state_;
     const IonExerciseRecord& r = window_.exercise().record();
     const FormationExercise formation(state, FormationTerms{r.EqCoefficients, r.EqFormulas});
-    FormationEquationDialog dialog(state, window_.services(), formation.terms(), &window_);
+    FormationEquationDialog dialog(state, services_, formation.terms(), &window_.widget());
     window_.WatchAnswerDialog(&dialog);
-    QObject::connect(&dialog, &AnswerDialog::Judged, &window_, [this, &formation] {
+    QObject::connect(&dialog, &AnswerDialog::Judged, &window_.widget(), [this, &formation] {
         // Written back from the table's values, whatever was typed.
         frames_.formationEquation->setFormulaText(formation.EquationText());
-        frames_.fraGl->show();
-        window_.repaint();
+        frames_.formationFrame->show();
+        window_.widget().repaint();
     });
     window_.ShowQuestion();
     window_.ShowSessionStatus();
@@ -72,7 +72,7 @@ void SaltLevelSteps::RunFormationEquationDialog() {
 }
 
 void SaltLevelSteps::RunElectronExchangeDialogs() {
-    AppState& state = window_.state();
+    AppState& state = state_;
     const IonExercise& exercise = window_.exercise();
     const IonExerciseRecord& r = exercise.record();
     const ExchangeTask task = ExchangeTaskOf(r);
@@ -80,22 +80,22 @@ void SaltLevelSteps::RunElectronExchangeDialogs() {
                              exercise.R(IonRow::ElectronExchange);
     // ElectronPartnersDialog prints the symbols into ElectronExchangeDialog's pictures, so both
     // exist before the first one opens.
-    ElectronExchangeDialog exchange(state, window_.services(), task, question, &window_);
+    ElectronExchangeDialog exchange(state, services_, task, question, &window_.widget());
     {
-        ElectronPartnersDialog symbols(state, window_.services(), task, &window_);
+        ElectronPartnersDialog symbols(state, services_, task, &window_.widget());
         window_.WatchAnswerDialog(&symbols);
-        QObject::connect(&symbols, &AnswerDialog::Judged, &window_, [this, &exchange] {
+        QObject::connect(&symbols, &AnswerDialog::Judged, &window_.widget(), [this, &exchange] {
             exchange.PrintSymbols();
-            window_.repaint();
+            window_.widget().repaint();
         });
         symbols.exec();
     }
     TestCycle::ClearSkipErrors(state);
     window_.WatchAnswerDialog(&exchange);
-    QObject::connect(&exchange, &AnswerDialog::Judged, &window_, [this, &exchange] {
+    QObject::connect(&exchange, &AnswerDialog::Judged, &window_.widget(), [this, &exchange] {
         interpretation_->Show(exchange.exchange().Solution(), exchange);
-        frames_.fra5->show();
-        window_.repaint();
+        frames_.interpretationFrame->show();
+        window_.widget().repaint();
     });
     exchange.exec();
 }

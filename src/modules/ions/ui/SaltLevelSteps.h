@@ -1,16 +1,21 @@
 #pragma once
 
-class IonsWindow;
+#include "app/AppState.h"
+#include "app/Services.h"
+
+class AnswerDialog;
 class InterpretationPanel;
+class IonExercise;
 class QGroupBox;
 class QLabel;
 class RichTextBox;
+class QWidget;
 
 // The solution frames of levels middle, max and hard that the window builds
 // and these steps fill.
 struct SaltFrames {
     // Fra4: the ions of a salt.
-    QGroupBox* fra4 = nullptr;
+    QGroupBox* ionsFrame = nullptr;
     QLabel* saltName = nullptr;          // Lblnom4
     RichTextBox* saltFormula = nullptr;  // RtfForm4
     RichTextBox* cation = nullptr;       // RtfSkat
@@ -21,10 +26,26 @@ struct SaltFrames {
     RichTextBox* dissociation = nullptr; // RtfGleichM
     QLabel* saltHint = nullptr;          // Label30
     // FraGl: the formation equation.
-    QGroupBox* fraGl = nullptr;
+    QGroupBox* formationFrame = nullptr;
     RichTextBox* formationEquation = nullptr; // RtfGlM
     // Fra5: the electronic interpretation; its content is built here.
-    QGroupBox* fra5 = nullptr;
+    QGroupBox* interpretationFrame = nullptr;
+};
+
+// What the steps need of the window they run in.
+class SaltStepsWindow {
+public:
+    // The drawn exercise.
+    virtual const IonExercise& exercise() const = 0;
+    // The parent of the dialogs; repainted after every answer.
+    virtual QWidget& widget() = 0;
+    // The window's status labels follow the dialog's counting.
+    virtual void WatchAnswerDialog(AnswerDialog* dialog) = 0;
+    virtual void ShowSessionStatus() = 0;
+    virtual void ShowQuestion() = 0;
+
+protected:
+    ~SaltStepsWindow() = default;
 };
 
 // The steps of levels middle, max and hard of the ions window: the salt's
@@ -33,8 +54,9 @@ struct SaltFrames {
 // (ElectronPartnersDialog, then ElectronExchangeDialog; Fra5).
 class SaltLevelSteps {
 public:
-    // Builds the content of frames.fra5.
-    SaltLevelSteps(IonsWindow& window, const SaltFrames& frames);
+    // Builds the content of frames.interpretationFrame.
+    SaltLevelSteps(SaltStepsWindow& window, AppState& state, Services& services,
+                   const SaltFrames& frames);
 
     void RunSaltIonsDialog();          // SaltIonsDialog; fills Fra4
     void RunFormationEquationDialog(); // FormationEquationDialog; fills FraGl
@@ -45,7 +67,9 @@ public:
     InterpretationPanel* interpretation() const { return interpretation_; }
 
 private:
-    IonsWindow& window_;
+    SaltStepsWindow& window_;
+    AppState& state_;
+    Services& services_;
     SaltFrames frames_;
     InterpretationPanel* interpretation_ = nullptr;
 };

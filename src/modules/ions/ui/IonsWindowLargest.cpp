@@ -1,7 +1,9 @@
 // The largest content of the ions window: measured once before the window is
 // placed, so it keeps one size through every exercise of every level.
-#include "app/MainRows.h"
+#include "modules/ions/ui/IonsWindowLargest.h"
 #include "modules/ions/ui/IonsWindow.h"
+
+#include "app/MainRows.h"
 
 #include "app/DataFiles.h"
 #include "app/TextTable.h"
@@ -19,34 +21,6 @@
 
 namespace {
 
-// A draw that always lands on the row it is told.
-class RowDraw : public RandomSource {
-public:
-    double next() override { return value_; }
-    void Aim(int row, int rows) { value_ = (row + 0.5) / rows; }
-
-private:
-    double value_ = 0;
-};
-
-// Keeps, per label, the text that needs the most room in the label's font.
-class Longest {
-public:
-    void Offer(QLabel* label, const QString& text) {
-        QString& kept = texts_[label];
-        const QFontMetrics metrics(label->font());
-        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(kept))
-            kept = text;
-    }
-    void Apply() const {
-        for (auto it = texts_.cbegin(); it != texts_.cend(); ++it)
-            it.key()->setText(it.value());
-    }
-
-private:
-    QHash<QLabel*, QString> texts_;
-};
-
 constexpr const char* LanguageCodes[3] = {"Ge", "Fr", "Br"};
 
 } // namespace
@@ -62,8 +36,17 @@ void IonsWindow::showEvent(QShowEvent* event) {
 }
 
 void IonsWindow::FillLargestContent(bool fill) {
-    QList<QLabel*> filled = {lblFro_,  lblS_,    lblA_,   lblZ_,    lblAelek_, lblIonla_,
-                             lblIon2_, lblNion_, lbleq2_, label30_, lblnom4_};
+    QList<QLabel*> filled = {lblFro_,
+                             lblS_,
+                             lblA_,
+                             lblZ_,
+                             lblAelek_,
+                             lblIonla_,
+                             bohrIonCharge_,
+                             lblNion_,
+                             bohrHalfEquation_,
+                             saltFrames_.saltHint,
+                             saltFrames_.saltName};
     for (int i = 0; i < 2; ++i)
         filled << lblPlusMinus_[i] << lblAE_[i] << lblLK_[i] << lblLH_[i] << lblLA_[i];
     if (!fill) {
@@ -76,15 +59,16 @@ void IonsWindow::FillLargestContent(bool fill) {
     }
     // Every frame of every page takes part: a page is measured with all the
     // frames an exercise of its level shows at the end.
-    for (QWidget* frame : std::initializer_list<QWidget*>{questionFrame_, fraSy_, fraBohr_,
-                                                          fraLewis_, fra4_, fraGl_, fra5_})
+    for (QWidget* frame : std::initializer_list<QWidget*>{
+             questionFrame_, fraSy_, fraBohr_, fraLewis_, saltFrames_.ionsFrame,
+             saltFrames_.formationFrame, saltFrames_.interpretationFrame})
         frame->show();
     // The exercises of levels easy and hard in every language, drawn on a
     // copy of the state: the window is as large in each language.
     AppState probe = state();
     RowDraw draw;
     Services probeServices{draw, services().pause, services().date, services().host};
-    Longest longest;
+    LongestTexts longest;
     InterpretationSolution widest;
     for (int lang = 0; lang < 3; ++lang) {
         SetLanguage(probe, QString::fromLatin1(LanguageCodes[lang]));
@@ -101,9 +85,9 @@ void IonsWindow::FillLargestContent(bool fill) {
             longest.Offer(lblZ_, QString::number(r.AtomZ));
             longest.Offer(lblAelek_, exercise.ElectronsToDistribute());
             longest.Offer(lblIonla_, s.ionCharge);
-            longest.Offer(lblIon2_, s.ionCharge);
+            longest.Offer(bohrIonCharge_, s.ionCharge);
             longest.Offer(lblNion_, s.ionLine);
-            longest.Offer(lbleq2_, exercise.HalfEquation(exercise.IsMetal() ? 0 : 1));
+            longest.Offer(bohrHalfEquation_, exercise.HalfEquation(exercise.IsMetal() ? 0 : 1));
             for (int i = 0; i < 2; ++i) {
                 longest.Offer(lblPlusMinus_[i], s.sign);
                 longest.Offer(lblAE_[i], s.exchanged);
@@ -114,9 +98,9 @@ void IonsWindow::FillLargestContent(bool fill) {
         }
         // Levels middle and max: the salt's name and the line under the ions.
         for (const Salt& salt : IonData::Get().salts())
-            longest.Offer(lblnom4_, salt.name(lang));
-        longest.Offer(label30_, MainText(probe, MainRow::TheTwoIonsHave));
-        longest.Offer(label30_, MainText(probe, MainRow::AllAtomsOfThe));
+            longest.Offer(saltFrames_.saltName, salt.name(lang));
+        longest.Offer(saltFrames_.saltHint, MainText(probe, MainRow::TheTwoIonsHave));
+        longest.Offer(saltFrames_.saltHint, MainText(probe, MainRow::AllAtomsOfThe));
         probe.LevelIndex = 2;
         for (int row = 0; row < IonData::DrawnEquationRows; ++row) {
             draw.Aim(row, IonData::DrawnEquationRows);
