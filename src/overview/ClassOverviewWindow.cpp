@@ -416,7 +416,15 @@ void ClassOverviewWindow::Refresh() {
     pupils_ = ClassScores::Summarise(data_.tests, filter, data_.names);
     const QString chosen =
         table_->currentIndex().siblingAtColumn(0).data(ClassTable::PupilRole).toString();
-    ClassTable::Fill(*model_, pupils_, state_.LangIndex, filter.module, bestBox_->isChecked());
+    // The rows are filled into a model of their own and shown at once, one
+    // reset: filled in place, every row inserted told assistive technology of
+    // itself, thousands of events that a screen reader's bridge answers one
+    // by one, each time reading the table again.
+    auto* filled = new QStandardItemModel(this);
+    ClassTable::Fill(*filled, pupils_, state_.LangIndex, filter.module, bestBox_->isChecked());
+    sorted_->setSourceModel(filled);
+    delete model_;
+    model_ = filled;
     // The best results are a choice of the view of every module.
     bestBox_->setEnabled(!filter.module);
     table_->resizeColumnsToContents();
