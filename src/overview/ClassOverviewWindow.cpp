@@ -437,7 +437,7 @@ void ClassOverviewWindow::Refresh() {
                          QString::number(pupils_.size()) + QStringLiteral("   ") +
                          Text(SkippedCount) + u' ' + QString::number(data_.problems.size()));
     // The pupil chosen before stays chosen when the filters change.
-    for (int r = 0; r < sorted_->rowCount(); ++r)
+    for (int r = 0; r < sorted_->rowCount() && !chosen.isEmpty(); ++r)
         if (sorted_->index(r, 0).data(ClassTable::PupilRole).toString() == chosen) {
             table_->selectRow(r);
             break;

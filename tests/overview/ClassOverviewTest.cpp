@@ -107,6 +107,7 @@ TEST_F(ClassOverviewTest, ShowsEachPupilsLastAndBestPerModuleColoured) {
     // The class: the mean of the pupils' last results, (90 + 20) / 2.
     EXPECT_EQ(Cell(table, 2, 0), "Class average");
     EXPECT_EQ(Cell(table, 2, 1), "55");
+    EXPECT_FALSE(table->selectionModel()->hasSelection()); // no pupil chosen yet
     EXPECT_EQ(Cell(table, 2, 5), "70");
     const auto colour = [table](int row, int column) {
         return table->model()->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
