@@ -76,3 +76,19 @@ QString ActiveLevelLists::Draw(int level, RandomSource& random) const {
 QString ActiveLevelLists::DrawBuiltIn(int level, RandomSource& random) const {
     return DrawRow(kind_.BuiltInList(std::clamp(level, 0, 3)), random);
 }
+
+LevelEquation DrawLevelEquation(const ActiveLevelLists& lists, int level, int langIndex,
+                                RandomSource& random) {
+    LevelEquation drawn;
+    drawn.text = lists.Draw(level, random);
+    if (auto eq = PrepareLevelEquation(drawn.text, langIndex)) {
+        drawn.equation = *eq;
+        return drawn;
+    }
+    drawn.replaced = true;
+    // The built-in lists hold only equations that qualify.
+    drawn.text = lists.DrawBuiltIn(level, random);
+    if (auto eq = PrepareLevelEquation(drawn.text, langIndex))
+        drawn.equation = *eq;
+    return drawn;
+}

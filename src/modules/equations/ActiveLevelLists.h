@@ -2,6 +2,7 @@
 
 #include "app/FileMessages.h"
 #include "app/Services.h"
+#include "chem/ParsedEquation.h"
 #include "modules/equations/EquationLevelFileKind.h"
 
 #include <QString>
@@ -57,3 +58,14 @@ private:
     int unusable_ = 0;
     bool told_ = false;
 };
+
+// Draws the equation of an exercise: a row of the level's active list, or,
+// when that row does not qualify, a row of the level's built-in list.
+// replaced tells whether the active row was refused.
+struct LevelEquation {
+    ParsedEquation equation;
+    QString text;
+    bool replaced = false;
+};
+LevelEquation DrawLevelEquation(const ActiveLevelLists& lists, int level, int langIndex,
+                                RandomSource& random);

@@ -86,19 +86,3 @@ std::optional<ParsedEquation> PrepareLevelEquation(const QString& text, int lang
         return std::nullopt;
     return eq;
 }
-
-LevelEquation DrawLevelEquation(const ActiveLevelLists& lists, int level, int langIndex,
-                                RandomSource& random) {
-    LevelEquation drawn;
-    drawn.text = lists.Draw(level, random);
-    if (auto eq = PrepareLevelEquation(drawn.text, langIndex)) {
-        drawn.equation = *eq;
-        return drawn;
-    }
-    drawn.replaced = true;
-    // The built-in lists hold only equations that qualify.
-    drawn.text = lists.DrawBuiltIn(level, random);
-    if (auto eq = PrepareLevelEquation(drawn.text, langIndex))
-        drawn.equation = *eq;
-    return drawn;
-}

@@ -2,7 +2,6 @@
 
 #include "app/Services.h"
 #include "chem/ParsedEquation.h"
-#include "modules/equations/ActiveLevelLists.h"
 
 #include <QString>
 
@@ -29,14 +28,3 @@ bool FitsTheCoefficientDialog(const ParsedEquation& equation);
 // element. The reactant elements are collected; nothing when the text does
 // not qualify.
 std::optional<ParsedEquation> PrepareLevelEquation(const QString& text, int langIndex);
-
-// Draws the equation of an exercise: a row of the level's active list, or,
-// when that row does not qualify, a row of the level's built-in list.
-// replaced tells whether the active row was refused.
-struct LevelEquation {
-    ParsedEquation equation;
-    QString text;
-    bool replaced = false;
-};
-LevelEquation DrawLevelEquation(const ActiveLevelLists& lists, int level, int langIndex,
-                                RandomSource& random);

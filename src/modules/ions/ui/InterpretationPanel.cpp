@@ -174,7 +174,7 @@ InterpretationPanel::InterpretationPanel(QWidget* parent) : QWidget(parent) {
     layout->addStretch(1);
 }
 
-void InterpretationPanel::ApplyTexts(const AppState& state) {
+void InterpretationPanel::SetCaptions(const AppState& state) {
     ionicFormulaCaption_->setText(MainText(state, MainRow::IonicFormula));
 }
 

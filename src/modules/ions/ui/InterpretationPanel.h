@@ -21,7 +21,7 @@ class InterpretationPanel : public QWidget {
 public:
     explicit InterpretationPanel(QWidget* parent = nullptr);
 
-    void ApplyTexts(const AppState& state);
+    void SetCaptions(const AppState& state);
     // Fills everything from the judged dialog: its pictures as corrected and
     // the solution texts.
     void Show(const InterpretationSolution& solution, const ElectronExchangeDialog& dialog);

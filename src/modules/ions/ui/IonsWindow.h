@@ -30,7 +30,7 @@ public:
     ~IonsWindow() override;
 
     IonExercise& exercise() { return exercise_; }
-    const IonExercise& exercise() const override { return exercise_; }
+    const IonExercise& exercise() const { return exercise_; }
 
     // Whether a level's dialogs exist in this build (levels the window cannot
     // run are refused when a test starts).
@@ -39,13 +39,7 @@ public:
     // Hides every solution frame and the task (the start of a draw).
     void HideFrames();
     // Shows the task of the drawn exercise in Frame1.
-    void ShowQuestion() override;
-    // What the salt steps ask of the window.
-    QWidget& widget() override { return *this; }
-    void WatchAnswerDialog(AnswerDialog* dialog) override {
-        ModuleWindow::WatchAnswerDialog(dialog);
-    }
-    void ShowSessionStatus() override { ModuleWindow::ShowSessionStatus(); }
+    void ShowQuestion();
 
 protected:
     // The window is measured on its first showing with its frames holding
@@ -57,6 +51,13 @@ protected:
     void RunExercise() override;
 
 private:
+    // What the salt steps ask of the window.
+    const IonExercise& DrawnExercise() const override { return exercise_; }
+    QWidget& DialogParent() override { return *this; }
+    void FollowCounts(AnswerDialog* dialog) override { WatchAnswerDialog(dialog); }
+    void ShowStatus() override { ShowSessionStatus(); }
+    void ShowTask() override { ShowQuestion(); }
+
     void BuildPages();
     QWidget* BuildEasyPage();
     QWidget* BuildSaltPage();

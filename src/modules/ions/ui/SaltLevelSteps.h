@@ -36,13 +36,14 @@ struct SaltFrames {
 class SaltStepsWindow {
 public:
     // The drawn exercise.
-    virtual const IonExercise& exercise() const = 0;
+    virtual const IonExercise& DrawnExercise() const = 0;
     // The parent of the dialogs; repainted after every answer.
-    virtual QWidget& widget() = 0;
+    virtual QWidget& DialogParent() = 0;
     // The window's status labels follow the dialog's counting.
-    virtual void WatchAnswerDialog(AnswerDialog* dialog) = 0;
-    virtual void ShowSessionStatus() = 0;
-    virtual void ShowQuestion() = 0;
+    virtual void FollowCounts(AnswerDialog* dialog) = 0;
+    // After a step: the session's status and the task again.
+    virtual void ShowStatus() = 0;
+    virtual void ShowTask() = 0;
 
 protected:
     ~SaltStepsWindow() = default;
