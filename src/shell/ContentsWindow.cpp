@@ -180,9 +180,9 @@ void ContentsWindow::LocaliseMainMenu() {
     mnuLanguage_->setText(MainText(state_, MainRow::Language));
     mnuClassOverview_->setText(
         ClassOverviewText::Text(state_.LangIndex, ClassOverviewText::MenuEntry));
-    mnuQuit_->setText(MainText(state_, MainRow::QuitAgain));
+    mnuQuit_->setText(MainText(state_, MainRow::QuitMenuEntry));
     setWindowTitle(MainText(state_, MainRow::ZolvekChemistryExercises));
-    fraTdM_->setTitle(MainText(state_, MainRow::TableOfContentsAgain) +
+    fraTdM_->setTitle(MainText(state_, MainRow::TableOfContentsFrame) +
                       PunctuationMark(state_, u':'));
     for (int i = 0; i < ModuleCatalog::EntryCount; ++i)
         lblchx_[static_cast<std::size_t>(i)]->setText(

@@ -175,7 +175,7 @@ void ModuleWindow::ApplyTexts() {
         titles_[i]->setText(MainText(state_, StatusTitleRows[i]));
     mnuQuit_->setText(MainText(state_, MainRow::TableOfContents));
     mnuOptions_->setTitle(MainText(state_, MainRow::Options));
-    mnuExercice_->setText(MainText(state_, MainRow::TestAgain));
+    mnuExercice_->setText(MainText(state_, MainRow::TestMenuEntry));
     if (mnuLevelDef_ != nullptr)
         mnuLevelDef_->setText(MainText(state_, MainRow::DefineLevels));
     mnuScores_->setText(MainText(state_, MainRow::Scores));

@@ -46,13 +46,13 @@ QString IonName(int langIndex, const QString& name, const QString& symbol, const
     const TextTable texts(QStringLiteral("FrmIsodata"));
     if (charge.endsWith(QLatin1Char('+')))
         return texts.text(langIndex, AtomRow::Ion) + name + roman +
-               texts.text(langIndex, AtomRow::IonAgain);
+               texts.text(langIndex, AtomRow::IonAfterName);
     if (charge.endsWith(QLatin1Char('-'))) {
         QString anion = ParticleTable::Get().AnionName(symbol, langIndex);
         if (anion.isEmpty())
             anion = name;
         return texts.text(langIndex, AtomRow::Ion) + anion +
-               texts.text(langIndex, AtomRow::IonAgain);
+               texts.text(langIndex, AtomRow::IonAfterName);
     }
     return name;
 }

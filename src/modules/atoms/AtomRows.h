@@ -12,6 +12,6 @@ enum : int {
     Name = 15,             // "Name"
     Charge = 16,           // "Charge"
     Ion = 61,              // ""
-    IonAgain = 62,         // " ion"
+    IonAfterName = 62,     // " ion"
 };
 } // namespace AtomRow

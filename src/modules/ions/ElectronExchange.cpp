@@ -135,7 +135,7 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     // The metal's half-equation.
     bool right = 8 - answer.metalAtomBar == m;
     walk.Item(ExchangeField::VScroll1, right,
-              IonText(state, IonRow::TheThird) + deMetal + IonText(state, IonRow::AtomHas) +
+              IonText(state, IonRow::TheAtomOf) + deMetal + IonText(state, IonRow::AtomHas) +
                   Num(m) + IonText(state, IonRow::OuterElectron) + ps(m) + externe(m) +
                   PunctuationMark(state, u'!'),
               119, Num(8 - m));
@@ -143,15 +143,15 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
         c.metalAtomBar = 8 - m;
     right = BoxValue(answer.released) == -m;
     walk.Item(ExchangeField::Txtpluse, right,
-              IonText(state, IonRow::TheThird) + deMetal +
-                  IonText(state, IonRow::AtomReleasesAgain) + Num(m) +
+              IonText(state, IonRow::TheAtomOf) + deMetal +
+                  IonText(state, IonRow::AtomReleasesInTheExchange) + Num(m) +
                   IonText(state, IonRow::Electron) + ps(m) + ab + PunctuationMark(state, u'!'),
               119, "- " + Num(m));
     if (!right)
         c.released = "- " + Num(m);
     right = answer.cationBar == 8;
     walk.Item(ExchangeField::VScroll3, right,
-              IonText(state, IonRow::TheAgain) + deMetal + IonText(state, IonRow::IonHasNoMore),
+              IonText(state, IonRow::TheStart) + deMetal + IonText(state, IonRow::IonHasNoMore),
               119, Num(8));
     if (!right)
         c.cationBar = 8;
@@ -187,7 +187,7 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     // The non-metal's half-equation.
     right = 8 - answer.nonMetalAtomBar == q;
     walk.Item(ExchangeField::VScroll2, right,
-              IonText(state, IonRow::TheThird) + deNonMetal + IonText(state, IonRow::AtomHas) +
+              IonText(state, IonRow::TheAtomOf) + deNonMetal + IonText(state, IonRow::AtomHas) +
                   Num(q) + IonText(state, IonRow::OuterElectron) + ps(q) + externe(q) +
                   PunctuationMark(state, u'!'),
               126, Num(8 - q));
@@ -195,8 +195,8 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
         c.nonMetalAtomBar = 8 - q;
     right = BoxValue(answer.accepted) == a;
     walk.Item(ExchangeField::Txtminuse, right,
-              IonText(state, IonRow::TheThird) + deNonMetal +
-                  IonText(state, IonRow::AtomAcceptsAgain) + Num(a) +
+              IonText(state, IonRow::TheAtomOf) + deNonMetal +
+                  IonText(state, IonRow::AtomAcceptsInTheExchange) + Num(a) +
                   IonText(state, IonRow::Electron) + ps(a) + auf + PunctuationMark(state, u'!'),
               126, "+ " + Num(a));
     if (!right)
@@ -211,7 +211,8 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     right = ChargeMatches(answer.anionCharge, a, u'-');
     walk.Item(ExchangeField::TxtLadNM, right,
               IonText(state, IonRow::TheIonOf) + deNonMetal +
-                  IonText(state, IonRow::HasAChargeOfAgain) + Num(a) + PunctuationMark(state, u'!'),
+                  IonText(state, IonRow::HasANegativeChargeOf) + Num(a) +
+                  PunctuationMark(state, u'!'),
               126, ChargeText(a, u'-'));
     if (!right)
         c.anionCharge = ChargeText(a, u'-');
@@ -290,18 +291,18 @@ InterpretationSolution ElectronExchange::Solution() const {
     s.metalFactor = s.metalFactorShown ? "•" + Num(f.metal) : QString();
     s.nonMetalFactorShown = f.nonMetal != 1;
     s.nonMetalFactor = s.nonMetalFactorShown ? "•" + Num(f.nonMetal) : QString();
-    s.metalComments = {IonText(state, IonRow::TheFourth) + FrenchDe(state, task.metalName) +
+    s.metalComments = {IonText(state, IonRow::BulletThe) + FrenchDe(state, task.metalName) +
                            IonText(state, IonRow::AtomMetalReleases) + Num(m) +
                            IonText(state, IonRow::Electron) + ps(m) + (german ? " ab" : ""),
                        IonText(state, IonRow::ACationThe) + task.metalName +
                            IonText(state, IonRow::IonIsFormed),
                        IonText(state, IonRow::TheCationHasThe) + task.metalNobleName};
-    s.nonMetalComments = {IonText(state, IonRow::TheFourth) +
+    s.nonMetalComments = {IonText(state, IonRow::BulletThe) +
                               FrenchDe(state, task.nonMetalAtomName) +
                               IonText(state, IonRow::AtomNonMetal) + Num(a) +
                               IonText(state, IonRow::Electron) + ps(a) + (german ? " auf" : ""),
                           IonText(state, IonRow::AnAnionThe) + task.nonMetalIonName +
-                              IonText(state, IonRow::IonIsFormedAgain),
+                              IonText(state, IonRow::IonIsFormedInTheLattice),
                           IonText(state, IonRow::TheAnionHasTheElectron) + task.nonMetalNobleName};
     s.latticeComments = {
         IonText(state, IonRow::TheCationsAnd), IonText(state, IonRow::AnIonicLattice),

@@ -301,7 +301,7 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
               : R(IonRow::The) + FrenchDe(state_, r.AtomName) + R(IonRow::AtomAccepts) + Num(e) +
                     R(IonRow::Electron) + ps(e) + R(IonRow::Auf);
     items.push_back(Judged(IonField::TxtElek0, ValueIs(a.electronsExchanged, e), exchange,
-                           R(IonRow::BohrModelAgain), Num(e)));
+                           R(IonRow::BohrModelOfTheAtom), Num(e)));
 
     // The ion's shells: L and M only where the ion keeps electrons there, N
     // always (it must stay empty).
@@ -370,8 +370,8 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
         a.ionCharge == chargeText ||
         a.ionCharge == (metal ? Num(n) + QStringLiteral("+") : Num(8 - n) + QStringLiteral("-"));
     items.push_back(Judged(IonField::TxtLion, chargeRight,
-                           metal ? R(IonRow::TheIonHasAChargeOfThird) + Num(n) + bang
-                                 : R(IonRow::TheIonHasAChargeOfAgain) + Num(n - 8) + bang,
+                           metal ? R(IonRow::TheIonHasAPositiveChargeOf) + Num(n) + bang
+                                 : R(IonRow::TheIonHasAChargeOfUnsigned) + Num(n - 8) + bang,
                            R(IonRow::LewisEquation), chargeText));
 
     // The ion's name.

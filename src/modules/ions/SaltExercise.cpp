@@ -76,7 +76,7 @@ JudgedItems SaltExercise::Check(const SaltAnswer& answer) const {
     items.push_back(
         Judge(field(SaltField::IonicFormula), answer[SaltField::IonicFormula] == f,
               IonText(state, IonRow::TheIonicFormula) + f + PunctuationMark(state, u'!'),
-              IonText(state, IonRow::IonicFormulaAgain), f));
+              IonText(state, IonRow::IonicFormulaTitle), f));
     items.push_back(Judge(field(SaltField::CationCoefficient),
                           BoxValue(answer[SaltField::CationCoefficient]) == FactorValue(n.cations),
                           IonText(state, IonRow::TheCoefficientOf) + QString::number(n.cations) +

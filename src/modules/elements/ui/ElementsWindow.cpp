@@ -55,7 +55,7 @@ ElementsWindow::ElementsWindow(AppState& state, Services& services, QWidget* par
     : ModuleWindow(state, services,
                    {.objectName = QStringLiteral("FrmElm"),
                     .titleRow = MainRow::PeriodicTableOf,
-                    .aboutHeadingRow = MainRow::PeriodicTableOfElementsAgain,
+                    .aboutHeadingRow = MainRow::ElementsAboutHeading,
                     .helpTopic = ModuleHelpTopic(ModuleEntry::Elements),
                     .hasLevelDef = true,
                     .helpMenuName = QStringLiteral("MnuHelp")},

@@ -27,7 +27,7 @@ BalancingWindow::BalancingWindow(AppState& state, Services& services, QWidget* p
     : ModuleWindow(state, services,
                    {.objectName = QStringLiteral("FrmErn"),
                     .titleRow = MainRow::BalancingChemicalEquations,
-                    .aboutHeadingRow = MainRow::BalancingChemicalEquationsThird,
+                    .aboutHeadingRow = MainRow::BalancingAboutHeading,
                     .helpTopic = ModuleHelpTopic(ModuleEntry::Balancing),
                     .hasLevelDef = true},
                    parent),

@@ -118,21 +118,21 @@ SubstanceSortDialog::SubstanceSortDialog(AppState& state, Services& services,
     const TextTable& texts = EquationData::Texts();
 
     substancesFrame_ =
-        new QGroupBox(texts.text(state, EquationRow::ReactantsAndProductsAgain), this);
+        new QGroupBox(texts.text(state, EquationRow::ReactantsAndProductsFrame), this);
     substancesFrame_->setObjectName(QStringLiteral("Frame3"));
     lstAlles_ = new SourceList(substancesFrame_, token_);
     lstAlles_->setObjectName(QStringLiteral("LstAlles"));
     auto* frame3Layout = new QVBoxLayout(substancesFrame_);
     frame3Layout->addWidget(lstAlles_);
 
-    reagentsFrame_ = new QGroupBox(texts.text(state, EquationRow::ReactantsAgain), this);
+    reagentsFrame_ = new QGroupBox(texts.text(state, EquationRow::ReactantsFrame), this);
     reagentsFrame_->setObjectName(QStringLiteral("Frame1"));
     lstEdukte_ =
         new TargetList(reagentsFrame_, token_, [this] { DropSelected(SortTarget::Reagents); });
     lstEdukte_->setObjectName(QStringLiteral("LstEdukte"));
     (new QVBoxLayout(reagentsFrame_))->addWidget(lstEdukte_);
 
-    productsFrame_ = new QGroupBox(texts.text(state, EquationRow::ProductsAgain), this);
+    productsFrame_ = new QGroupBox(texts.text(state, EquationRow::ProductsFrame), this);
     productsFrame_->setObjectName(QStringLiteral("Frame2"));
     lstProdukte_ =
         new TargetList(productsFrame_, token_, [this] { DropSelected(SortTarget::Products); });
@@ -144,10 +144,10 @@ SubstanceSortDialog::SubstanceSortDialog(AppState& state, Services& services,
     auto caption = [](const QString& text) {
         return QStringLiteral("\u2193 &") + WithoutColon(text);
     };
-    cmdEdukte_ = new QPushButton(caption(texts.text(state, EquationRow::ReactantsAgain)), this);
+    cmdEdukte_ = new QPushButton(caption(texts.text(state, EquationRow::ReactantsFrame)), this);
     cmdEdukte_->setObjectName(QStringLiteral("CmdEdukte"));
     cmdEdukte_->setAutoDefault(false);
-    cmdProdukte_ = new QPushButton(caption(texts.text(state, EquationRow::ProductsAgain)), this);
+    cmdProdukte_ = new QPushButton(caption(texts.text(state, EquationRow::ProductsFrame)), this);
     cmdProdukte_->setObjectName(QStringLiteral("CmdProdukte"));
     cmdProdukte_->setAutoDefault(false);
     connect(cmdEdukte_, &QPushButton::clicked, this,
@@ -177,9 +177,9 @@ SubstanceSortDialog::SubstanceSortDialog(AppState& state, Services& services,
     lstAlles_->addItems(names);
     if (lstAlles_->count() > 0)
         lstAlles_->setCurrentRow(0);
-    lstEdukte_->setAccessibleName(texts.text(state, EquationRow::ReactantsAgain));
-    lstProdukte_->setAccessibleName(texts.text(state, EquationRow::ProductsAgain));
-    lstAlles_->setAccessibleName(texts.text(state, EquationRow::ReactantsAndProductsAgain));
+    lstEdukte_->setAccessibleName(texts.text(state, EquationRow::ReactantsFrame));
+    lstProdukte_->setAccessibleName(texts.text(state, EquationRow::ProductsFrame));
+    lstAlles_->setAccessibleName(texts.text(state, EquationRow::ReactantsAndProductsFrame));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(substancesFrame_, 0, 0, 1, 2);

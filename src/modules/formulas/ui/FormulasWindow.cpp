@@ -68,7 +68,7 @@ FormulasWindow::FormulasWindow(AppState& state, Services& services, QWidget* par
     : ModuleWindow(state, services,
                    {.objectName = QStringLiteral("FrmFor"),
                     .titleRow = MainRow::SettingUpChemical,
-                    .aboutHeadingRow = MainRow::SettingUpChemicalFormulasAgain,
+                    .aboutHeadingRow = MainRow::FormulasAboutHeading,
                     .helpTopic = QStringLiteral("formulas"),
                     .hasLevelDef = true},
                    parent),

@@ -322,7 +322,7 @@ void BohrModelsDialog::Prepare() {
     heading_->setFixedWidth(heading_->fontMetrics().horizontalAdvance(e.R(IonRow::BohrModelAnd)) +
                             1);
     headings_[0]->setText(e.R(IonRow::ShellModelEShell));
-    headings_[1]->setText(e.R(IonRow::ShellModelEShellAgain));
+    headings_[1]->setText(e.R(IonRow::ShellModelHeadingOfTheIon));
     for (int c = 0; c < 2; ++c) {
         nucleusLabels_[c]->setText(QStringLiteral("&") + e.R(IonRow::ChargeOfTheNucleus));
         shellLabels_[c]->setText(e.R(IonRow::ChargeOfTheShell));
@@ -350,7 +350,7 @@ void BohrModelsDialog::Prepare() {
         lewisPictures_[c]->setAccessibleName(lewisBars_[c]->accessibleName());
         // The electrons given or taken, in the Bohr model and in the Lewis
         // equation; the half-equation tells which way.
-        electrons_[c]->setAccessibleName(c == 0 ? e.R(IonRow::BohrModelAgain)
+        electrons_[c]->setAccessibleName(c == 0 ? e.R(IonRow::BohrModelOfTheAtom)
                                                 : e.R(IonRow::LewisEquation));
     }
     nobleGasCaption_->setText(QStringLiteral("&") + e.R(IonRow::ElectronConfiguration) +

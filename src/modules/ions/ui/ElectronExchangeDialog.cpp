@@ -218,7 +218,7 @@ ElectronExchangeDialog::ElectronExchangeDialog(AppState& state, Services& servic
     question_->setMinimumWidth(area->sizeHint().width());
     factorHeading_->setText(IonText(state, IonRow::Ion));
     nameHeading_->setText(IonText(state, IonRow::Name));
-    nobleGasHeading_->setText(IonText(state, IonRow::ElectronConfigurationAgain));
+    nobleGasHeading_->setText(IonText(state, IonRow::NobleGasConfiguration));
     SetCaption(ionicFormulaCaption_, IonText(state, IonRow::IonicFormula), ionicFormula_);
 
     // Names for assistive technology, from the module's own texts. They say
@@ -241,7 +241,7 @@ ElectronExchangeDialog::ElectronExchangeDialog(AppState& state, Services& servic
     metalFactor_->setAccessibleName(metalLine + QStringLiteral("•"));
     nonMetalFactor_->setAccessibleName(nonMetalLine + QStringLiteral("•"));
     const QString name = colon + IonText(state, IonRow::Name);
-    const QString configuration = colon + IonText(state, IonRow::ElectronConfigurationAgain);
+    const QString configuration = colon + IonText(state, IonRow::NobleGasConfiguration);
     cationName_->setAccessibleName(task.metal + name);
     cationNobleGas_->setAccessibleName(task.metal + configuration);
     anionName_->setAccessibleName(task.nonMetal + name);

@@ -52,7 +52,7 @@ IonsWindow::IonsWindow(AppState& state, Services& services, QWidget* parent)
     : ModuleWindow(state, services,
                    {.objectName = QStringLiteral("FrmSel"),
                     .titleRow = MainRow::IonsAndIonic,
-                    .aboutHeadingRow = MainRow::IonsAndIonicBondingAgain,
+                    .aboutHeadingRow = MainRow::IonsAboutHeading,
                     .helpTopic = QStringLiteral("ions"),
                     .helpMenuName = QStringLiteral("MnuHelp")},
                    parent),
