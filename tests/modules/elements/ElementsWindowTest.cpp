@@ -225,9 +225,9 @@ struct LayoutRow {
     bool state, localisation, radioactivity, numbers;
 };
 
-class FrmElmLayout : public testing::TestWithParam<LayoutRow> {};
+class ElementsWindowLayout : public testing::TestWithParam<LayoutRow> {};
 
-TEST_P(FrmElmLayout, DialogShowsTheFramesOfTheLevel) {
+TEST_P(ElementsWindowLayout, DialogShowsTheFramesOfTheLevel) {
     const LayoutRow& e = GetParam();
     WindowFixture f(0, e.level, 1);
     auto w = f.Window();
@@ -254,7 +254,7 @@ TEST_P(FrmElmLayout, DialogShowsTheFramesOfTheLevel) {
     EXPECT_EQ(Child<QLabel>(w, "LblZ")->isVisibleTo(w.get()), e.numbers);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FrmElmLayout,
+INSTANTIATE_TEST_SUITE_P(Levels, ElementsWindowLayout,
                          testing::Values(LayoutRow{"Easy", 0, 188, false, false, false, false},
                                          LayoutRow{"Middle", 1, 270, true, false, false, false},
                                          LayoutRow{"Hard", 2, 270, true, true, false, true},
@@ -268,9 +268,9 @@ struct PictureMarkerRow {
     int x, y;         // the marker's top left corner in the picture
 };
 
-class FrmElmMarker : public testing::TestWithParam<PictureMarkerRow> {};
+class ElementsWindowMarker : public testing::TestWithParam<PictureMarkerRow> {};
 
-TEST_P(FrmElmMarker, SitsOnTheElementsCell) {
+TEST_P(ElementsWindowMarker, SitsOnTheElementsCell) {
     const int x = GetParam().x;
     const int y = GetParam().y;
     WindowFixture f(2, 3, 1);
@@ -292,7 +292,7 @@ TEST_P(FrmElmMarker, SitsOnTheElementsCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Elements, FrmElmMarker,
+    Elements, ElementsWindowMarker,
     testing::Values(PictureMarkerRow{"H", 1, 1}, PictureMarkerRow{"He", 187, 1},
                     PictureMarkerRow{"La", 13, 26}, PictureMarkerRow{"Ce", 19, 26},
                     PictureMarkerRow{"Fe", 127, 16}, PictureMarkerRow{"Lr", 97, 31}),
@@ -449,11 +449,11 @@ struct LanguageRow {
     int lang;
 };
 
-class FrmElmSize : public testing::TestWithParam<LanguageRow> {};
+class ElementsWindowSize : public testing::TestWithParam<LanguageRow> {};
 
 // Long names wrap onto a second line, short ones do not: the window neither
 // grows nor moves from one solution to the next.
-TEST_P(FrmElmSize, StaysTheSameFromOneElementToTheNext) {
+TEST_P(ElementsWindowSize, StaysTheSameFromOneElementToTheNext) {
     const char* const symbols[] = {"Fe", "Pa", "H", "Md", "W"};
     WindowFixture f(GetParam().lang, 3, 5);
     auto w = f.Window();
@@ -476,7 +476,7 @@ TEST_P(FrmElmSize, StaysTheSameFromOneElementToTheNext) {
     w->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FrmElmSize,
+INSTANTIATE_TEST_SUITE_P(Languages, ElementsWindowSize,
                          testing::Values(LanguageRow{"German", 0}, LanguageRow{"French", 1},
                                          LanguageRow{"English", 2}),
                          RowName());

@@ -3,18 +3,14 @@
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
+#include "support/ModuleWindowFixture.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class TestIonsWindow : public IonsWindow {
-public:
-    using IonsWindow::IonsWindow;
-    using IonsWindow::NextClicked;
-    using IonsWindow::StartTest;
-};
+using TestIonsWindow = TestWindow<IonsWindow>;
 
 struct NamesCase {
     const char* name;
@@ -39,7 +35,7 @@ TEST_P(IonAnswerNames, GiveNoAnswerAway) {
     TestServices ts;
     ts.random.push(c.random);
     TestIonsWindow window(state, ts.services);
-    window.setStore({[](AppState&) {}, [](AppState&) {}});
+    window.setStore(NoStore());
 
     std::vector<std::shared_ptr<bool>> answered;
     for (const QString& dialog : c.dialogs)

@@ -4,6 +4,7 @@
 #include "app/TextTable.h"
 #include "modules/ions/ui/IonDrawings.h"
 #include "support/ModalHelper.h"
+#include "support/ModuleWindowFixture.h"
 #include "support/TestServices.h"
 #include "ui/RichTextBox.h"
 
@@ -17,39 +18,8 @@
 
 namespace {
 
-class TestIonsWindow : public IonsWindow {
-public:
-    using IonsWindow::IonsWindow;
-    using IonsWindow::NextClicked;
-    using IonsWindow::StartTest;
-};
-
-struct LevelFixture {
-    LevelFixture(int lang, int level, int total) {
-        state = StateIn(lang, level);
-        state.ExerciseTotal = total;
-        state.PlayerName = "Pupil";
-    }
-    std::unique_ptr<TestIonsWindow> Window() {
-        auto w = std::make_unique<TestIonsWindow>(state, ts.services);
-        w->setStore({[](AppState&) {}, [](AppState&) {}});
-        return w;
-    }
-    AppState state;
-    TestServices ts;
-};
-
-void Key(QWidget* dialog, Qt::Key key, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-        QWidget* target = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
-        QTest::keyClick(target, key);
-    }
-}
-
-void TypeThenTab(QWidget* dialog, const QString& text) {
-    QTest::keyClicks(dialog->focusWidget(), text);
-    Key(dialog, Qt::Key_Tab);
-}
+using TestIonsWindow = TestWindow<IonsWindow>;
+using LevelFixture = ModuleWindowFixture<IonsWindow>;
 
 QString Plain(QWidget* window, const char* name) {
     return window->findChild<RichTextBox*>(QString::fromLatin1(name))->plainText();
@@ -59,7 +29,7 @@ QString LabelText(QWidget* window, const char* name) {
     return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
 
-TEST(FrmSelLevels, MiddleSodiumChlorideWithTheKeyboardAlone) {
+TEST(IonsWindowLevels, MiddleSodiumChlorideWithTheKeyboardAlone) {
     LevelFixture f(2, 1, 1);
     auto w = f.Window();
     f.ts.random.push(9.5 / 50); // NaCl
@@ -88,7 +58,7 @@ TEST(FrmSelLevels, MiddleSodiumChlorideWithTheKeyboardAlone) {
     EXPECT_TRUE(Child<QPushButton>(w, "CmdSuite")->isHidden());
 }
 
-TEST(FrmSelLevels, MaxCorrectsTheIonsAndShowsTheirEquation) {
+TEST(IonsWindowLevels, MaxCorrectsTheIonsAndShowsTheirEquation) {
     LevelFixture f(0, 3, 2);
     auto w = f.Window();
     f.ts.random.push((153 - 50 + 0.5) / 224); // Al2(SO4)3
@@ -108,7 +78,7 @@ TEST(FrmSelLevels, MaxCorrectsTheIonsAndShowsTheirEquation) {
     EXPECT_TRUE(f.state.LstScoresNew.isEmpty());
 }
 
-TEST(FrmSelLevels, HardAluminiumOxideFromTheEquationToTheInterpretation) {
+TEST(IonsWindowLevels, HardAluminiumOxideFromTheEquationToTheInterpretation) {
     LevelFixture f(2, 2, 1);
     auto w = f.Window();
     f.ts.random.push(40.5 / 50); // 4 Al + 3 O2 -> 2 Al2O3
@@ -173,7 +143,7 @@ TEST(FrmSelLevels, HardAluminiumOxideFromTheEquationToTheInterpretation) {
 // The window opens at the size its largest content needs and keeps it: the
 // symbol and Lewis frames side by side, the interpretation of every formation
 // equation, in German (the longest words) and English.
-TEST(FrmSelLevels, KeepsTheSizeItOpensWithThroughEveryExercise) {
+TEST(IonsWindowLevels, KeepsTheSizeItOpensWithThroughEveryExercise) {
     for (int lang : {0, 2}) {
         LevelFixture f(lang, 2, 1);
         auto w = f.Window();

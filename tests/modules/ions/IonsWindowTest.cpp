@@ -6,6 +6,7 @@
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
+#include "support/ModuleWindowFixture.h"
 #include "support/TestServices.h"
 
 #include <QAccessible>
@@ -22,51 +23,17 @@
 
 namespace {
 
-class TestIonsWindow : public IonsWindow {
-public:
-    using IonsWindow::IonsWindow;
-    using IonsWindow::NextClicked;
-    using IonsWindow::StartTest;
-};
+using TestIonsWindow = TestWindow<IonsWindow>;
 
-struct WindowFixture {
-    explicit WindowFixture(int lang = 2, int level = 0, int total = 1) {
-        SetLanguage(state, lang);
-        state.LevelIndex = level;
-        state.ExerciseTotal = total;
-        state.PlayerName = "Pupil";
-    }
+struct WindowFixture : ModuleWindowFixture<IonsWindow> {
+    using ModuleWindowFixture::ModuleWindowFixture;
     void ScriptElement(const char* symbol) {
         const auto& rows = IonData::Get().easyElements();
         for (int i = 0; i < rows.size(); ++i)
             if (rows.at(i).symbol == QLatin1String(symbol))
                 ts.random.push((i + 0.5) / 10);
     }
-    std::unique_ptr<TestIonsWindow> Window() {
-        auto w = std::make_unique<TestIonsWindow>(state, ts.services);
-        w->setStore({[](AppState&) {}, [](AppState&) {}});
-        return w;
-    }
-
-    AppState state;
-    TestServices ts;
 };
-
-// Keys go to whatever has the focus in the dialog, as a pupil's would.
-void Key(QWidget* dialog, Qt::Key key, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-        QWidget* target = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
-        QTest::keyClick(target, key);
-    }
-}
-
-void Type(QWidget* dialog, const QString& text) {
-    QTest::keyClicks(dialog->focusWidget(), text);
-}
-
-void Tab(QWidget* dialog) {
-    Key(dialog, Qt::Key_Tab);
-}
 
 } // namespace
 
