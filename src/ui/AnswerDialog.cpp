@@ -6,6 +6,7 @@
 #include "ui/RichTextBox.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -90,21 +91,29 @@ void AnswerDialog::Register(int field, QWidget* box, const QList<QWidget*>& extr
     fields_.insert(field, {box, extraAreas, false, {}});
 }
 
-void AnswerDialog::DeclareFields(std::initializer_list<FieldRow> rows) {
+void AnswerDialog::DeclareFields(const std::vector<FieldRow>& rows) {
     QWidget* previous = nullptr;
     for (const FieldRow& row : rows) {
         QWidget* box = nullptr;
-        if (row.kind == BoxKind::Formula) {
-            auto* formula = new RichTextBox(this);
-            formula->setRendering(RichTextBox::Rendering::Formula);
-            box = formula;
-        } else {
+        if (row.kind == BoxKind::Line) {
             auto* line = new QLineEdit(this);
             line->setMaxLength(row.maxLength);
             box = line;
+        } else {
+            auto* rich = new RichTextBox(this);
+            if (row.kind == BoxKind::Formula)
+                rich->setRendering(RichTextBox::Rendering::Formula);
+            box = rich;
         }
         box->setObjectName(QString::fromLatin1(row.objectName));
-        box->setFixedWidth(row.width);
+        int width = row.width;
+        if (row.widthSample != nullptr)
+            width +=
+                QFontMetrics(box->font()).horizontalAdvance(QString::fromLatin1(row.widthSample));
+        if (row.widthRule == WidthRule::AtLeast)
+            box->setMinimumWidth(width);
+        else
+            box->setFixedWidth(width);
         Register(row.field, box);
         if (previous != nullptr)
             setTabOrder(previous, box);

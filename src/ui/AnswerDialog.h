@@ -10,7 +10,7 @@
 #include <QRect>
 
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 class QAbstractButton;
 class QHBoxLayout;
@@ -68,19 +68,25 @@ protected:
     void RegisterOptions(int field, QWidget* area, const QList<QAbstractButton*>& options);
     // A dialog that declares its fields: one row per box, in the order the
     // pupil fills them. DeclareFields builds each box (a formula box renders
-    // what is typed; a line box is plain text), names it, sets its width and
-    // length, registers it and chains the tab order; the dialog only lays the
-    // boxes out (FieldBox) and captions them. FieldText reads what a box
-    // holds, ReadFields the whole answer.
-    enum class BoxKind { Formula, Line };
+    // what is typed; a text box is a rich-text box that keeps it as typed; a
+    // line box is plain text), names it, sets its width and length, registers
+    // it and chains the tab order; the dialog only lays the boxes out
+    // (FieldBox) and captions them. FieldText reads what a box holds,
+    // ReadFields the whole answer.
+    enum class BoxKind { Formula, Text, Line };
+    // A box's width is fixed unless the row lets it grow from there.
+    enum class WidthRule { Fixed, AtLeast };
     struct FieldRow {
         int field;
         const char* objectName;
         BoxKind kind;
+        // Pixels, plus room for widthSample in the box's own font where given.
         int width;
         int maxLength = 40; // of a line box
+        const char* widthSample = nullptr;
+        WidthRule widthRule = WidthRule::Fixed;
     };
-    void DeclareFields(std::initializer_list<FieldRow> rows);
+    void DeclareFields(const std::vector<FieldRow>& rows);
     QString FieldText(int field) const;
     template <typename Answer> Answer ReadFields() const {
         Answer answer;

@@ -1,12 +1,10 @@
 #include "modules/atoms/ui/AtomAnswerDialog.h"
 
 #include "app/TextTable.h"
-#include "ui/RichTextBox.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 QStringList WithMnemonics(const QStringList& captions, const QString& reserved) {
@@ -34,24 +32,43 @@ AtomAnswerDialog::AtomAnswerDialog(AppState& state, Services& services,
     AddOkButton([this] { JudgeAndClose(Check(Answer())); })->setMinimumWidth(96);
 }
 
-QLineEdit* AtomAnswerDialog::NumberBox(AtomField field, const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(8);
-    box->setFixedWidth(QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("-0000")) + 16);
-    Register(field, box);
-    return box;
+AnswerDialog::FieldRow AtomAnswerDialog::NumberRow(AtomField field, const char* name) {
+    return {static_cast<int>(field), name, BoxKind::Line, 16, 8, "-0000"};
 }
 
-void AtomAnswerDialog::Register(AtomField field, QWidget* box) {
-    AnswerDialog::Register(static_cast<int>(field), box);
+AnswerDialog::FieldRow AtomAnswerDialog::SymbolRow() {
+    return {static_cast<int>(AtomField::Symbol), "RtfSymb", BoxKind::Formula, 14, 40, "Mmm3+"};
 }
 
-RichTextBox* AtomAnswerDialog::RichBox(AtomField field, const char* name, QWidget* parent) {
-    auto* box = new RichTextBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    Register(field, box);
-    return box;
+namespace {
+
+struct ParticleBox {
+    const char* caption;
+    int textRow;
+    AtomField field;
+    const char* box;
+};
+// Rows: particles, masses, charges; columns: nucleus side to atom.
+constexpr ParticleBox ParticleBoxes[3][3] = {
+    {{"Label2", 3, AtomField::Protons, "TxTP"},
+     {"Label3", 4, AtomField::Electrons, "TxtE"},
+     {"Label4", 5, AtomField::Neutrons, "TxtN"}},
+    {{"Label1", 2, AtomField::MassNucleus, "TxtMK"},
+     {"Label5", 6, AtomField::MassShell, "TxTMH"},
+     {"Label6", 7, AtomField::MassAtom, "TxtMA"}},
+    {{"Label7", 8, AtomField::ChargeNucleus, "TxtLK"},
+     {"Label8", 9, AtomField::ChargeShell, "TxtLH"},
+     {"Label9", 10, AtomField::ChargeAtom, "TxtLA"}},
+};
+
+} // namespace
+
+std::vector<AnswerDialog::FieldRow> AtomAnswerDialog::ParticleRows() {
+    std::vector<FieldRow> rows;
+    for (const auto& line : ParticleBoxes)
+        for (const ParticleBox& e : line)
+            rows.push_back(NumberRow(e.field, e.box));
+    return rows;
 }
 
 QLabel* AtomAnswerDialog::Caption(const char* name, const QString& text, QWidget* buddy,
@@ -66,61 +83,31 @@ QLabel* AtomAnswerDialog::Caption(const char* name, const QString& text, QWidget
 }
 
 void AtomAnswerDialog::AddParticleBoxes(QGridLayout* grid, int row, QWidget* parent) {
-    struct Entry {
-        const char* label;
-        int textRow;
-        AtomField field;
-        const char* box;
-    };
-    // Rows: particles, masses, charges; columns: nucleus side to atom.
-    static constexpr Entry entries[3][3] = {
-        {{"Label2", 3, AtomField::Protons, "TxTP"},
-         {"Label3", 4, AtomField::Electrons, "TxtE"},
-         {"Label4", 5, AtomField::Neutrons, "TxtN"}},
-        {{"Label1", 2, AtomField::MassNucleus, "TxtMK"},
-         {"Label5", 6, AtomField::MassShell, "TxTMH"},
-         {"Label6", 7, AtomField::MassAtom, "TxtMA"}},
-        {{"Label7", 8, AtomField::ChargeNucleus, "TxtLK"},
-         {"Label8", 9, AtomField::ChargeShell, "TxtLH"},
-         {"Label9", 10, AtomField::ChargeAtom, "TxtLA"}},
-    };
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
-            const Entry& e = entries[r][c];
-            QLineEdit* box = NumberBox(e.field, e.box, parent);
+            const ParticleBox& e = ParticleBoxes[r][c];
+            QWidget* box = Box(e.field);
             QLabel* label =
-                Caption(e.label, AtomText(state(), e.textRow) + PunctuationMark(state(), u':'), box,
-                        parent);
+                Caption(e.caption, AtomText(state(), e.textRow) + PunctuationMark(state(), u':'),
+                        box, parent);
             grid->addWidget(label, row + r, 2 * c, Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(box, row + r, 2 * c + 1, Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
 }
 
-void AtomAnswerDialog::FinishKeyboard(const QList<QLabel*>& captions,
-                                      const QList<QWidget*>& tabOrder) {
+void AtomAnswerDialog::FinishKeyboard(const QList<QLabel*>& captions, AtomField lastField) {
     QStringList texts;
     for (const QLabel* label : captions)
         texts.append(label->text());
     const QStringList marked = WithMnemonics(texts, QStringLiteral("o"));
     for (qsizetype i = 0; i < captions.size(); ++i)
         captions[i]->setText(marked[i]);
-    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i], tabOrder[i + 1]);
-    if (!tabOrder.isEmpty())
-        setTabOrder(tabOrder.back(), okButton());
+    setTabOrder(Box(lastField), okButton());
 }
 
 AtomAnswer AtomAnswerDialog::Answer() const {
-    AtomAnswer answer;
-    for (int f = 0; f < AtomFieldCount; ++f) {
-        const QWidget* box = FieldBox(f);
-        if (const auto* line = qobject_cast<const QLineEdit*>(box))
-            answer.boxes[static_cast<std::size_t>(f)] = line->text();
-        else if (const auto* rich = qobject_cast<const RichTextBox*>(box))
-            answer.boxes[static_cast<std::size_t>(f)] = rich->plainText();
-    }
-    return answer;
+    return ReadFields<AtomAnswer>();
 }
 
 void AtomAnswerDialog::showEvent(QShowEvent* event) {

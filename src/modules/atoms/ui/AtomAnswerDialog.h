@@ -5,14 +5,14 @@
 
 #include <QList>
 
+#include <vector>
+
 class QGridLayout;
 class QLabel;
-class QLineEdit;
-class RichTextBox;
 
 // What the three answer dialogs of the atomic structure module share: the
-// boxes by field, the answer read from them, the corrections written into
-// them, the OK button and the place in the middle of the screen.
+// rows of their boxes, the answer read from them, the OK button and the
+// place in the middle of the screen.
 class AtomAnswerDialog : public AnswerDialog {
     Q_OBJECT
 public:
@@ -28,20 +28,22 @@ protected:
     // Judges the entries; the base walks the items.
     virtual JudgedItems Check(const AtomAnswer& answer) const = 0;
 
-    QLineEdit* NumberBox(AtomField field, const char* name, QWidget* parent);
-    // Makes box the box of field (judged, marked and corrected).
-    void Register(AtomField field, QWidget* box);
-    RichTextBox* RichBox(AtomField field, const char* name, QWidget* parent);
+    // The rows of the boxes: a number box takes a signed four-digit number,
+    // the symbol box a symbol with a two-digit charge.
+    static FieldRow NumberRow(AtomField field, const char* name);
+    static FieldRow SymbolRow();
+    // The nine boxes of particles, masses and charges, in the order the pupil
+    // fills them.
+    static std::vector<FieldRow> ParticleRows();
+    // Lays the nine boxes out in three rows with their captions, added to
+    // grid from row on.
+    void AddParticleBoxes(QGridLayout* grid, int row, QWidget* parent);
     // A caption that names its box (accessible name and buddy).
     QLabel* Caption(const char* name, const QString& text, QWidget* buddy, QWidget* parent);
 
-    // The nine boxes of particles, masses and charges in three rows with
-    // their captions, added to grid from row on.
-    void AddParticleBoxes(QGridLayout* grid, int row, QWidget* parent);
-
-    // Gives every caption an accelerator letter of its own (after "&Ok") and
-    // the tab order of the boxes in the order given.
-    void FinishKeyboard(const QList<QLabel*>& captions, const QList<QWidget*>& tabOrder);
+    // Gives every caption an accelerator letter of its own (after "&Ok");
+    // OK follows the box of the last field in the tab order.
+    void FinishKeyboard(const QList<QLabel*>& captions, AtomField lastField);
 
     const AtomExercise& exercise() const { return exercise_; }
 

@@ -3,12 +3,10 @@
 
 #include "app/TextTable.h"
 #include "ui/FormUnits.h"
-#include "ui/RichTextBox.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,27 +38,30 @@ NuclideSymbolDialog::NuclideSymbolDialog(AppState& state, Services& services,
     shape_->setFrameShape(QFrame::StyledPanel);
     shape_->setFixedHeight(TwipsToPixels(middle ? ShapeHeightMiddle : ShapeHeightEasy));
 
-    txtMasz_ = NumberBox(AtomField::MassNumber, "TxtMasz", shape_);
-    txtOrdz_ = NumberBox(AtomField::AtomicNumber, "TxtOrdz", shape_);
-    rtfSymb_ = RichBox(AtomField::Symbol, "RtfSymb", shape_);
-    rtfSymb_->setRendering(RichTextBox::Rendering::Formula);
-    rtfSymb_->setFixedWidth(
-        QFontMetrics(rtfSymb_->font()).horizontalAdvance(QStringLiteral("Mmm3+")) + 14);
-    txtNom_ = new QLineEdit(shape_);
-    txtNom_->setObjectName(QStringLiteral("TxtNom"));
-    txtNom_->setMaxLength(40);
-    txtNom_->setMinimumWidth(220);
-    Register(AtomField::Name, txtNom_);
+    DeclareFields({
+        SymbolRow(),
+        NumberRow(AtomField::AtomicNumber, "TxtOrdz"),
+        NumberRow(AtomField::MassNumber, "TxtMasz"),
+        {.field = static_cast<int>(AtomField::Name),
+         .objectName = "TxtNom",
+         .kind = BoxKind::Line,
+         .width = 220,
+         .widthRule = WidthRule::AtLeast},
+    });
+    QWidget* const symbol = Box(AtomField::Symbol);
+    QWidget* const atomicNumber = Box(AtomField::AtomicNumber);
+    QWidget* const massNumber = Box(AtomField::MassNumber);
+    QWidget* const name = Box(AtomField::Name);
 
     massCaption_ =
         Caption("Label3", AtomText(state, AtomRow::MassNumber) + PunctuationMark(state, u':'),
-                txtMasz_, shape_);
+                massNumber, shape_);
     numberCaption_ =
         Caption("Label2", AtomText(state, AtomRow::AtomicNumber) + PunctuationMark(state, u':'),
-                txtOrdz_, shape_);
-    symbolCaption_ = Caption("Label1", AtomText(state, AtomRow::Symbol), rtfSymb_, shape_);
+                atomicNumber, shape_);
+    symbolCaption_ = Caption("Label1", AtomText(state, AtomRow::Symbol), symbol, shape_);
     nameCaption_ = Caption("Label4", AtomText(state, AtomRow::Name) + PunctuationMark(state, u':'),
-                           txtNom_, shape_);
+                           name, shape_);
     lbllad_ = new QLabel(AtomText(state, AtomRow::Charge), shape_);
     lbllad_->setObjectName(QStringLiteral("Lbllad"));
 
@@ -70,10 +71,10 @@ NuclideSymbolDialog::NuclideSymbolDialog(AppState& state, Services& services,
     grid->setContentsMargins(10, 6, 10, 6);
     grid->setVerticalSpacing(6);
     grid->addWidget(massCaption_, 0, 0, Qt::AlignRight);
-    grid->addWidget(txtMasz_, 0, 1);
+    grid->addWidget(massNumber, 0, 1);
     grid->addWidget(numberCaption_, 1, 0, Qt::AlignRight);
-    grid->addWidget(txtOrdz_, 1, 1);
-    grid->addWidget(rtfSymb_, 0, 2, 2, 1, Qt::AlignVCenter);
+    grid->addWidget(atomicNumber, 1, 1);
+    grid->addWidget(symbol, 0, 2, 2, 1, Qt::AlignVCenter);
     // The charge is written above right of the symbol: its caption sits
     // there, and the symbol's own caption moves lower down.
     grid->addWidget(lbllad_, 0, 3, Qt::AlignLeft | Qt::AlignTop);
@@ -82,10 +83,10 @@ NuclideSymbolDialog::NuclideSymbolDialog(AppState& state, Services& services,
     else
         grid->addWidget(symbolCaption_, 0, 3, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(nameCaption_, 2, 0, Qt::AlignRight);
-    grid->addWidget(txtNom_, 2, 1, 1, 3, Qt::AlignLeft);
+    grid->addWidget(name, 2, 1, 1, 3, Qt::AlignLeft);
     grid->setColumnStretch(4, 1);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{txtNom_, nameCaption_, lbllad_})
+    for (QWidget* w : std::initializer_list<QWidget*>{name, nameCaption_, lbllad_})
         w->setVisible(middle);
 
     auto* layout = new QVBoxLayout(this);
@@ -97,14 +98,11 @@ NuclideSymbolDialog::NuclideSymbolDialog(AppState& state, Services& services,
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QLabel*> captions{symbolCaption_, numberCaption_, massCaption_};
-    QList<QWidget*> order{rtfSymb_, txtOrdz_, txtMasz_};
-    if (middle) {
+    if (middle)
         captions.append(nameCaption_);
-        order.append(txtNom_);
-    }
-    FinishKeyboard(captions, order);
+    FinishKeyboard(captions, middle ? AtomField::Name : AtomField::MassNumber);
     lblFro_->setMinimumWidth(440);
-    rtfSymb_->setFocus();
+    symbol->setFocus();
 }
 
 JudgedItems NuclideSymbolDialog::Check(const AtomAnswer& answer) const {

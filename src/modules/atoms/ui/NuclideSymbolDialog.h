@@ -4,8 +4,6 @@
 
 class QFrame;
 class QLabel;
-class QLineEdit;
-class RichTextBox;
 
 // The first step of levels easy and middle: the symbol with atomic and mass
 // number laid out like a nuclide symbol, and at level middle the charge hint
@@ -20,11 +18,8 @@ protected:
     JudgedItems Check(const AtomAnswer& answer) const override;
 
 private:
+    // Captions and frame; the answer boxes are the dialog's fields (AtomField).
     QLabel* lblFro_ = nullptr;
-    QLineEdit* txtMasz_ = nullptr;
-    QLineEdit* txtOrdz_ = nullptr;
-    RichTextBox* rtfSymb_ = nullptr;
-    QLineEdit* txtNom_ = nullptr;
     QLabel* lbllad_ = nullptr;
     QFrame* shape_ = nullptr;         // the frame around the nuclide layout
     QLabel* massCaption_ = nullptr;   // Label3

@@ -27,6 +27,7 @@ ParticlesDialog::ParticlesDialog(AppState& state, Services& services, const Atom
     auto* frameLayout = new QVBoxLayout(symbolFrame_);
     frameLayout->addWidget(symbol_, 0, Qt::AlignCenter);
 
+    DeclareFields(ParticleRows());
     auto* boxes = new QWidget(this);
     auto* grid = new QGridLayout(boxes);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -50,12 +51,7 @@ ParticlesDialog::ParticlesDialog(AppState& state, Services& services, const Atom
     for (const char* name :
          {"Label2", "Label3", "Label4", "Label1", "Label5", "Label6", "Label7", "Label8", "Label9"})
         captions.append(findChild<QLabel*>(QString::fromLatin1(name)));
-    QList<QWidget*> order;
-    for (AtomField f : {AtomField::Protons, AtomField::Electrons, AtomField::Neutrons,
-                        AtomField::MassNucleus, AtomField::MassShell, AtomField::MassAtom,
-                        AtomField::ChargeNucleus, AtomField::ChargeShell, AtomField::ChargeAtom})
-        order.append(Box(f));
-    FinishKeyboard(captions, order);
+    FinishKeyboard(captions, AtomField::ChargeAtom);
     Box(AtomField::Protons)->setFocus();
 }
 

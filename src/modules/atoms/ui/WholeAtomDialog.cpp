@@ -2,7 +2,6 @@
 #include "modules/atoms/AtomRows.h"
 
 #include "app/TextTable.h"
-#include "ui/RichTextBox.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -23,6 +22,21 @@ WholeAtomDialog::WholeAtomDialog(AppState& state, Services& services, const Atom
     lblFro_->setWordWrap(true);
     lblFro_->setMargin(4);
     lblFro_->setTextFormat(Qt::PlainText);
+
+    std::vector<FieldRow> rows = ParticleRows();
+    rows.insert(rows.end(), {NumberRow(AtomField::AtomicNumber, "TxtOrdz"),
+                             NumberRow(AtomField::MassNumber, "TxtMasz"),
+                             SymbolRow(),
+                             {.field = static_cast<int>(AtomField::Name),
+                              .objectName = "RtfNom",
+                              .kind = BoxKind::Text,
+                              .width = 240,
+                              .widthRule = WidthRule::AtLeast}});
+    DeclareFields(rows);
+    QWidget* const atomicNumber = Box(AtomField::AtomicNumber);
+    QWidget* const massNumber = Box(AtomField::MassNumber);
+    QWidget* const symbol = Box(AtomField::Symbol);
+    QWidget* const name = Box(AtomField::Name);
 
     auto* boxes = new QWidget(this);
     auto* grid = new QGridLayout(boxes);
@@ -51,34 +65,26 @@ WholeAtomDialog::WholeAtomDialog(AppState& state, Services& services, const Atom
     auto* nuclide = new QFrame(this);
     nuclide->setObjectName(QStringLiteral("Shape1"));
     nuclide->setFrameShape(QFrame::StyledPanel);
-    txtMasz_ = NumberBox(AtomField::MassNumber, "TxtMasz", nuclide);
-    txtOrdz_ = NumberBox(AtomField::AtomicNumber, "TxtOrdz", nuclide);
-    rtfSymb_ = RichBox(AtomField::Symbol, "RtfSymb", nuclide);
-    rtfSymb_->setRendering(RichTextBox::Rendering::Formula);
-    rtfSymb_->setFixedWidth(
-        QFontMetrics(rtfSymb_->font()).horizontalAdvance(QStringLiteral("Mmm3+")) + 14);
-    rtfNom_ = RichBox(AtomField::Name, "RtfNom", nuclide);
-    rtfNom_->setMinimumWidth(240);
     QLabel* massCaption =
         Caption("Label11", AtomText(state, AtomRow::MassNumber) + PunctuationMark(state, u':'),
-                txtMasz_, nuclide);
+                massNumber, nuclide);
     QLabel* numberCaption =
         Caption("Label12", AtomText(state, AtomRow::AtomicNumber) + PunctuationMark(state, u':'),
-                txtOrdz_, nuclide);
-    QLabel* symbolCaption = Caption("Label13", AtomText(state, AtomRow::Symbol), rtfSymb_, nuclide);
+                atomicNumber, nuclide);
+    QLabel* symbolCaption = Caption("Label13", AtomText(state, AtomRow::Symbol), symbol, nuclide);
     QLabel* nameCaption = Caption(
-        "Label10", AtomText(state, AtomRow::Name) + PunctuationMark(state, u':'), rtfNom_, nuclide);
+        "Label10", AtomText(state, AtomRow::Name) + PunctuationMark(state, u':'), name, nuclide);
     auto* nuclideGrid = new QGridLayout(nuclide);
     nuclideGrid->setContentsMargins(10, 6, 10, 6);
     nuclideGrid->setVerticalSpacing(6);
     nuclideGrid->addWidget(massCaption, 0, 0, Qt::AlignRight);
-    nuclideGrid->addWidget(txtMasz_, 0, 1);
+    nuclideGrid->addWidget(massNumber, 0, 1);
     nuclideGrid->addWidget(numberCaption, 1, 0, Qt::AlignRight);
-    nuclideGrid->addWidget(txtOrdz_, 1, 1);
-    nuclideGrid->addWidget(rtfSymb_, 0, 2, 2, 1, Qt::AlignVCenter);
+    nuclideGrid->addWidget(atomicNumber, 1, 1);
+    nuclideGrid->addWidget(symbol, 0, 2, 2, 1, Qt::AlignVCenter);
     nuclideGrid->addWidget(symbolCaption, 0, 3, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     nuclideGrid->addWidget(nameCaption, 2, 0, Qt::AlignRight);
-    nuclideGrid->addWidget(rtfNom_, 2, 1, 1, 3, Qt::AlignLeft);
+    nuclideGrid->addWidget(name, 2, 1, 1, 3, Qt::AlignLeft);
     nuclideGrid->setColumnStretch(4, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -91,18 +97,11 @@ WholeAtomDialog::WholeAtomDialog(AppState& state, Services& services, const Atom
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QList<QLabel*> captions;
-    for (const char* name :
+    for (const char* captionName :
          {"Label2", "Label3", "Label4", "Label1", "Label5", "Label6", "Label7", "Label8", "Label9"})
-        captions.append(findChild<QLabel*>(QString::fromLatin1(name)));
+        captions.append(findChild<QLabel*>(QString::fromLatin1(captionName)));
     captions << numberCaption << massCaption << symbolCaption << nameCaption;
-    QList<QWidget*> order;
-    for (AtomField f :
-         {AtomField::Protons, AtomField::Electrons, AtomField::Neutrons, AtomField::MassNucleus,
-          AtomField::MassShell, AtomField::MassAtom, AtomField::ChargeNucleus,
-          AtomField::ChargeShell, AtomField::ChargeAtom, AtomField::AtomicNumber,
-          AtomField::MassNumber, AtomField::Symbol, AtomField::Name})
-        order.append(Box(f));
-    FinishKeyboard(captions, order);
+    FinishKeyboard(captions, AtomField::Name);
     Box(exercise.AtomVariant() == 2 ? AtomField::Protons : AtomField::Electrons)->setFocus();
 }
 

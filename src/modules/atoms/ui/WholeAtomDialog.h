@@ -3,8 +3,6 @@
 #include "modules/atoms/ui/AtomAnswerDialog.h"
 
 class QLabel;
-class QLineEdit;
-class RichTextBox;
 
 // The single dialog of levels hard and max: particles, masses and charges
 // with two or three of them given, then atomic number, mass number, symbol
@@ -20,8 +18,4 @@ protected:
 
 private:
     QLabel* lblFro_ = nullptr;
-    QLineEdit* txtMasz_ = nullptr;
-    QLineEdit* txtOrdz_ = nullptr;
-    RichTextBox* rtfSymb_ = nullptr;
-    RichTextBox* rtfNom_ = nullptr;
 };
