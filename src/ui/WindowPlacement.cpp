@@ -31,15 +31,14 @@ QMargins KnownFrameOf(const QWidget& window) {
             frame.bottom() - inner.bottom()};
 }
 
-// Before it is known, room for a usual title bar and border.
+} // namespace
+
 QMargins FrameOf(const QWidget& window) {
     const QMargins known = KnownFrameOf(window);
     if (window.isVisible() && known.top() > 0)
         return known;
     return {4, 30, 4, 4};
 }
-
-} // namespace
 
 QSize SizeWithinArea(QSize wanted, const QRect& area, const QMargins& frame, int scrollBar) {
     const int maxWidth = std::max(1, area.width() - frame.left() - frame.right());

@@ -3,6 +3,7 @@
 
 #include "app/TextTable.h"
 #include "chem/EquationData.h"
+#include "ui/WindowPlacement.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -204,9 +205,11 @@ void SubstanceSortDialog::PlaceAt(int top) {
     adjustSize();
     const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QRect area = s != nullptr ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int frameHeight = frameGeometry().height() - height();
-    const int y =
-        std::clamp(top, area.top(), std::max(area.top(), area.bottom() - height() - frameHeight));
+    // Placed before it is shown, when the window system has not yet told
+    // the frame around it.
+    const QMargins frame = FrameOf(*this);
+    const int lowest = area.top() + area.height() - frame.top() - height() - frame.bottom();
+    const int y = std::clamp(top, area.top(), std::max(area.top(), lowest));
     move(area.left() + (area.width() - width()) / 2, y);
 }
 
