@@ -152,9 +152,6 @@ ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWi
     // of its own (Tab still scrolls the focused control into view).
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(page);
-    // The page's layout reports its changes to the scroll area, not to this
-    // window's layout: the window hears of them here.
-    page->installEventFilter(this);
 
     mainLayout_ = new QVBoxLayout(this);
     mainLayout_->setMenuBar(menuBar_);
@@ -304,12 +301,6 @@ bool ModuleWindow::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest)
         GrowToContent();
     return handled;
-}
-
-bool ModuleWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::LayoutRequest && watched->objectName() == u"ModulePage")
-        QMetaObject::invokeMethod(this, &ModuleWindow::GrowToContent, Qt::QueuedConnection);
-    return QDialog::eventFilter(watched, event);
 }
 
 void ModuleWindow::GrowToContent() {
