@@ -178,8 +178,8 @@ JudgedItems FormulaExercise::Check(const FormulaAnswer& answer) const {
     };
 
     // 1. Symbols, in either order.
-    const QString& a = answer.symbol1;
-    const QString& b = answer.symbol2;
+    const QString& a = answer[FormulaField::Symbol1];
+    const QString& b = answer[FormulaField::Symbol2];
     QString box1 = a;
     QString box2 = b;
     if ((a == s1 && b == s2) || (a == s2 && b == s1)) {
@@ -220,16 +220,16 @@ JudgedItems FormulaExercise::Check(const FormulaAnswer& answer) const {
                                   Text(ValencesTitle), QString::number(expected)));
     };
     if (box1 == s1)
-        valence(FormulaField::Valence1, answer.valence1, v1, n1);
+        valence(FormulaField::Valence1, answer[FormulaField::Valence1], v1, n1);
     if (box2 == s1)
-        valence(FormulaField::Valence2, answer.valence2, v1, n1);
+        valence(FormulaField::Valence2, answer[FormulaField::Valence2], v1, n1);
     if (box2 == s2)
-        valence(FormulaField::Valence2, answer.valence2, v2, n2);
+        valence(FormulaField::Valence2, answer[FormulaField::Valence2], v2, n2);
     if (box1 == s2)
-        valence(FormulaField::Valence1, answer.valence1, v2, n2);
+        valence(FormulaField::Valence1, answer[FormulaField::Valence1], v2, n2);
 
     // 3. Formula.
-    if (answer.formula == r.Formula)
+    if (answer[FormulaField::Formula] == r.Formula)
         items.push_back(RightItem(field(FormulaField::Formula)));
     else
         items.push_back(WrongItem(field(FormulaField::Formula),
@@ -240,9 +240,10 @@ JudgedItems FormulaExercise::Check(const FormulaAnswer& answer) const {
     // that form of an accepted name is accepted too.
     if (AsksName()) {
         bool right = false;
-        if (!answer.name.isEmpty()) {
+        if (!answer[FormulaField::Name].isEmpty()) {
             for (const QString& alternative : NameAlternatives(drawn_.name))
-                right = right || NameMatches(answer.name, alternative, state_.LangIndex);
+                right =
+                    right || NameMatches(answer[FormulaField::Name], alternative, state_.LangIndex);
         }
         if (right)
             items.push_back(RightItem(field(FormulaField::Name)));
@@ -256,45 +257,27 @@ JudgedItems FormulaExercise::Check(const FormulaAnswer& answer) const {
 
 FormulaAnswer FormulaExercise::Corrected(FormulaAnswer answer, const JudgedItems& items) {
     for (const JudgedItem& item : items) {
-        if (item.right || !item.applyCorrection)
+        if (item.right || !item.applyCorrection || item.field < 0 ||
+            item.field >= static_cast<int>(FormulaFieldCount))
             continue;
-        switch (static_cast<FormulaField>(item.field)) {
-        case FormulaField::Symbol1:
-            answer.symbol1 = item.correctionText;
-            break;
-        case FormulaField::Symbol2:
-            answer.symbol2 = item.correctionText;
-            break;
-        case FormulaField::Valence1:
-            answer.valence1 = item.correctionText;
-            break;
-        case FormulaField::Valence2:
-            answer.valence2 = item.correctionText;
-            break;
-        case FormulaField::Formula:
-            answer.formula = item.correctionText;
-            break;
-        case FormulaField::Name:
-            answer.name = item.correctionText;
-            break;
-        }
+        answer[static_cast<FormulaField>(item.field)] = item.correctionText;
     }
     return answer;
 }
 
 FormulaSolution FormulaExercise::Solution(const FormulaAnswer& shown) const {
     FormulaSolution s;
-    s.symbol1 = shown.symbol1;
-    s.symbol2 = shown.symbol2;
-    s.valence1 = shown.valence1;
-    s.valence2 = shown.valence2;
-    s.exchanged1 = shown.valence2;
-    s.exchanged2 = shown.valence1;
-    const auto [k, m] =
-        SimplifyValences(IntegerValue(shown.valence2), IntegerValue(shown.valence1));
+    s.symbol1 = shown[FormulaField::Symbol1];
+    s.symbol2 = shown[FormulaField::Symbol2];
+    s.valence1 = shown[FormulaField::Valence1];
+    s.valence2 = shown[FormulaField::Valence2];
+    s.exchanged1 = shown[FormulaField::Valence2];
+    s.exchanged2 = shown[FormulaField::Valence1];
+    const auto [k, m] = SimplifyValences(IntegerValue(shown[FormulaField::Valence2]),
+                                         IntegerValue(shown[FormulaField::Valence1]));
     s.simplified1 = QString::number(k);
     s.simplified2 = QString::number(m);
-    s.formula = shown.formula;
+    s.formula = shown[FormulaField::Formula];
     if (IntegerValue(drawn_.record.RegularOrder) == 0)
         s.exceptionNote = Text(ExceptionNote);
     s.name = CapitalizeFirst(drawn_.name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/FieldAnswer.h"
 #include "app/JudgedItem.h"
 #include "app/Services.h"
 #include "modules/formulas/CompoundRecord.h"
@@ -23,17 +24,10 @@ enum class FormulaField {
     Name,     // TxtNumm
 };
 
-// What the boxes of the answer dialog hold.
-struct FormulaAnswer {
-    QString symbol1;
-    QString symbol2;
-    QString valence1;
-    QString valence2;
-    QString formula;
-    QString name;
+inline constexpr std::size_t FormulaFieldCount = 6;
 
-    bool operator==(const FormulaAnswer&) const = default;
-};
+// What the boxes of the answer dialog hold.
+using FormulaAnswer = FieldAnswer<FormulaField, FormulaFieldCount>;
 
 // The drawn exercise.
 struct FormulaDrawn {
@@ -121,7 +115,8 @@ private:
     AppState& state_;
     Services& services_;
     FormulaLevelSet& lists_;
-    FormulaDrawn drawn_;    // Whether the pupil was told that the active level file held records in
+    FormulaDrawn drawn_;
+    // Whether the pupil was told that the active level file held records in
     // their former form.
     bool mendedTold_ = false;
 };

@@ -146,15 +146,15 @@ TEST_P(FormulaSymbols, CountCorrectAndExplain) {
     const SymbolCase& c = GetParam();
     FormulaFixture f(2, 0);
     FormulaAnswer answer = RightAnswer(f.Draw("ZnCl2").record, 2);
-    answer.symbol1 = c.a;
-    answer.symbol2 = c.b;
+    answer[FormulaField::Symbol1] = c.a;
+    answer[FormulaField::Symbol2] = c.b;
     const JudgedItems items = f.exercise.Check(answer);
     ASSERT_GE(items.size(), 2u);
     EXPECT_EQ(Find(items, S1)->right, c.right1);
     EXPECT_EQ(Find(items, S2)->right, c.right2);
     const FormulaAnswer after = FormulaExercise::Corrected(answer, items);
-    EXPECT_EQ(after.symbol1, c.box1);
-    EXPECT_EQ(after.symbol2, c.box2);
+    EXPECT_EQ(after[FormulaField::Symbol1], c.box1);
+    EXPECT_EQ(after[FormulaField::Symbol2], c.box2);
     QStringList messages;
     for (const JudgedItem& j : items)
         if (!j.right && (j.field == S1 || j.field == S2)) {
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormulaExercise, SymbolMessagesUseTheGroupArticle) {
     FormulaFixture f(0, 1);
     FormulaAnswer answer = RightAnswer(f.Draw("(NH4)2SO4").record, 0);
-    answer.symbol2 = "SO3";
+    answer[FormulaField::Symbol2] = "SO3";
     const JudgedItems items = f.exercise.Check(answer);
     const JudgedItem* item = Find(items, S2);
     ASSERT_NE(item, nullptr);
@@ -274,10 +274,10 @@ TEST_P(FormulaValences, AreJudgedUnderTheCorrectedSymbols) {
     const ValenceCase& c = GetParam();
     FormulaFixture f(c.lang, 0);
     FormulaAnswer answer = RightAnswer(f.Draw("Fe2O3").record, c.lang);
-    answer.symbol1 = c.a;
-    answer.symbol2 = c.b;
-    answer.valence1 = c.valence1;
-    answer.valence2 = c.valence2;
+    answer[FormulaField::Symbol1] = c.a;
+    answer[FormulaField::Symbol2] = c.b;
+    answer[FormulaField::Valence1] = c.valence1;
+    answer[FormulaField::Valence2] = c.valence2;
     const JudgedItems items = f.exercise.Check(answer);
     std::vector<int> order;
     QStringList messages;
@@ -292,8 +292,8 @@ TEST_P(FormulaValences, AreJudgedUnderTheCorrectedSymbols) {
     EXPECT_EQ(Find(items, V1)->right, c.right1);
     EXPECT_EQ(Find(items, V2)->right, c.right2);
     const FormulaAnswer after = FormulaExercise::Corrected(answer, items);
-    EXPECT_EQ(after.valence1, c.after1);
-    EXPECT_EQ(after.valence2, c.after2);
+    EXPECT_EQ(after[FormulaField::Valence1], c.after1);
+    EXPECT_EQ(after[FormulaField::Valence2], c.after2);
     QStringList expected;
     for (const char* m : c.messages)
         expected << QString::fromUtf8(m);
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormulaExercise, AWrongFormulaIsExplainedAndCorrected) {
     FormulaFixture f(2, 0);
     FormulaAnswer answer = RightAnswer(f.Draw("Fe2O3").record, 2);
-    answer.formula = "fe2o3";
+    answer[FormulaField::Formula] = "fe2o3";
     const JudgedItems items = f.exercise.Check(answer);
     const JudgedItem* item = Find(items, F);
     ASSERT_NE(item, nullptr);
@@ -412,7 +412,7 @@ TEST_P(FormulaName, AcceptsEitherAlternative) {
     const NameCase& c = GetParam();
     FormulaFixture f(c.lang, c.level);
     FormulaAnswer answer = RightAnswer(f.Draw(c.formula).record, c.lang);
-    answer.name = QString::fromUtf8(c.answer);
+    answer[FormulaField::Name] = QString::fromUtf8(c.answer);
     const JudgedItems items = f.exercise.Check(answer);
     const JudgedItem* item = Find(items, N);
     ASSERT_NE(item, nullptr);
@@ -454,11 +454,11 @@ TEST(FormulaExercise, TheRightValencesOfTheMendedRecordsAreRight) {
             const CompoundRecord& r = f.Draw(QString::fromLatin1(row.formula)).record;
             ASSERT_EQ(r.Formula, QString::fromLatin1(row.formula));
             FormulaAnswer answer = RightAnswer(r, lang);
-            answer.valence1 = QString::number(row.valence1);
-            answer.valence2 = QString::number(row.valence2);
+            answer[FormulaField::Valence1] = QString::number(row.valence1);
+            answer[FormulaField::Valence2] = QString::number(row.valence2);
             for (const JudgedItem& item : f.exercise.Check(answer))
-                EXPECT_TRUE(item.right) << row.formula << " in language " << lang << ": "
-                                        << item.message.toStdString();
+                EXPECT_TRUE(item.right)
+                    << row.formula << " in language " << lang << ": " << item.message.toStdString();
         }
     }
 }
@@ -466,7 +466,7 @@ TEST(FormulaExercise, TheRightValencesOfTheMendedRecordsAreRight) {
 TEST(FormulaExercise, AWrongNameShowsTheFullNameCapitalised) {
     FormulaFixture f(2, 0);
     FormulaAnswer answer = RightAnswer(f.Draw("SO2").record, 2);
-    answer.name = "";
+    answer[FormulaField::Name] = "";
     const JudgedItems items = f.exercise.Check(answer);
     const JudgedItem* item = Find(items, N);
     EXPECT_EQ(item->message, "The name for this compound is sulfur dioxide or sulfur(IV) oxide!");
@@ -529,8 +529,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormulaSimplify,
 TEST(FormulaExercise, TheSolutionSimplifiesTheCorrectedValences) {
     FormulaFixture f(2, 0);
     FormulaAnswer answer = RightAnswer(f.Draw("CO2").record, 2);
-    answer.valence1 = "1";
-    answer.valence2 = "1";
+    answer[FormulaField::Valence1] = "1";
+    answer[FormulaField::Valence2] = "1";
     const JudgedItems items = f.exercise.Check(answer);
     const FormulaSolution s = f.exercise.Solution(FormulaExercise::Corrected(answer, items));
     EXPECT_EQ(s.symbol1, "C");
@@ -549,8 +549,8 @@ TEST(FormulaExercise, TheSolutionSimplifiesTheCorrectedValences) {
 TEST(FormulaExercise, TheSolutionKeepsThePupilsOrderAndNotesExceptions) {
     FormulaFixture f(0, 0);
     FormulaAnswer answer = RightAnswer(f.Draw("CH4").record, 0);
-    std::swap(answer.symbol1, answer.symbol2);
-    std::swap(answer.valence1, answer.valence2);
+    std::swap(answer[FormulaField::Symbol1], answer[FormulaField::Symbol2]);
+    std::swap(answer[FormulaField::Valence1], answer[FormulaField::Valence2]);
     const FormulaSolution s =
         f.exercise.Solution(FormulaExercise::Corrected(answer, f.exercise.Check(answer)));
     EXPECT_EQ(s.symbol1, "H");

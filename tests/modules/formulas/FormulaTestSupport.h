@@ -34,12 +34,12 @@ inline void ScriptDraw(ScriptedRandom& random, const FormulaLevelSet& lists, int
 // The entries of a pupil who knows the answer, symbols in the formula's order.
 inline FormulaAnswer RightAnswer(const CompoundRecord& r, int lang) {
     FormulaAnswer a;
-    a.symbol1 = r.Symbol1;
-    a.symbol2 = r.Symbol2;
-    a.valence1 = QString::number(FormulaData::ValenceNumber(r.Valence1));
-    a.valence2 = QString::number(FormulaData::ValenceNumber(r.Valence2));
-    a.formula = r.Formula;
-    a.name = FormulaExercise::NameAlternatives(r.Name(lang)).constFirst();
+    a[FormulaField::Symbol1] = r.Symbol1;
+    a[FormulaField::Symbol2] = r.Symbol2;
+    a[FormulaField::Valence1] = QString::number(FormulaData::ValenceNumber(r.Valence1));
+    a[FormulaField::Valence2] = QString::number(FormulaData::ValenceNumber(r.Valence2));
+    a[FormulaField::Formula] = r.Formula;
+    a[FormulaField::Name] = FormulaExercise::NameAlternatives(r.Name(lang)).constFirst();
     return a;
 }
 

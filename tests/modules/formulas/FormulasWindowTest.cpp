@@ -49,13 +49,13 @@ void AnswerNextDialog(std::function<void(FormulaAnswerDialog&)> answer,
 }
 
 void Type(FormulaAnswerDialog& d, const FormulaAnswer& a) {
-    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym10"), a.symbol1);
-    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym20"), a.symbol2);
-    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym11"), a.valence1);
-    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym21"), a.valence2);
-    QTest::keyClicks(Child<RichTextBox>(d, "TxtFormel"), a.formula);
+    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym10"), a[FormulaField::Symbol1]);
+    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym20"), a[FormulaField::Symbol2]);
+    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym11"), a[FormulaField::Valence1]);
+    QTest::keyClicks(Child<RichTextBox>(d, "TxtSym21"), a[FormulaField::Valence2]);
+    QTest::keyClicks(Child<RichTextBox>(d, "TxtFormel"), a[FormulaField::Formula]);
     if (!Child<QLineEdit>(d, "TxtNumm")->isReadOnly())
-        QTest::keyClicks(Child<QLineEdit>(d, "TxtNumm"), a.name);
+        QTest::keyClicks(Child<QLineEdit>(d, "TxtNumm"), a[FormulaField::Name]);
 }
 
 QColor ColourAt(RichTextBox* box, int position) {

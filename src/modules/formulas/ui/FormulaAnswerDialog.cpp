@@ -25,14 +25,6 @@ constexpr int BoxHeight = 30;
 constexpr int RowTop = 16;
 constexpr int RowPitch = 40;
 
-RichTextBox* FormulaBox(QWidget* parent, const QString& name, int x, int y, int w) {
-    auto* box = new RichTextBox(parent);
-    box->setObjectName(name);
-    box->setRendering(RichTextBox::Rendering::Formula);
-    box->setGeometry(x, y, w, BoxHeight);
-    return box;
-}
-
 } // namespace
 
 FormulaAnswerDialog::FormulaAnswerDialog(AppState& state, Services& services,
@@ -51,37 +43,41 @@ FormulaAnswerDialog::FormulaAnswerDialog(AppState& state, Services& services,
     formulaLabel_ = label("Label3", 2);
     nameLabel_ = label("Label4", 3);
 
-    for (int i = 0; i < 2; ++i) {
-        const int y = RowTop + i * RowPitch;
-        firstComponent_[i] =
-            FormulaBox(this, QStringLiteral("TxtSym1%1").arg(i), BoxLeft, y, BoxWidth);
-        secondComponent_[i] = FormulaBox(this, QStringLiteral("TxtSym2%1").arg(i),
-                                         BoxLeft + BoxWidth + BoxGap, y, BoxWidth);
-    }
-    txtFormel_ = FormulaBox(this, QStringLiteral("TxtFormel"), BoxLeft, RowTop + 2 * RowPitch,
-                            2 * BoxWidth + BoxGap);
-    txtNumm_ = new QLineEdit(this);
-    txtNumm_->setObjectName(QStringLiteral("TxtNumm"));
-    txtNumm_->setGeometry(BoxLeft, RowTop + 3 * RowPitch, DialogWidth - BoxLeft - 16, BoxHeight);
+    const auto field = [](FormulaField f) { return static_cast<int>(f); };
+    constexpr int FormulaWidth = 2 * BoxWidth + BoxGap;
+    constexpr int NameWidth = DialogWidth - BoxLeft - 16;
+    // The name box takes names of any length.
+    constexpr int AnyLength = 32767;
+    DeclareFields({
+        {field(FormulaField::Symbol1), "TxtSym10", BoxKind::Formula, BoxWidth},
+        {field(FormulaField::Symbol2), "TxtSym20", BoxKind::Formula, BoxWidth},
+        {field(FormulaField::Valence1), "TxtSym11", BoxKind::Formula, BoxWidth},
+        {field(FormulaField::Valence2), "TxtSym21", BoxKind::Formula, BoxWidth},
+        {field(FormulaField::Formula), "TxtFormel", BoxKind::Formula, FormulaWidth},
+        {field(FormulaField::Name), "TxtNumm", BoxKind::Line, NameWidth, AnyLength},
+    });
+    const auto place = [this](FormulaField f, int x, int row, int width) {
+        FieldBox(static_cast<int>(f))->setGeometry(x, RowTop + row * RowPitch, width, BoxHeight);
+    };
+    place(FormulaField::Symbol1, BoxLeft, 0, BoxWidth);
+    place(FormulaField::Symbol2, BoxLeft + BoxWidth + BoxGap, 0, BoxWidth);
+    place(FormulaField::Valence1, BoxLeft, 1, BoxWidth);
+    place(FormulaField::Valence2, BoxLeft + BoxWidth + BoxGap, 1, BoxWidth);
+    place(FormulaField::Formula, BoxLeft, 2, FormulaWidth);
+    place(FormulaField::Name, BoxLeft, 3, NameWidth);
+    firstComponent_[0] = Rich(FormulaField::Symbol1);
+    secondComponent_[0] = Rich(FormulaField::Symbol2);
+    firstComponent_[1] = Rich(FormulaField::Valence1);
+    secondComponent_[1] = Rich(FormulaField::Valence2);
+    txtFormel_ = Rich(FormulaField::Formula);
+    txtNumm_ = static_cast<QLineEdit*>(FieldBox(field(FormulaField::Name)));
 
     QPushButton* ok = AddOkButton([this] { CheckFormulaAnswer(); }, {.rightButtonSilent = true});
     ok->setGeometry((DialogWidth - 100) / 2, RowTop + 4 * RowPitch + 6, 100, 28);
-    Register(static_cast<int>(FormulaField::Symbol1), firstComponent_[0]);
-    Register(static_cast<int>(FormulaField::Symbol2), secondComponent_[0]);
-    Register(static_cast<int>(FormulaField::Valence1), firstComponent_[1]);
-    Register(static_cast<int>(FormulaField::Valence2), secondComponent_[1]);
-    Register(static_cast<int>(FormulaField::Formula), txtFormel_);
-    Register(static_cast<int>(FormulaField::Name), txtNumm_);
-
     symbolsLabel_->setBuddy(firstComponent_[0]);
     valencesLabel_->setBuddy(firstComponent_[1]);
     formulaLabel_->setBuddy(txtFormel_);
     nameLabel_->setBuddy(txtNumm_);
-    setTabOrder(firstComponent_[0], secondComponent_[0]);
-    setTabOrder(secondComponent_[0], firstComponent_[1]);
-    setTabOrder(firstComponent_[1], secondComponent_[1]);
-    setTabOrder(secondComponent_[1], txtFormel_);
-    setTabOrder(txtFormel_, txtNumm_);
     setTabOrder(txtNumm_, ok);
 
     setFixedSize(DialogWidth, DialogHeight);
@@ -136,14 +132,11 @@ void FormulaAnswerDialog::showEvent(QShowEvent* event) {
 }
 
 FormulaAnswer FormulaAnswerDialog::Answer() const {
-    FormulaAnswer a;
-    a.symbol1 = firstComponent_[0]->plainText();
-    a.symbol2 = secondComponent_[0]->plainText();
-    a.valence1 = firstComponent_[1]->plainText();
-    a.valence2 = secondComponent_[1]->plainText();
-    a.formula = txtFormel_->plainText();
-    a.name = txtNumm_->text();
-    return a;
+    return ReadFields<FormulaAnswer>();
+}
+
+RichTextBox* FormulaAnswerDialog::Rich(FormulaField field) const {
+    return static_cast<RichTextBox*>(FieldBox(static_cast<int>(field)));
 }
 
 void FormulaAnswerDialog::CheckFormulaAnswer() {

@@ -32,10 +32,12 @@ protected:
 
 private:
     void CheckFormulaAnswer();
+    RichTextBox* Rich(FormulaField field) const;
 
     const FormulaExercise& exercise_;
-    // Controls; their objectNames are the system names (Label1 .. Label4
-    // caption the rows).
+    // The boxes are the dialog's fields (FormulaField), kept here by place for
+    // captions and names; their objectNames are the system names (Label1 ..
+    // Label4 caption the rows).
     RichTextBox* firstComponent_[2] = {}; // symbol, valence
     RichTextBox* secondComponent_[2] = {};
     RichTextBox* txtFormel_ = nullptr;
