@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/JudgedItem.h"
+
 #include <QString>
 
 #include <array>
@@ -12,4 +14,13 @@ template <typename Field, std::size_t Count> struct FieldAnswer {
     std::array<QString, Count> boxes;
     QString& operator[](Field f) { return boxes[static_cast<std::size_t>(f)]; }
     const QString& operator[](Field f) const { return boxes[static_cast<std::size_t>(f)]; }
+    // Puts the correction of a wrong item into its box, as the dialog shows
+    // it once the item is walked; an item of no box of this answer changes
+    // nothing.
+    void Correct(const JudgedItem& item) {
+        if (item.right || !item.applyCorrection || item.field < 0 ||
+            item.field >= static_cast<int>(Count))
+            return;
+        boxes[static_cast<std::size_t>(item.field)] = item.correctionText;
+    }
 };

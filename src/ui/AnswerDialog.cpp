@@ -99,6 +99,15 @@ void AnswerDialog::DeclareFields(const std::vector<FieldRow>& rows) {
             auto* line = new QLineEdit(this);
             line->setMaxLength(row.maxLength);
             box = line;
+        } else if (row.kind == BoxKind::Counter) {
+            auto* counter = new CountScrollBar(this);
+            counter->setRange(0, row.maxLength);
+            counter->setSingleStep(1);
+            counter->setPageStep(1);
+            counter->setCount(0);
+            // A counter is an answer: it takes the keyboard like any box.
+            counter->setFocusPolicy(Qt::StrongFocus);
+            box = counter;
         } else {
             auto* rich = new RichTextBox(this);
             if (row.kind == BoxKind::Formula)
@@ -110,9 +119,9 @@ void AnswerDialog::DeclareFields(const std::vector<FieldRow>& rows) {
         if (row.widthSample != nullptr)
             width +=
                 QFontMetrics(box->font()).horizontalAdvance(QString::fromLatin1(row.widthSample));
-        if (row.widthRule == WidthRule::AtLeast)
+        if (width > 0 && row.widthRule == WidthRule::AtLeast)
             box->setMinimumWidth(width);
-        else
+        else if (width > 0)
             box->setFixedWidth(width);
         Register(row.field, box);
         if (previous != nullptr)
@@ -127,6 +136,8 @@ QString AnswerDialog::FieldText(int field) const {
         return line->text();
     if (const auto* rich = qobject_cast<const RichTextBox*>(box))
         return rich->plainText();
+    if (const auto* counter = qobject_cast<const CountScrollBar*>(box))
+        return QString::number(counter->count());
     return {};
 }
 

@@ -69,20 +69,23 @@ protected:
     // A dialog that declares its fields: one row per box, in the order the
     // pupil fills them. DeclareFields builds each box (a formula box renders
     // what is typed; a text box is a rich-text box that keeps it as typed; a
-    // line box is plain text), names it, sets its width and length, registers
-    // it and chains the tab order; the dialog only lays the boxes out
-    // (FieldBox) and captions them. FieldText reads what a box holds,
-    // ReadFields the whole answer.
-    enum class BoxKind { Formula, Text, Line };
+    // line box is plain text; a counter is a CountScrollBar that starts at
+    // none and takes the keyboard), names it, sets its width and length,
+    // registers it and chains the tab order; the dialog only lays the boxes
+    // out (FieldBox) and captions them. FieldText reads what a box holds (a
+    // counter its count), ReadFields the whole answer.
+    enum class BoxKind { Formula, Text, Line, Counter };
     // A box's width is fixed unless the row lets it grow from there.
     enum class WidthRule { Fixed, AtLeast };
     struct FieldRow {
         int field;
         const char* objectName;
         BoxKind kind;
-        // Pixels, plus room for widthSample in the box's own font where given.
+        // Pixels, plus room for widthSample in the box's own font where given;
+        // 0 keeps the box's own width.
         int width;
-        int maxLength = 40; // of a line box
+        // Characters of a line box; the highest count of a counter.
+        int maxLength = 40;
         const char* widthSample = nullptr;
         WidthRule widthRule = WidthRule::Fixed;
     };

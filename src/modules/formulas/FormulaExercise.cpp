@@ -256,12 +256,8 @@ JudgedItems FormulaExercise::Check(const FormulaAnswer& answer) const {
 }
 
 FormulaAnswer FormulaExercise::Corrected(FormulaAnswer answer, const JudgedItems& items) {
-    for (const JudgedItem& item : items) {
-        if (item.right || !item.applyCorrection || item.field < 0 ||
-            item.field >= static_cast<int>(FormulaFieldCount))
-            continue;
-        answer[static_cast<FormulaField>(item.field)] = item.correctionText;
-    }
+    for (const JudgedItem& item : items)
+        answer.Correct(item);
     return answer;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/ions/ElectronExchange.h"
 #include "modules/ions/IonRows.h"
 
+#include "app/NumberText.h"
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
@@ -41,22 +42,32 @@ QString ChargeLabel(const QString& symbol, const QString& charge) {
     return QString(symbol.size(), u' ') + charge;
 }
 
-// The walk of ElectronExchangeDialog: each item is judged on the entry and, when wrong,
-// its correction goes into the answer the later items see.
+// The coefficients of the global equation: metal, non-metal, cation, anion.
+constexpr ExchangeField Coefficients[4] = {
+    ExchangeField::MetalCoefficient, ExchangeField::NonMetalCoefficient,
+    ExchangeField::CationCoefficient, ExchangeField::AnionCoefficient};
+
+// The walk of ElectronExchangeDialog: each item is judged on the entry and,
+// when wrong, its correction goes into the answer the later items see.
 class Walk {
 public:
-    Walk(const AppState& state, JudgedItems& items) : state_(state), items_(items) {}
+    Walk(const AppState& state, const ExchangeAnswer& answer) : state_(state), corrected_(answer) {}
 
     void Item(ExchangeField field, bool right, const QString& message, int titleRow,
               const QString& correction) {
         const int f = static_cast<int>(field);
         items_.push_back(right ? RightItem(f)
                                : WrongItem(f, message, IonText(state_, titleRow), correction));
+        corrected_.Correct(items_.back());
     }
+
+    const JudgedItems& items() const { return items_; }
+    const ExchangeAnswer& corrected() const { return corrected_; }
 
 private:
     const AppState& state_;
-    JudgedItems& items_;
+    JudgedItems items_;
+    ExchangeAnswer corrected_;
 };
 
 } // namespace
@@ -102,8 +113,9 @@ JudgedItems ElectronExchange::CheckSymbols(const SymbolAnswer& answer) const {
                   : WrongItem(f, IonText(state, row) + symbol + PunctuationMark(state, u'!'), title,
                               symbol));
     };
-    judge(SymbolField::TxtM, answer.metal == task.metal, task.metal, 115);
-    judge(SymbolField::TxtNM, answer.nonMetal == task.nonMetal, task.nonMetal, 116);
+    judge(SymbolField::Metal, answer[SymbolField::Metal] == task.metal, task.metal, 115);
+    judge(SymbolField::NonMetal, answer[SymbolField::NonMetal] == task.nonMetal, task.nonMetal,
+          116);
     return items;
 }
 
@@ -125,151 +137,106 @@ JudgedItems ElectronExchange::Check(const ExchangeAnswer& answer) {
     const QString cn = IonNameOf(state, task.metalIon);
     const QString an = IonNameOf(state, task.nonMetalIon);
 
-    JudgedItems items;
-    ExchangeAnswer c = answer;
-    Walk walk(state, items);
+    Walk walk(state, answer);
     auto factor = [](const QString& box, int expected) {
         return BoxValue(box) == FactorValue(expected);
     };
+    auto count = [&answer](ExchangeField field) { return IntegerValue(answer[field]); };
+    using F = ExchangeField;
 
     // The metal's half-equation.
-    bool right = 8 - answer.metalAtomBar == m;
-    walk.Item(ExchangeField::VScroll1, right,
+    walk.Item(F::MetalAtomLewis, count(F::MetalAtomLewis) == m,
               IonText(state, IonRow::TheAtomOf) + deMetal + IonText(state, IonRow::AtomHas) +
                   Num(m) + IonText(state, IonRow::OuterElectron) + ps(m) + externe(m) +
                   PunctuationMark(state, u'!'),
-              119, Num(8 - m));
-    if (!right)
-        c.metalAtomBar = 8 - m;
-    right = BoxValue(answer.released) == -m;
-    walk.Item(ExchangeField::Txtpluse, right,
+              119, Num(m));
+    walk.Item(F::Released, BoxValue(answer[F::Released]) == -m,
               IonText(state, IonRow::TheAtomOf) + deMetal +
                   IonText(state, IonRow::AtomReleasesInTheExchange) + Num(m) +
                   IonText(state, IonRow::Electron) + ps(m) + ab + PunctuationMark(state, u'!'),
               119, "- " + Num(m));
-    if (!right)
-        c.released = "- " + Num(m);
-    right = answer.cationBar == 8;
-    walk.Item(ExchangeField::VScroll3, right,
+    walk.Item(F::CationLewis, count(F::CationLewis) == 0,
               IonText(state, IonRow::TheStart) + deMetal + IonText(state, IonRow::IonHasNoMore),
-              119, Num(8));
-    if (!right)
-        c.cationBar = 8;
-    right = ChargeMatches(answer.cationCharge, m, u'+');
-    walk.Item(ExchangeField::TxtLadM, right,
+              119, Num(0));
+    walk.Item(F::CationCharge, ChargeMatches(answer[F::CationCharge], m, u'+'),
               IonText(state, IonRow::TheIonOf) + deMetal + IonText(state, IonRow::HasAChargeOf) +
                   Num(m) + PunctuationMark(state, u'!'),
               119, ChargeText(m, u'+'));
-    if (!right)
-        c.cationCharge = ChargeText(m, u'+');
-    right = factor(answer.metalFactor, f.metal);
-    walk.Item(ExchangeField::TxtMfact, right,
+    walk.Item(F::MetalFactor, factor(answer[F::MetalFactor], f.metal),
               IonText(state, IonRow::TheFirstHalf) + Num(f.metal) +
                   IonText(state, IonRow::MultipliziertWerden) + PunctuationMark(state, u'!'),
               119, FactorText(f.metal));
-    if (!right)
-        c.metalFactor = FactorText(f.metal);
-    right = NameMatches(answer.cationName, cn, state.LangIndex);
-    walk.Item(ExchangeField::TxtKatnom, right,
+    walk.Item(F::CationName, NameMatches(answer[F::CationName], cn, state.LangIndex),
               IonText(state, IonRow::TheNameOfTheCationIs) + cn + PunctuationMark(state, u'!'), 119,
               CapitalizeFirst(cn));
-    if (!right)
-        c.cationName = CapitalizeFirst(cn);
-    right =
-        NobleGasMatches(state, answer.cationNobleGas, task.metalNobleName, task.metalNobleSymbol);
-    walk.Item(ExchangeField::TxtEKkat, right,
+    walk.Item(F::CationNobleGas,
+              NobleGasMatches(state, answer[F::CationNobleGas], task.metalNobleName,
+                              task.metalNobleSymbol),
               IonText(state, IonRow::TheCationHas) + task.metalNobleName +
                   PunctuationMark(state, u'!'),
               119, CapitalizeFirst(task.metalNobleName));
-    if (!right)
-        c.cationNobleGas = CapitalizeFirst(task.metalNobleName);
 
     // The non-metal's half-equation.
-    right = 8 - answer.nonMetalAtomBar == q;
-    walk.Item(ExchangeField::VScroll2, right,
+    walk.Item(F::NonMetalAtomLewis, count(F::NonMetalAtomLewis) == q,
               IonText(state, IonRow::TheAtomOf) + deNonMetal + IonText(state, IonRow::AtomHas) +
                   Num(q) + IonText(state, IonRow::OuterElectron) + ps(q) + externe(q) +
                   PunctuationMark(state, u'!'),
-              126, Num(8 - q));
-    if (!right)
-        c.nonMetalAtomBar = 8 - q;
-    right = BoxValue(answer.accepted) == a;
-    walk.Item(ExchangeField::Txtminuse, right,
+              126, Num(q));
+    walk.Item(F::Accepted, BoxValue(answer[F::Accepted]) == a,
               IonText(state, IonRow::TheAtomOf) + deNonMetal +
                   IonText(state, IonRow::AtomAcceptsInTheExchange) + Num(a) +
                   IonText(state, IonRow::Electron) + ps(a) + auf + PunctuationMark(state, u'!'),
               126, "+ " + Num(a));
-    if (!right)
-        c.accepted = "+ " + Num(a);
-    right = answer.anionBar == 0;
-    walk.Item(ExchangeField::VScroll4, right,
+    walk.Item(F::AnionLewis, count(F::AnionLewis) == 8,
               IonText(state, IonRow::TheIonOf) + deNonMetal + IonText(state, IonRow::Has8) +
                   IonText(state, IonRow::OuterElectrons),
-              126, Num(0));
-    if (!right)
-        c.anionBar = 0;
-    right = ChargeMatches(answer.anionCharge, a, u'-');
-    walk.Item(ExchangeField::TxtLadNM, right,
+              126, Num(8));
+    walk.Item(F::AnionCharge, ChargeMatches(answer[F::AnionCharge], a, u'-'),
               IonText(state, IonRow::TheIonOf) + deNonMetal +
                   IonText(state, IonRow::HasANegativeChargeOf) + Num(a) +
                   PunctuationMark(state, u'!'),
               126, ChargeText(a, u'-'));
-    if (!right)
-        c.anionCharge = ChargeText(a, u'-');
-    right = factor(answer.nonMetalFactor, f.nonMetal);
-    walk.Item(ExchangeField::TxtNMfact, right,
+    walk.Item(F::NonMetalFactor, factor(answer[F::NonMetalFactor], f.nonMetal),
               IonText(state, IonRow::TheSecondHalf) + Num(f.nonMetal) +
                   IonText(state, IonRow::MultipliziertWerden) + PunctuationMark(state, u'!'),
               126, FactorText(f.nonMetal));
-    if (!right)
-        c.nonMetalFactor = FactorText(f.nonMetal);
-    right = NameMatches(answer.anionName, an, state.LangIndex);
-    walk.Item(ExchangeField::TxtAninom, right,
+    walk.Item(F::AnionName, NameMatches(answer[F::AnionName], an, state.LangIndex),
               IonText(state, IonRow::TheNameOfTheAnionIs) + an + PunctuationMark(state, u'!'), 126,
               CapitalizeFirst(an));
-    if (!right)
-        c.anionName = CapitalizeFirst(an);
-    right = NobleGasMatches(state, answer.anionNobleGas, task.nonMetalNobleName,
-                            task.nonMetalNobleSymbol);
-    walk.Item(ExchangeField::TxtEkani, right,
+    walk.Item(F::AnionNobleGas,
+              NobleGasMatches(state, answer[F::AnionNobleGas], task.nonMetalNobleName,
+                              task.nonMetalNobleSymbol),
               IonText(state, IonRow::TheAnionHasThe) + task.nonMetalNobleName +
                   PunctuationMark(state, u'!'),
               126, CapitalizeFirst(task.nonMetalNobleName));
-    if (!right)
-        c.anionNobleGas = CapitalizeFirst(task.nonMetalNobleName);
 
     // The global equation: fM metal atoms + fN non-metal atoms -> fM cations
     // + fN anions.
-    static constexpr ExchangeField Coefficients[4] = {ExchangeField::TxtK1, ExchangeField::Txtk2,
-                                                      ExchangeField::Txtk3, ExchangeField::Txtk4};
     static constexpr int Rows[4] = {106, 109, 103, 105};
     for (int i = 0; i < 4; ++i) {
         const int expected = i % 2 == 0 ? f.metal : f.nonMetal;
-        right = factor(answer.coefficients.at(i), expected);
-        walk.Item(Coefficients[i], right,
+        walk.Item(Coefficients[i], factor(answer[Coefficients[i]], expected),
                   IonText(state, Rows[i]) + Num(expected) + PunctuationMark(state, u'!'), 129,
                   FactorText(expected));
-        if (!right)
-            c.coefficients.at(i) = FactorText(expected);
     }
 
+    // The charges as they stand after their own items.
+    const ExchangeAnswer& c = walk.corrected();
     const QString formula =
-        BuildIonicFormula(task.metal, c.cationCharge, task.nonMetal, c.anionCharge);
-    right = answer.ionicFormula == formula;
-    walk.Item(ExchangeField::RtfFeinheit, right,
+        BuildIonicFormula(task.metal, c[F::CationCharge], task.nonMetal, c[F::AnionCharge]);
+    walk.Item(F::IonicFormula, answer[F::IonicFormula] == formula,
               IonText(state, IonRow::TheIonicFormulaOf) + formula + PunctuationMark(state, u'!'),
               129, formula);
-    if (!right)
-        c.ionicFormula = formula;
-    corrected_ = c;
+    corrected_ = walk.corrected();
     ionicFormula_ = formula;
-    return items;
+    return walk.items();
 }
 
 InterpretationSolution ElectronExchange::Solution() const {
     const AppState& state = state_;
     const ExchangeTask& task = task_;
     const ExchangeAnswer& c = corrected_;
+    using F = ExchangeField;
     const int m = task.metalOuter;
     const int a = task.accepted();
     const ExchangeFactors f = HalfEquationFactors(m, task.nonMetalOuter);
@@ -278,15 +245,16 @@ InterpretationSolution ElectronExchange::Solution() const {
 
     InterpretationSolution s;
     s.ionicFormula = ionicFormula_;
-    s.metalArrow =
-        std::abs(BoxValue(c.released)) <= 1 ? QStringLiteral("  - é ->") : c.released + " é ->";
-    s.nonMetalArrow =
-        std::abs(BoxValue(c.accepted)) <= 1 ? QStringLiteral("  + é ->") : c.accepted + " é ->";
-    s.cationChargeLabel = ChargeLabel(task.metal, c.cationCharge);
-    s.anionChargeLabel = ChargeLabel(task.nonMetal, c.anionCharge);
-    for (int i = 0; i < 4; ++i)
-        s.coefficients.at(i) =
-            BoxValue(c.coefficients.at(i)) > 1 ? c.coefficients.at(i) : QString();
+    s.metalArrow = std::abs(BoxValue(c[F::Released])) <= 1 ? QStringLiteral("  - é ->")
+                                                           : c[F::Released] + " é ->";
+    s.nonMetalArrow = std::abs(BoxValue(c[F::Accepted])) <= 1 ? QStringLiteral("  + é ->")
+                                                              : c[F::Accepted] + " é ->";
+    s.cationChargeLabel = ChargeLabel(task.metal, c[F::CationCharge]);
+    s.anionChargeLabel = ChargeLabel(task.nonMetal, c[F::AnionCharge]);
+    for (int i = 0; i < 4; ++i) {
+        const QString& coefficient = c[Coefficients[i]];
+        s.coefficients.at(i) = BoxValue(coefficient) > 1 ? coefficient : QString();
+    }
     s.metalFactorShown = f.metal != 1;
     s.metalFactor = s.metalFactorShown ? "•" + Num(f.metal) : QString();
     s.nonMetalFactorShown = f.nonMetal != 1;

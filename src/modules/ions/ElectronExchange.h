@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/FieldAnswer.h"
 #include "app/JudgedItem.h"
 #include "modules/ions/IonExercise.h"
 
@@ -49,57 +50,39 @@ struct ExchangeFactors {
 ExchangeFactors HalfEquationFactors(int m, int q);
 
 // The boxes of ElectronPartnersDialog.
-enum class SymbolField { TxtM, TxtNM };
-
-struct SymbolAnswer {
-    QString metal;    // TxtM
-    QString nonMetal; // TxtNM
+enum class SymbolField {
+    Metal,    // TxtM
+    NonMetal, // TxtNM
 };
+inline constexpr std::size_t SymbolFieldCount = 2;
+using SymbolAnswer = FieldAnswer<SymbolField, SymbolFieldCount>;
 
-// The answers of ElectronExchangeDialog, in the order they are judged. The scroll-bar
-// items name the bar; the Lewis count of a bar is 8 minus its value.
+// The answers of ElectronExchangeDialog, in the order they are judged. A
+// Lewis counter's answer is its count of outer electrons (8 less the bar's
+// value).
 enum class ExchangeField {
-    VScroll1, // metal atom
-    Txtpluse,
-    VScroll3, // cation
-    TxtLadM,
-    TxtMfact,
-    TxtKatnom,
-    TxtEKkat,
-    VScroll2, // non-metal atom
-    Txtminuse,
-    VScroll4, // anion
-    TxtLadNM,
-    TxtNMfact,
-    TxtAninom,
-    TxtEkani,
-    TxtK1,
-    Txtk2,
-    Txtk3,
-    Txtk4,
-    RtfFeinheit
+    MetalAtomLewis,      // VScroll1
+    Released,            // Txtpluse, "- 1"
+    CationLewis,         // VScroll3
+    CationCharge,        // TxtLadM
+    MetalFactor,         // TxtMfact
+    CationName,          // TxtKatnom
+    CationNobleGas,      // TxtEKkat
+    NonMetalAtomLewis,   // VScroll2
+    Accepted,            // Txtminuse, "+ 1"
+    AnionLewis,          // VScroll4
+    AnionCharge,         // TxtLadNM
+    NonMetalFactor,      // TxtNMfact
+    AnionName,           // TxtAninom
+    AnionNobleGas,       // TxtEkani
+    MetalCoefficient,    // TxtK1
+    NonMetalCoefficient, // Txtk2
+    CationCoefficient,   // Txtk3
+    AnionCoefficient,    // Txtk4
+    IonicFormula,        // RtfFeinheit
 };
-
-// What the pupil entered in ElectronExchangeDialog. Scroll-bar values run 0 to 8; 8 is an
-// atom without electrons.
-struct ExchangeAnswer {
-    int metalAtomBar = 8;                // VScroll1
-    QString released;                    // Txtpluse, "- 1"
-    int cationBar = 8;                   // VScroll3
-    QString cationCharge;                // TxtLadM
-    QString metalFactor;                 // TxtMfact
-    QString cationName;                  // TxtKatnom
-    QString cationNobleGas;              // TxtEKkat
-    int nonMetalAtomBar = 8;             // VScroll2
-    QString accepted;                    // Txtminuse, "+ 1"
-    int anionBar = 8;                    // VScroll4
-    QString anionCharge;                 // TxtLadNM
-    QString nonMetalFactor;              // TxtNMfact
-    QString anionName;                   // TxtAninom
-    QString anionNobleGas;               // TxtEkani
-    std::array<QString, 4> coefficients; // TxtK1, Txtk2, Txtk3, Txtk4
-    QString ionicFormula;                // RtfFeinheit
-};
+inline constexpr std::size_t ExchangeFieldCount = 19;
+using ExchangeAnswer = FieldAnswer<ExchangeField, ExchangeFieldCount>;
 
 // The worked solution of the frame Fra5.
 struct InterpretationSolution {
@@ -129,9 +112,10 @@ public:
     // The two items of ElectronPartnersDialog.
     JudgedItems CheckSymbols(const SymbolAnswer& answer) const;
 
-    // The nineteen items of ElectronExchangeDialog in order. A scroll-bar correction is
-    // the bar's value as text; a factor or coefficient of one is corrected
-    // to the empty box. Keeps the corrected answer for the solution.
+    // The nineteen items of ElectronExchangeDialog in order. A Lewis
+    // counter's correction is its count; a factor or coefficient of one is
+    // corrected to the empty box. Keeps the corrected answer for the
+    // solution.
     JudgedItems Check(const ExchangeAnswer& answer);
     // The answer of the last Check as the dialog shows it once every wrong
     // item is corrected.

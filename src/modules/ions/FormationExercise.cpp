@@ -28,11 +28,13 @@ JudgedItems FormationExercise::Check(const FormationAnswer& answer) const {
         const int k = equation.coefficients.at(i);
         const QString& f = equation.formulas.at(i);
         const QString title = IonText(state, Rows[i][2]);
+        const QString& coefficient = answer.boxes.at(2 * i);
+        const QString& formula = answer.boxes.at(2 * i + 1);
         items.push_back(
-            Judge(2 * i, BoxValue(answer.coefficients.at(i)) == FactorValue(k),
+            Judge(2 * i, BoxValue(coefficient) == FactorValue(k),
                   IonText(state, Rows[i][0]) + QString::number(k) + PunctuationMark(state, u'!'),
                   title, FactorText(k)));
-        items.push_back(Judge(2 * i + 1, answer.formulas.at(i) == f,
+        items.push_back(Judge(2 * i + 1, formula == f,
                               IonText(state, Rows[i][1]) + f + PunctuationMark(state, u'!'), title,
                               f));
     }

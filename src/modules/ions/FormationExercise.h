@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/FieldAnswer.h"
 #include "app/JudgedItem.h"
 #include "modules/ions/IonExercise.h"
 
@@ -8,14 +9,18 @@
 
 #include <array>
 
-// The boxes of FormationEquationDialog, in the order they are judged.
-enum class FormationField { RtfK1, RtfF1, RtfK2, RtfF2, RtfK3, RtFF3 };
-
-// Coefficient and formula boxes, metal first.
-struct FormationAnswer {
-    std::array<QString, 3> coefficients;
-    std::array<QString, 3> formulas;
+// The boxes of FormationEquationDialog, in the order they are judged: the
+// coefficient and the formula of each term (2 i and 2 i + 1), metal first.
+enum class FormationField {
+    MetalCoefficient,    // RtfK1
+    Metal,               // RtfF1
+    NonMetalCoefficient, // RtfK2
+    NonMetal,            // RtfF2
+    SaltCoefficient,     // RtfK3
+    Salt,                // RtFF3
 };
+inline constexpr std::size_t FormationFieldCount = 6;
+using FormationAnswer = FieldAnswer<FormationField, FormationFieldCount>;
 
 // The first step of level hard: the formation equation of a salt from its
 // elements (FormationEquationDialog).

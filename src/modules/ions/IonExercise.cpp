@@ -236,24 +236,24 @@ QString IonExercise::Sign(int option) const {
     return option == 0 ? QStringLiteral("-") : option == 1 ? QStringLiteral("+") : QString();
 }
 
-JudgedItems IonExercise::CheckNuclide(const NuclideAnswer& a) const {
+JudgedItems IonExercise::CheckNuclide(const IonAnswer& a) const {
     const IonExerciseRecord& r = record_;
     const QString z = Num(r.AtomZ);
     const QString article = FrenchArticle(state_, r.AtomName, false);
     JudgedItems items;
-    items.push_back(Judged(IonField::TxtSymb, a.symbol == r.AtomSymbol,
+    items.push_back(Judged(IonField::Symbol, a[IonField::Symbol] == r.AtomSymbol,
                            R(IonRow::TheSymbolOf) + article + R(IonRow::Is) + r.AtomSymbol +
                                PunctuationMark(state_, u'!'),
                            R(IonRow::Symbol), r.AtomSymbol));
-    items.push_back(Judged(IonField::TxtOrdz, ValueIs(a.atomicNumber, r.AtomZ),
+    items.push_back(Judged(IonField::AtomicNumber, ValueIs(a[IonField::AtomicNumber], r.AtomZ),
                            R(IonRow::TheAtomicNumber) + article + R(IonRow::Is) + z +
                                PunctuationMark(state_, u'!'),
                            R(IonRow::AtomicNumber), z));
-    items.push_back(Judged(IonField::TxtMasz, ValueIs(a.massNumber, r.AtomA),
+    items.push_back(Judged(IonField::MassNumber, ValueIs(a[IonField::MassNumber], r.AtomA),
                            R(IonRow::TheMassNumber) + article + R(IonRow::Is) + Num(r.AtomA) +
                                PunctuationMark(state_, u'!'),
                            R(IonRow::MassNumber), Num(r.AtomA)));
-    items.push_back(Judged(IonField::TxtElek, ValueIs(a.electrons, r.AtomZ),
+    items.push_back(Judged(IonField::Electrons, ValueIs(a[IonField::Electrons], r.AtomZ),
                            R(IonRow::AnAtomOfTheElement) + r.AtomName + R(IonRow::Contains) + z +
                                R(IonRow::Electrons),
                            R(IonRow::NumberOfElectrons), z));
@@ -263,7 +263,7 @@ JudgedItems IonExercise::CheckNuclide(const NuclideAnswer& a) const {
 JudgedItems IonExercise::CheckKind(int option) const {
     const bool metal = IsMetal();
     const bool right = option == (metal ? 0 : 1);
-    JudgedItem item = Judged(IonField::Fra1, right,
+    JudgedItem item = Judged(IonField::Kind, right,
                              R(IonRow::TheElement) + record_.AtomSymbol +
                                  (metal ? R(IonRow::IsAMetal) : R(IonRow::IsANonMetal)) +
                                  PunctuationMark(state_, u'!'),
@@ -272,7 +272,7 @@ JudgedItems IonExercise::CheckKind(int option) const {
     return {item};
 }
 
-JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
+JudgedItems IonExercise::CheckShellModel(const IonAnswer& a) const {
     const IonExerciseRecord& r = record_;
     const int z = r.AtomZ;
     const int n = Outer();
@@ -285,12 +285,12 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
     JudgedItems items;
 
     // The neutral atom's shells.
-    const IonField atomFields[4] = {IonField::LblEk0, IonField::LblEl0, IonField::LblEm0,
-                                    IonField::LblEn0};
+    const IonField atomFields[4] = {IonField::AtomShellK, IonField::AtomShellL,
+                                    IonField::AtomShellM, IonField::AtomShellN};
     const int atomRows[4] = {52, 55, 56, 57};
     for (int s = 0; s < 4; ++s)
         items.push_back(
-            Judged(atomFields[s], a.shells[0][s] == atom[s],
+            Judged(atomFields[s], ValueIs(a[atomFields[s]], atom[s]),
                    R(atomRows[s]) + Num(atom[s]) + R(IonRow::Electron) + ps(atom[s]) + bang,
                    R(IonRow::BohrModelOfThe), Num(atom[s])));
 
@@ -300,51 +300,54 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
                     R(IonRow::Electron) + ps(e) + R(IonRow::Ab)
               : R(IonRow::The) + FrenchDe(state_, r.AtomName) + R(IonRow::AtomAccepts) + Num(e) +
                     R(IonRow::Electron) + ps(e) + R(IonRow::Auf);
-    items.push_back(Judged(IonField::TxtElek0, ValueIs(a.electronsExchanged, e), exchange,
+    items.push_back(Judged(IonField::Exchanged, ValueIs(a[IonField::Exchanged], e), exchange,
                            R(IonRow::BohrModelOfTheAtom), Num(e)));
 
     // The ion's shells: L and M only where the ion keeps electrons there, N
     // always (it must stay empty).
     items.push_back(
-        Judged(IonField::LblEk1, a.shells[1][0] == ion[0],
+        Judged(IonField::IonShellK, ValueIs(a[IonField::IonShellK], ion[0]),
                R(IonRow::TheKShellOfThe) + Num(ion[0]) + R(IonRow::Electron) + ps(ion[0]) + bang,
                R(IonRow::BohrModelOfTheIon), Num(ion[0])));
     if (ion[1] > 0)
-        items.push_back(Judged(IonField::LblEl1, a.shells[1][1] == ion[1],
+        items.push_back(Judged(IonField::IonShellL, ValueIs(a[IonField::IonShellL], ion[1]),
                                R(IonRow::TheLShellOfThe) + Num(ion[1]) + R(IonRow::Electron) +
                                    ps(ion[1]) + bang,
                                R(IonRow::BohrModelOfTheIon), Num(ion[1])));
     if (ion[2] > 0)
-        items.push_back(Judged(IonField::LblEm1, a.shells[1][2] == ion[2],
+        items.push_back(Judged(IonField::IonShellM, ValueIs(a[IonField::IonShellM], ion[2]),
                                R(IonRow::TheMShellOfThe) + Num(ion[2]) + R(IonRow::Electron) +
                                    ps(ion[2]) + bang,
                                R(IonRow::BohrModelOfTheIon), Num(ion[2])));
-    items.push_back(Judged(IonField::LblEn1, a.shells[1][3] == 0, R(IonRow::TheNShellOfThe) + bang,
-                           R(IonRow::BohrModelOfTheIon), QStringLiteral("0")));
+    items.push_back(Judged(IonField::IonShellN, ValueIs(a[IonField::IonShellN], 0),
+                           R(IonRow::TheNShellOfThe) + bang, R(IonRow::BohrModelOfTheIon),
+                           QStringLiteral("0")));
 
     // Charges.
-    items.push_back(Judged(IonField::TxtLK0, ValueIs(a.nucleusCharge[0], z),
+    items.push_back(Judged(IonField::AtomNucleusCharge, ValueIs(a[IonField::AtomNucleusCharge], z),
                            R(IonRow::TheNucleusOf) + Num(z) + bang, R(IonRow::ChargesOfThe),
                            Num(z)));
     // An empty box is no answer, although it reads as 0.
     const bool neutral =
-        !a.particleCharge[0].trimmed().isEmpty() && ValueIs(a.particleCharge[0], 0);
-    items.push_back(Judged(IonField::TxtLA0, neutral, R(IonRow::TheNeutralAtom) + bang,
+        !a[IonField::AtomCharge].trimmed().isEmpty() && ValueIs(a[IonField::AtomCharge], 0);
+    items.push_back(Judged(IonField::AtomCharge, neutral, R(IonRow::TheNeutralAtom) + bang,
                            R(IonRow::ChargesOfThe), QStringLiteral("0")));
-    items.push_back(Judged(IonField::TxtLK1, ValueIs(a.nucleusCharge[1], z),
+    items.push_back(Judged(IonField::IonNucleusCharge, ValueIs(a[IonField::IonNucleusCharge], z),
                            R(IonRow::TheNucleusOfThe) + Num(z) + bang, R(IonRow::ChargesOfTheIon),
                            Num(z)));
     const int ionCharge = metal ? n : n - 8;
-    items.push_back(Judged(IonField::TxtLA1, ValueIs(a.particleCharge[1], ionCharge),
+    items.push_back(Judged(IonField::IonParticleCharge,
+                           ValueIs(a[IonField::IonParticleCharge], ionCharge),
                            metal ? R(IonRow::TheIonHasAChargeOf) + Num(n) + bang
                                  : R(IonRow::TheIonHasACharge) + Num(8 - n) + bang,
                            R(IonRow::ChargesOfTheIon), Num(ionCharge)));
 
     // The noble gas.
     const QString nobleName = r.AtomNobleName;
+    const QString& noble = a[IonField::NobleGas];
     const bool nobleRight =
-        NameMatches(a.nobleGas, nobleName, state_.LangIndex) || a.nobleGas == r.AtomNobleSymbol;
-    items.push_back(Judged(IonField::TxTEG, nobleRight,
+        NameMatches(noble, nobleName, state_.LangIndex) || noble == r.AtomNobleSymbol;
+    items.push_back(Judged(IonField::NobleGas, nobleRight,
                            R(IonRow::TheIonHasThe) + nobleName + QStringLiteral(" (") +
                                r.AtomNobleSymbol + u')' + PunctuationMark(state_, u'!'),
                            R(IonRow::ElectronConfiguration), CapitalizeFirst(nobleName)));
@@ -352,12 +355,12 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
     // The Lewis symbols.
     const QString outerEnding =
         state_.LangIndex == 1 ? QStringLiteral(" externe") + ps(n) : QString();
-    items.push_back(Judged(IonField::Pic1Atom, a.lewisCounts[0] == n,
+    items.push_back(Judged(IonField::AtomLewis, ValueIs(a[IonField::AtomLewis], n),
                            R(IonRow::TheNeutralAtomHas) + Num(n) + R(IonRow::OuterElectron) +
                                ps(n) + outerEnding + bang,
                            R(IonRow::LewisEquation), Num(n)));
     const int ionLewis = metal ? 0 : 8;
-    items.push_back(Judged(IonField::Pic1Ion, a.lewisCounts[1] == ionLewis,
+    items.push_back(Judged(IonField::IonLewis, ValueIs(a[IonField::IonLewis], ionLewis),
                            metal ? R(IonRow::TheIonHasNoMore)
                                  : R(IonRow::TheIonHas8) + R(IonRow::OuterElectrons),
                            R(IonRow::LewisEquation), Num(ionLewis)));
@@ -366,17 +369,18 @@ JudgedItems IonExercise::CheckShellModel(const ShellModelAnswer& a) const {
     const QString chargeText =
         metal ? (n == 1 ? QStringLiteral("+") : Num(n) + QStringLiteral("+"))
               : (n == 7 ? QStringLiteral("-") : Num(8 - n) + QStringLiteral("-"));
+    const QString& charge = a[IonField::IonCharge];
     const bool chargeRight =
-        a.ionCharge == chargeText ||
-        a.ionCharge == (metal ? Num(n) + QStringLiteral("+") : Num(8 - n) + QStringLiteral("-"));
-    items.push_back(Judged(IonField::TxtLion, chargeRight,
+        charge == chargeText ||
+        charge == (metal ? Num(n) + QStringLiteral("+") : Num(8 - n) + QStringLiteral("-"));
+    items.push_back(Judged(IonField::IonCharge, chargeRight,
                            metal ? R(IonRow::TheIonHasAPositiveChargeOf) + Num(n) + bang
                                  : R(IonRow::TheIonHasAChargeOfUnsigned) + Num(n - 8) + bang,
                            R(IonRow::LewisEquation), chargeText));
 
     // The ion's name.
-    const bool nameRight = NameMatches(a.ionName, r.AtomIonName, state_.LangIndex);
-    items.push_back(Judged(IonField::TxtNion, nameRight,
+    const bool nameRight = NameMatches(a[IonField::IonName], r.AtomIonName, state_.LangIndex);
+    items.push_back(Judged(IonField::IonName, nameRight,
                            R(IonRow::TheNameOfThe) + r.AtomIonName + bang, R(IonRow::NameOfTheIon),
                            CapitalizeFirst(r.AtomIonName)));
     return items;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/FieldAnswer.h"
 #include "app/JudgedItem.h"
 #include "app/Services.h"
 #include "app/StepCycle.h"
@@ -61,54 +62,42 @@ std::array<int, 4> AtomShells(int z);
 // always expected empty.
 std::array<int, 3> IonShells(const std::array<int, 4>& atomShells, bool metal);
 
-// The answer fields of the atom-to-ion dialogs, in judging order.
+// The answer fields of the atom-to-ion dialogs (level easy), in judging
+// order. A counter's answer is its count: the electrons of a shell, the dots
+// of a Lewis symbol.
 enum class IonField : int {
     // IonAtomDialog
-    TxtSymb,
-    TxtOrdz,
-    TxtMasz,
-    TxtElek,
-    // MetalOrNonMetalDialog
-    Fra1,
+    Symbol,       // TxtSymb
+    AtomicNumber, // TxtOrdz
+    MassNumber,   // TxtMasz
+    Electrons,    // TxtElek
+    // MetalOrNonMetalDialog: Option1 metal, Option2 non-metal
+    Kind, // Fra1
     // BohrModelsDialog
-    LblEk0,
-    LblEl0,
-    LblEm0,
-    LblEn0,
-    TxtElek0,
-    LblEk1,
-    LblEl1,
-    LblEm1,
-    LblEn1,
-    TxtLK0,
-    TxtLA0,
-    TxtLK1,
-    TxtLA1,
-    TxTEG,
-    Pic1Atom,
-    Pic1Ion,
-    TxtLion,
-    TxtNion,
+    AtomShellK,        // LblEk0 (VScEk_0)
+    AtomShellL,        // LblEl0 (VScEl_0)
+    AtomShellM,        // LblEm0 (VScEm_0)
+    AtomShellN,        // LblEn0 (VScEn_0)
+    Exchanged,         // TxtElek0 (TxtElek_0, repeated in TxtElek_1)
+    IonShellK,         // LblEk1 (VScEk_1)
+    IonShellL,         // LblEl1 (VScEl_1)
+    IonShellM,         // LblEm1 (VScEm_1)
+    IonShellN,         // LblEn1 (VScEn_1)
+    AtomNucleusCharge, // TxtLK0 (TxtLK_0)
+    AtomCharge,        // TxtLA0 (TxtLA_0)
+    IonNucleusCharge,  // TxtLK1 (TxtLK_1)
+    IonParticleCharge, // TxtLA1 (TxtLA_1)
+    NobleGas,          // TxTEG
+    AtomLewis,         // Pic1Atom (VScLS_0)
+    IonLewis,          // Pic1Ion (VScLS_1)
+    IonCharge,         // TxtLion
+    IonName,           // TxtNion
 };
+inline constexpr std::size_t IonFieldCount = 23;
 
-struct NuclideAnswer { // IonAtomDialog
-    QString symbol;
-    QString atomicNumber;
-    QString massNumber;
-    QString electrons;
-};
-
-// BohrModelsDialog. Counts are those the scroll bars show (maximum - value).
-struct ShellModelAnswer {
-    std::array<std::array<int, 4>, 2> shells{}; // [0 atom, 1 ion][K, L, M, N]
-    QString electronsExchanged;                 // TxtElek(0), mirrored in TxtElek(1)
-    std::array<QString, 2> nucleusCharge;       // TxtLK
-    std::array<QString, 2> particleCharge;      // TxtLA
-    QString nobleGas;                           // TxTEG
-    std::array<int, 2> lewisCounts{};           // 8 - VScLS(i)
-    QString ionCharge;                          // TxtLion
-    QString ionName;                            // TxtNion
-};
+// What the pupil entered, box by box; boxes a dialog does not have stay
+// empty.
+using IonAnswer = FieldAnswer<IonField, IonFieldCount>;
 
 // What the solution frames FraBohr and FraLewis of IonsWindow show after
 // BohrModelsDialog.
@@ -169,10 +158,10 @@ public:
     QString KindLine(int option) const;     // LblE
     QString Sign(int option) const;         // Lblplusminus
 
-    JudgedItems CheckNuclide(const NuclideAnswer& answer) const;
+    JudgedItems CheckNuclide(const IonAnswer& answer) const;
     // option: 0 Option1 (metal), 1 Option2 (non-metal), -1 none.
     JudgedItems CheckKind(int option) const;
-    JudgedItems CheckShellModel(const ShellModelAnswer& answer) const;
+    JudgedItems CheckShellModel(const IonAnswer& answer) const;
     ShellModelSolution ShellSolution() const;
 
 private:

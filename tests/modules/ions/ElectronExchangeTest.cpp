@@ -40,25 +40,43 @@ ExchangeTask TaskOf(const QString& salt, int lang) {
 ExchangeAnswer RightExchangeAnswer(const ExchangeTask& t, int lang) {
     const ExchangeFactors f = HalfEquationFactors(t.metalOuter, t.nonMetalOuter);
     const auto& ions = IonData::Get().ions();
+    const auto number = [](int n) { return QString::number(n); };
+    using F = ExchangeField;
     ExchangeAnswer a;
-    a.metalAtomBar = 8 - t.metalOuter;
-    a.released = "- " + QString::number(t.metalOuter);
-    a.cationBar = 8;
-    a.cationCharge = t.metalOuter == 1 ? "+" : QString::number(t.metalOuter) + "+";
-    a.metalFactor = FactorText(f.metal);
-    a.cationName = ions.at(IonIndex(t.metalIon)).name(lang);
-    a.cationNobleGas = t.metalNobleSymbol;
-    a.nonMetalAtomBar = 8 - t.nonMetalOuter;
-    a.accepted = "+ " + QString::number(t.accepted());
-    a.anionBar = 0;
-    a.anionCharge = t.accepted() == 1 ? "-" : QString::number(t.accepted()) + "-";
-    a.nonMetalFactor = FactorText(f.nonMetal);
-    a.anionName = ions.at(IonIndex(t.nonMetalIon)).name(lang);
-    a.anionNobleGas = t.nonMetalNobleName;
-    a.coefficients = {FactorText(f.metal), FactorText(f.nonMetal), FactorText(f.metal),
-                      FactorText(f.nonMetal)};
-    a.ionicFormula = BuildIonicFormula(t.metal, a.cationCharge, t.nonMetal, a.anionCharge);
+    a[F::MetalAtomLewis] = number(t.metalOuter);
+    a[F::Released] = "- " + number(t.metalOuter);
+    a[F::CationLewis] = "0";
+    a[F::CationCharge] = t.metalOuter == 1 ? "+" : number(t.metalOuter) + "+";
+    a[F::MetalFactor] = FactorText(f.metal);
+    a[F::CationName] = ions.at(IonIndex(t.metalIon)).name(lang);
+    a[F::CationNobleGas] = t.metalNobleSymbol;
+    a[F::NonMetalAtomLewis] = number(t.nonMetalOuter);
+    a[F::Accepted] = "+ " + number(t.accepted());
+    a[F::AnionLewis] = "8";
+    a[F::AnionCharge] = t.accepted() == 1 ? "-" : number(t.accepted()) + "-";
+    a[F::NonMetalFactor] = FactorText(f.nonMetal);
+    a[F::AnionName] = ions.at(IonIndex(t.nonMetalIon)).name(lang);
+    a[F::AnionNobleGas] = t.nonMetalNobleName;
+    a[F::MetalCoefficient] = FactorText(f.metal);
+    a[F::NonMetalCoefficient] = FactorText(f.nonMetal);
+    a[F::CationCoefficient] = FactorText(f.metal);
+    a[F::AnionCoefficient] = FactorText(f.nonMetal);
+    a[F::IonicFormula] =
+        BuildIonicFormula(t.metal, a[F::CationCharge], t.nonMetal, a[F::AnionCharge]);
     return a;
+}
+
+SymbolAnswer Symbols(const QString& metal, const QString& nonMetal) {
+    SymbolAnswer a;
+    a[SymbolField::Metal] = metal;
+    a[SymbolField::NonMetal] = nonMetal;
+    return a;
+}
+
+// The four coefficients of the global equation.
+std::array<QString, 4> Coefficients(const ExchangeAnswer& a) {
+    return {a[ExchangeField::MetalCoefficient], a[ExchangeField::NonMetalCoefficient],
+            a[ExchangeField::CationCoefficient], a[ExchangeField::AnionCoefficient]};
 }
 
 struct FactorCase {
@@ -138,14 +156,13 @@ TEST(ElectronExchangeTable, EveryFormationEquationGivesOneConsistentAnswer) {
             for (const JudgedItem& item : right.items)
                 EXPECT_TRUE(item.right) << lang << " " << item.field;
             ExchangeAnswer empty;
-            empty.metalAtomBar = empty.nonMetalAtomBar = 8;
-            empty.cationBar = empty.anionBar = 4;
+            empty[ExchangeField::CationLewis] = empty[ExchangeField::AnionLewis] = "4";
             const Checked fixed =
                 CheckExchange(state, task, CheckExchange(state, task, empty).corrected);
             for (const JudgedItem& item : fixed.items)
                 EXPECT_TRUE(item.right) << lang << " " << item.field;
             for (const JudgedItem& item :
-                 ElectronExchange(state, task).CheckSymbols({t.metal, t.nonMetal}))
+                 ElectronExchange(state, task).CheckSymbols(Symbols(t.metal, t.nonMetal)))
                 EXPECT_TRUE(item.right);
         }
         ++checked;
@@ -164,55 +181,19 @@ struct ExchangeCase {
 
 class ExchangeBoxCases : public testing::TestWithParam<ExchangeCase> {};
 
-QString& Box(ExchangeAnswer& a, ExchangeField field) {
-    switch (field) {
-    case ExchangeField::Txtpluse:
-        return a.released;
-    case ExchangeField::TxtLadM:
-        return a.cationCharge;
-    case ExchangeField::TxtMfact:
-        return a.metalFactor;
-    case ExchangeField::TxtKatnom:
-        return a.cationName;
-    case ExchangeField::TxtEKkat:
-        return a.cationNobleGas;
-    case ExchangeField::Txtminuse:
-        return a.accepted;
-    case ExchangeField::TxtLadNM:
-        return a.anionCharge;
-    case ExchangeField::TxtNMfact:
-        return a.nonMetalFactor;
-    case ExchangeField::TxtAninom:
-        return a.anionName;
-    case ExchangeField::TxtEkani:
-        return a.anionNobleGas;
-    case ExchangeField::TxtK1:
-        return a.coefficients[0];
-    case ExchangeField::Txtk2:
-        return a.coefficients[1];
-    case ExchangeField::Txtk3:
-        return a.coefficients[2];
-    case ExchangeField::Txtk4:
-        return a.coefficients[3];
-    default:
-        break;
-    }
-    return a.ionicFormula;
-}
-
 TEST_P(ExchangeBoxCases, JudgesOneBox) {
     const ExchangeCase& c = GetParam();
     const AppState state = StateIn(2, 2);
     const ExchangeTask task = TaskOf(c.salt, 2);
     ExchangeAnswer a = RightExchangeAnswer(task, 2);
-    Box(a, c.field) = QString::fromUtf8(c.typed);
+    a[c.field] = QString::fromUtf8(c.typed);
     const Checked v = CheckExchange(state, task, a);
     for (const JudgedItem& item : v.items) {
         SCOPED_TRACE(item.field);
         // A typed charge changes the expected ionic formula (item 19) only
         // when it is accepted.
-        if (item.field == static_cast<int>(ExchangeField::RtfFeinheit) &&
-            (c.field == ExchangeField::TxtLadM || c.field == ExchangeField::TxtLadNM))
+        if (item.field == static_cast<int>(ExchangeField::IonicFormula) &&
+            (c.field == ExchangeField::CationCharge || c.field == ExchangeField::AnionCharge))
             continue;
         EXPECT_EQ(item.right, item.field == static_cast<int>(c.field) ? c.right : true);
     }
@@ -221,27 +202,28 @@ TEST_P(ExchangeBoxCases, JudgesOneBox) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ExchangeBoxCases,
     testing::Values(
-        ExchangeCase{"CationChargeDigitFirst", "MgCl2", ExchangeField::TxtLadM, "2+", true},
-        ExchangeCase{"CationChargeSignFirst", "MgCl2", ExchangeField::TxtLadM, "+2", false},
-        ExchangeCase{"AnionChargeSignAlone", "MgCl2", ExchangeField::TxtLadNM, "-", true},
-        ExchangeCase{"AnionChargeWithOne", "MgCl2", ExchangeField::TxtLadNM, "1-", true},
-        ExchangeCase{"AnionChargeSignFirst", "MgCl2", ExchangeField::TxtLadNM, "-1", false},
-        ExchangeCase{"AcceptedPlusBlankOne", "MgCl2", ExchangeField::Txtminuse, "+ 1", true},
-        ExchangeCase{"AcceptedOne", "MgCl2", ExchangeField::Txtminuse, "1", true},
-        ExchangeCase{"AcceptedPlusOne", "MgCl2", ExchangeField::Txtminuse, "+1", true},
-        ExchangeCase{"AcceptedNegative", "MgCl2", ExchangeField::Txtminuse, "- 1", false},
-        ExchangeCase{"ReleasedMinusBlankTwo", "MgCl2", ExchangeField::Txtpluse, "- 2", true},
-        ExchangeCase{"ReleasedMinusTwo", "MgCl2", ExchangeField::Txtpluse, "-2", true},
-        ExchangeCase{"ReleasedWithoutSign", "MgCl2", ExchangeField::Txtpluse, "2", false},
-        ExchangeCase{"FactorOneTyped", "LiF", ExchangeField::TxtMfact, "1", false},
-        ExchangeCase{"AluminiumFactor", "Al2O3", ExchangeField::TxtMfact, "2", true},
-        ExchangeCase{"AluminiumFactorMissing", "Al2O3", ExchangeField::TxtNMfact, "", false},
-        ExchangeCase{"NobleGasSymbol", "MgCl2", ExchangeField::TxtEKkat, "Ne", true},
-        ExchangeCase{"NobleGasCapitalised", "MgCl2", ExchangeField::TxtEkani, "Argon", true},
-        ExchangeCase{"NobleGasWrong", "MgCl2", ExchangeField::TxtEkani, "Ne", false},
-        ExchangeCase{"CationNameCapitalised", "LiF", ExchangeField::TxtKatnom, "Lithium ion", true},
-        ExchangeCase{"CoefficientOfAnions", "Al2O3", ExchangeField::Txtk4, "2", false},
-        ExchangeCase{"IonicFormulaWithoutBrackets", "Al2O3", ExchangeField::RtfFeinheit,
+        ExchangeCase{"CationChargeDigitFirst", "MgCl2", ExchangeField::CationCharge, "2+", true},
+        ExchangeCase{"CationChargeSignFirst", "MgCl2", ExchangeField::CationCharge, "+2", false},
+        ExchangeCase{"AnionChargeSignAlone", "MgCl2", ExchangeField::AnionCharge, "-", true},
+        ExchangeCase{"AnionChargeWithOne", "MgCl2", ExchangeField::AnionCharge, "1-", true},
+        ExchangeCase{"AnionChargeSignFirst", "MgCl2", ExchangeField::AnionCharge, "-1", false},
+        ExchangeCase{"AcceptedPlusBlankOne", "MgCl2", ExchangeField::Accepted, "+ 1", true},
+        ExchangeCase{"AcceptedOne", "MgCl2", ExchangeField::Accepted, "1", true},
+        ExchangeCase{"AcceptedPlusOne", "MgCl2", ExchangeField::Accepted, "+1", true},
+        ExchangeCase{"AcceptedNegative", "MgCl2", ExchangeField::Accepted, "- 1", false},
+        ExchangeCase{"ReleasedMinusBlankTwo", "MgCl2", ExchangeField::Released, "- 2", true},
+        ExchangeCase{"ReleasedMinusTwo", "MgCl2", ExchangeField::Released, "-2", true},
+        ExchangeCase{"ReleasedWithoutSign", "MgCl2", ExchangeField::Released, "2", false},
+        ExchangeCase{"FactorOneTyped", "LiF", ExchangeField::MetalFactor, "1", false},
+        ExchangeCase{"AluminiumFactor", "Al2O3", ExchangeField::MetalFactor, "2", true},
+        ExchangeCase{"AluminiumFactorMissing", "Al2O3", ExchangeField::NonMetalFactor, "", false},
+        ExchangeCase{"NobleGasSymbol", "MgCl2", ExchangeField::CationNobleGas, "Ne", true},
+        ExchangeCase{"NobleGasCapitalised", "MgCl2", ExchangeField::AnionNobleGas, "Argon", true},
+        ExchangeCase{"NobleGasWrong", "MgCl2", ExchangeField::AnionNobleGas, "Ne", false},
+        ExchangeCase{"CationNameCapitalised", "LiF", ExchangeField::CationName, "Lithium ion",
+                     true},
+        ExchangeCase{"CoefficientOfAnions", "Al2O3", ExchangeField::AnionCoefficient, "2", false},
+        ExchangeCase{"IonicFormulaWithoutBrackets", "Al2O3", ExchangeField::IonicFormula,
                      "Al3+2O2-3", false}),
     RowName());
 
@@ -249,8 +231,8 @@ TEST(ElectronExchange, LithiumFluorideWantsEveryFactorBoxEmptyAndHidesTheFactors
     const AppState state = StateIn(2, 2);
     const ExchangeTask task = TaskOf("LiF", 2);
     const ExchangeAnswer a = RightExchangeAnswer(task, 2);
-    EXPECT_EQ(a.metalFactor, "");
-    EXPECT_EQ(a.coefficients, (std::array<QString, 4>{"", "", "", ""}));
+    EXPECT_EQ(a[ExchangeField::MetalFactor], "");
+    EXPECT_EQ(Coefficients(a), (std::array<QString, 4>{"", "", "", ""}));
     const Checked v = CheckExchange(state, task, a);
     EXPECT_EQ(v.ionicFormula, "Li+F-");
     const InterpretationSolution s = v.solution;
@@ -272,8 +254,8 @@ TEST(ElectronExchange, AluminiumOxideWithEveryBoxWrong) {
     const AppState state = StateIn(2, 2);
     const ExchangeTask task = TaskOf("Al2O3", 2);
     ExchangeAnswer wrong;
-    wrong.cationBar = 0;
-    wrong.anionBar = 8;
+    wrong[ExchangeField::CationLewis] = "8";
+    wrong[ExchangeField::AnionLewis] = "0";
     const Checked v = CheckExchange(state, task, wrong);
     struct Expected {
         ExchangeField field;
@@ -281,26 +263,26 @@ TEST(ElectronExchange, AluminiumOxideWithEveryBoxWrong) {
         const char* correction;
     };
     const std::vector<Expected> expected = {
-        {ExchangeField::VScroll1, "The aluminium atom has 3 outer electrons!", "5"},
-        {ExchangeField::Txtpluse, "The aluminium atom releases 3 electrons!", "- 3"},
-        {ExchangeField::VScroll3, "The aluminium ion has no more outer electrons!", "8"},
-        {ExchangeField::TxtLadM, "The ion of aluminium has a charge of +3!", "3+"},
-        {ExchangeField::TxtMfact, "The first half-equation has to be multiplied by 2!", "2"},
-        {ExchangeField::TxtKatnom, "The name of the cation is aluminium ion!", "Aluminium ion"},
-        {ExchangeField::TxtEKkat,
+        {ExchangeField::MetalAtomLewis, "The aluminium atom has 3 outer electrons!", "3"},
+        {ExchangeField::Released, "The aluminium atom releases 3 electrons!", "- 3"},
+        {ExchangeField::CationLewis, "The aluminium ion has no more outer electrons!", "0"},
+        {ExchangeField::CationCharge, "The ion of aluminium has a charge of +3!", "3+"},
+        {ExchangeField::MetalFactor, "The first half-equation has to be multiplied by 2!", "2"},
+        {ExchangeField::CationName, "The name of the cation is aluminium ion!", "Aluminium ion"},
+        {ExchangeField::CationNobleGas,
          "The cation has the electron configuration of the noble gas neon!", "Neon"},
-        {ExchangeField::VScroll2, "The oxygen atom has 6 outer electrons!", "2"},
-        {ExchangeField::Txtminuse, "The oxygen atom accepts 2 electrons!", "+ 2"},
-        {ExchangeField::VScroll4, "The ion of oxygen has 8 outer electrons!", "0"},
-        {ExchangeField::TxtLadNM, "The ion of oxygen has a charge of -2!", "2-"},
-        {ExchangeField::TxtNMfact, "The second half-equation has to be multiplied by 3!", "3"},
-        {ExchangeField::TxtAninom, "The name of the anion is oxide ion!", "Oxide ion"},
-        {ExchangeField::TxtEkani, "The anion has the electron configuration of neon!", "Neon"},
-        {ExchangeField::TxtK1, "The coefficient of the metal is 2!", "2"},
-        {ExchangeField::Txtk2, "The coefficient of the non-metal is 3!", "3"},
-        {ExchangeField::Txtk3, "The coefficient of the cation is 2!", "2"},
-        {ExchangeField::Txtk4, "The coefficient of the anion is 3!", "3"},
-        {ExchangeField::RtfFeinheit, "The ionic formula of the salt is (Al3+)2(O2-)3!",
+        {ExchangeField::NonMetalAtomLewis, "The oxygen atom has 6 outer electrons!", "6"},
+        {ExchangeField::Accepted, "The oxygen atom accepts 2 electrons!", "+ 2"},
+        {ExchangeField::AnionLewis, "The ion of oxygen has 8 outer electrons!", "8"},
+        {ExchangeField::AnionCharge, "The ion of oxygen has a charge of -2!", "2-"},
+        {ExchangeField::NonMetalFactor, "The second half-equation has to be multiplied by 3!", "3"},
+        {ExchangeField::AnionName, "The name of the anion is oxide ion!", "Oxide ion"},
+        {ExchangeField::AnionNobleGas, "The anion has the electron configuration of neon!", "Neon"},
+        {ExchangeField::MetalCoefficient, "The coefficient of the metal is 2!", "2"},
+        {ExchangeField::NonMetalCoefficient, "The coefficient of the non-metal is 3!", "3"},
+        {ExchangeField::CationCoefficient, "The coefficient of the cation is 2!", "2"},
+        {ExchangeField::AnionCoefficient, "The coefficient of the anion is 3!", "3"},
+        {ExchangeField::IonicFormula, "The ionic formula of the salt is (Al3+)2(O2-)3!",
          "(Al3+)2(O2-)3"},
     };
     ASSERT_EQ(v.items.size(), expected.size());
@@ -329,8 +311,8 @@ TEST(ElectronExchange, TheIonicFormulaUsesTheChargesAsTheyStandAfterTheirItems) 
     const AppState state = StateIn(2, 2);
     ExchangeTask task = TaskOf("LiF", 2);
     ExchangeAnswer a = RightExchangeAnswer(task, 2);
-    a.cationCharge = "1+";
-    a.ionicFormula = "Li+F-";
+    a[ExchangeField::CationCharge] = "1+";
+    a[ExchangeField::IonicFormula] = "Li+F-";
     Checked v = CheckExchange(state, task, a);
     EXPECT_EQ(v.ionicFormula, "Li1+F-");
     EXPECT_FALSE(v.items.back().right);
@@ -338,10 +320,10 @@ TEST(ElectronExchange, TheIonicFormulaUsesTheChargesAsTheyStandAfterTheirItems) 
 
     task = TaskOf("MgCl2", 2);
     a = RightExchangeAnswer(task, 2);
-    a.cationCharge = "+2";
+    a[ExchangeField::CationCharge] = "+2";
     v = CheckExchange(state, task, a);
     EXPECT_EQ(v.ionicFormula, "Mg2+(Cl-)2");
-    EXPECT_EQ(v.corrected.cationCharge, "2+");
+    EXPECT_EQ(v.corrected[ExchangeField::CationCharge], "2+");
     EXPECT_TRUE(v.items.back().right);
 }
 
@@ -361,7 +343,10 @@ TEST(ElectronExchange, GermanAbAufAndFrenchExterne) {
     const AppState french = StateIn(1, 2);
     task = TaskOf("LiF", 1);
     ExchangeAnswer wrong;
-    wrong.coefficients = {"5", "5", "5", "5"};
+    for (ExchangeField coefficient :
+         {ExchangeField::MetalCoefficient, ExchangeField::NonMetalCoefficient,
+          ExchangeField::CationCoefficient, ExchangeField::AnionCoefficient})
+        wrong[coefficient] = "5";
     v = CheckExchange(french, task, wrong);
     EXPECT_EQ(v.items[0].message, "L'atome de lithium possède 1 électron externe\u202f!");
     EXPECT_EQ(v.items[7].message, "L'atome de fluor possède 7 électrons externes\u202f!");
@@ -371,7 +356,7 @@ TEST(ElectronExchange, GermanAbAufAndFrenchExterne) {
 
     const AppState english = StateIn(2, 2);
     task = TaskOf("MgCl2", 2);
-    wrong.cationBar = 0;
+    wrong[ExchangeField::CationLewis] = "8";
     v = CheckExchange(english, task, wrong);
     EXPECT_EQ(v.items[2].message, "The magnesium ion has no more outer electrons!");
     EXPECT_EQ(v.items[3].message, "The ion of magnesium has a charge of +2!");
@@ -382,7 +367,7 @@ TEST(ExchangeSymbols, MetalReleasesNonMetalAccepts) {
     const AppState state = StateIn(2, 2);
     const ExchangeTask task = TaskOf("LiF", 2);
     EXPECT_EQ(task.nonMetal, "F");
-    const JudgedItems items = ElectronExchange(state, task).CheckSymbols({"Li", "F2"});
+    const JudgedItems items = ElectronExchange(state, task).CheckSymbols(Symbols("Li", "F2"));
     ASSERT_EQ(items.size(), 2u);
     EXPECT_TRUE(items[0].right);
     EXPECT_FALSE(items[1].right);

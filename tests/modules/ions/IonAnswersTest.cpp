@@ -24,21 +24,32 @@ struct EasyFixture {
     }
 
     // Every item of BohrModelsDialog answered right.
-    ShellModelAnswer Right() const {
+    IonAnswer Right() const {
         const IonExerciseRecord& r = exercise.record();
         const int n = exercise.Outer();
         const bool metal = exercise.IsMetal();
         const auto atom = AtomShells(r.AtomZ);
         const auto ion = IonShells(atom, metal);
-        ShellModelAnswer a;
-        a.shells = {atom, {ion[0], ion[1], ion[2], 0}};
-        a.electronsExchanged = QString::number(exercise.Exchanged());
-        a.nucleusCharge = {QString::number(r.AtomZ), QString::number(r.AtomZ)};
-        a.particleCharge = {"0", QString::number(metal ? n : n - 8)};
-        a.nobleGas = r.AtomNobleSymbol;
-        a.lewisCounts = {n, metal ? 0 : 8};
-        a.ionCharge = metal ? QString::number(n) + "+" : QString::number(8 - n) + "-";
-        a.ionName = r.AtomIonName;
+        const auto number = [](int value) { return QString::number(value); };
+        IonAnswer a;
+        a[IonField::AtomShellK] = number(atom[0]);
+        a[IonField::AtomShellL] = number(atom[1]);
+        a[IonField::AtomShellM] = number(atom[2]);
+        a[IonField::AtomShellN] = number(atom[3]);
+        a[IonField::Exchanged] = number(exercise.Exchanged());
+        a[IonField::IonShellK] = number(ion[0]);
+        a[IonField::IonShellL] = number(ion[1]);
+        a[IonField::IonShellM] = number(ion[2]);
+        a[IonField::IonShellN] = "0";
+        a[IonField::AtomNucleusCharge] = number(r.AtomZ);
+        a[IonField::AtomCharge] = "0";
+        a[IonField::IonNucleusCharge] = number(r.AtomZ);
+        a[IonField::IonParticleCharge] = number(metal ? n : n - 8);
+        a[IonField::NobleGas] = r.AtomNobleSymbol;
+        a[IonField::AtomLewis] = number(n);
+        a[IonField::IonLewis] = number(metal ? 0 : 8);
+        a[IonField::IonCharge] = metal ? number(n) + "+" : number(8 - n) + "-";
+        a[IonField::IonName] = r.AtomIonName;
         return a;
     }
 
@@ -112,29 +123,8 @@ struct AnswerCase {
     bool right;
 };
 
-ShellModelAnswer With(ShellModelAnswer a, IonField field, const QString& text) {
-    switch (field) {
-    case IonField::TxtLA0:
-        a.particleCharge[0] = text;
-        break;
-    case IonField::TxtLA1:
-        a.particleCharge[1] = text;
-        break;
-    case IonField::TxtLion:
-        a.ionCharge = text;
-        break;
-    case IonField::TxTEG:
-        a.nobleGas = text;
-        break;
-    case IonField::TxtNion:
-        a.ionName = text;
-        break;
-    case IonField::TxtElek0:
-        a.electronsExchanged = text;
-        break;
-    default:
-        break;
-    }
+IonAnswer With(IonAnswer a, IonField field, const QString& text) {
+    a[field] = text;
     return a;
 }
 
@@ -153,46 +143,54 @@ TEST_P(ShellModelAnswerText, IsJudgedAsThePartSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShellModelAnswerText,
-    testing::Values(AnswerCase{"NeutralChargeEmptyIsWrong", "Li", 2, IonField::TxtLA0, "", false},
-                    AnswerCase{"NeutralChargeBlankIsWrong", "Li", 2, IonField::TxtLA0, "  ", false},
-                    AnswerCase{"NeutralChargeZero", "Li", 2, IonField::TxtLA0, "0", true},
-                    AnswerCase{"NeutralChargePlusZero", "Li", 2, IonField::TxtLA0, "+0", true},
-                    AnswerCase{"SodiumCharge1", "Na", 2, IonField::TxtLA1, "1", true},
-                    AnswerCase{"SodiumChargePlus1", "Na", 2, IonField::TxtLA1, "+1", true},
-                    AnswerCase{"SodiumCharge1Plus", "Na", 2, IonField::TxtLA1, "1+", true},
-                    AnswerCase{"OxygenChargeMinus2", "O", 2, IonField::TxtLA1, "-2", true},
-                    AnswerCase{"OxygenCharge2Minus", "O", 2, IonField::TxtLA1, "2-", false},
-                    AnswerCase{"SodiumIonPlus", "Na", 2, IonField::TxtLion, "+", true},
-                    AnswerCase{"SodiumIon1Plus", "Na", 2, IonField::TxtLion, "1+", true},
-                    AnswerCase{"SodiumIonPlus1", "Na", 2, IonField::TxtLion, "+1", false},
-                    AnswerCase{"MagnesiumIonPlusAlone", "Mg", 2, IonField::TxtLion, "+", false},
-                    AnswerCase{"OxygenIon2Minus", "O", 2, IonField::TxtLion, "2-", true},
-                    AnswerCase{"OxygenIonMinus2", "O", 2, IonField::TxtLion, "-2", false},
-                    AnswerCase{"FluorineIonMinus", "F", 2, IonField::TxtLion, "-", true},
-                    AnswerCase{"FluorineIon1Minus", "F", 2, IonField::TxtLion, "1-", true},
-                    AnswerCase{"NeonGerman", "O", 0, IonField::TxTEG, "Neon", true},
-                    AnswerCase{"NeGerman", "O", 0, IonField::TxTEG, "Ne", true},
-                    AnswerCase{"LowerNeonGerman", "O", 0, IonField::TxTEG, "neon", false},
-                    AnswerCase{"NeonFrench", "O", 1, IonField::TxTEG, "néon", true},
-                    AnswerCase{"CapitalNeonFrench", "O", 1, IonField::TxTEG, "Néon", true},
-                    AnswerCase{"NeFrench", "O", 1, IonField::TxTEG, "Ne", true},
-                    AnswerCase{"IonNameCapital", "O", 2, IonField::TxtNion, "Oxide ion", true},
-                    AnswerCase{"IonNameOther", "O", 2, IonField::TxtNion, "oxygen ion", false},
-                    AnswerCase{"ExchangedNotANumber", "O", 2, IonField::TxtElek0, "x", false}),
+    testing::Values(
+        AnswerCase{"NeutralChargeEmptyIsWrong", "Li", 2, IonField::AtomCharge, "", false},
+        AnswerCase{"NeutralChargeBlankIsWrong", "Li", 2, IonField::AtomCharge, "  ", false},
+        AnswerCase{"NeutralChargeZero", "Li", 2, IonField::AtomCharge, "0", true},
+        AnswerCase{"NeutralChargePlusZero", "Li", 2, IonField::AtomCharge, "+0", true},
+        AnswerCase{"SodiumCharge1", "Na", 2, IonField::IonParticleCharge, "1", true},
+        AnswerCase{"SodiumChargePlus1", "Na", 2, IonField::IonParticleCharge, "+1", true},
+        AnswerCase{"SodiumCharge1Plus", "Na", 2, IonField::IonParticleCharge, "1+", true},
+        AnswerCase{"OxygenChargeMinus2", "O", 2, IonField::IonParticleCharge, "-2", true},
+        AnswerCase{"OxygenCharge2Minus", "O", 2, IonField::IonParticleCharge, "2-", false},
+        AnswerCase{"SodiumIonPlus", "Na", 2, IonField::IonCharge, "+", true},
+        AnswerCase{"SodiumIon1Plus", "Na", 2, IonField::IonCharge, "1+", true},
+        AnswerCase{"SodiumIonPlus1", "Na", 2, IonField::IonCharge, "+1", false},
+        AnswerCase{"MagnesiumIonPlusAlone", "Mg", 2, IonField::IonCharge, "+", false},
+        AnswerCase{"OxygenIon2Minus", "O", 2, IonField::IonCharge, "2-", true},
+        AnswerCase{"OxygenIonMinus2", "O", 2, IonField::IonCharge, "-2", false},
+        AnswerCase{"FluorineIonMinus", "F", 2, IonField::IonCharge, "-", true},
+        AnswerCase{"FluorineIon1Minus", "F", 2, IonField::IonCharge, "1-", true},
+        AnswerCase{"NeonGerman", "O", 0, IonField::NobleGas, "Neon", true},
+        AnswerCase{"NeGerman", "O", 0, IonField::NobleGas, "Ne", true},
+        AnswerCase{"LowerNeonGerman", "O", 0, IonField::NobleGas, "neon", false},
+        AnswerCase{"NeonFrench", "O", 1, IonField::NobleGas, "néon", true},
+        AnswerCase{"CapitalNeonFrench", "O", 1, IonField::NobleGas, "Néon", true},
+        AnswerCase{"NeFrench", "O", 1, IonField::NobleGas, "Ne", true},
+        AnswerCase{"IonNameCapital", "O", 2, IonField::IonName, "Oxide ion", true},
+        AnswerCase{"IonNameOther", "O", 2, IonField::IonName, "oxygen ion", false},
+        AnswerCase{"ExchangedNotANumber", "O", 2, IonField::Exchanged, "x", false}),
     RowName());
 
 TEST(ShellModelCheck, LithiumIonsLShellIsNotJudgedButItsNShellIs) {
     EasyFixture f("Li");
-    ShellModelAnswer a = f.Right();
-    a.shells[1] = {2, 5, 3, 0};
+    const auto ionShells = [](IonAnswer a, const char* k, const char* l, const char* m,
+                              const char* n) {
+        a[IonField::IonShellK] = k;
+        a[IonField::IonShellL] = l;
+        a[IonField::IonShellM] = m;
+        a[IonField::IonShellN] = n;
+        return a;
+    };
+    IonAnswer a = ionShells(f.Right(), "2", "5", "3", "0");
     JudgedItems items = f.exercise.CheckShellModel(a);
-    EXPECT_EQ(Find(items, IonField::LblEl1), nullptr);
-    EXPECT_EQ(Find(items, IonField::LblEm1), nullptr);
+    EXPECT_EQ(Find(items, IonField::IonShellL), nullptr);
+    EXPECT_EQ(Find(items, IonField::IonShellM), nullptr);
     EXPECT_EQ(Wrong(items), 0);
 
-    a.shells[1] = {2, 0, 0, 1};
+    a = ionShells(a, "2", "0", "0", "1");
     items = f.exercise.CheckShellModel(a);
-    const JudgedItem* n = Find(items, IonField::LblEn1);
+    const JudgedItem* n = Find(items, IonField::IonShellN);
     ASSERT_NE(n, nullptr);
     EXPECT_FALSE(n->right);
     EXPECT_EQ(n->message, "The N shell of the ion does not contain any electrons!");
@@ -206,7 +204,8 @@ TEST(ShellModelCheck, ItemsComeInThePartsOrder) {
     for (const JudgedItem& i : items)
         fields.push_back(i.field);
     std::vector<int> expected;
-    for (int i = static_cast<int>(IonField::LblEk0); i <= static_cast<int>(IonField::TxtNion); ++i)
+    for (int i = static_cast<int>(IonField::AtomShellK); i <= static_cast<int>(IonField::IonName);
+         ++i)
         expected.push_back(i);
     EXPECT_EQ(fields, expected);
 }
@@ -228,8 +227,9 @@ class WrongShellItem : public testing::TestWithParam<MessageCase> {};
 TEST_P(WrongShellItem, ExplainsAndCorrects) {
     const MessageCase& c = GetParam();
     EasyFixture f(c.symbol, c.lang);
-    ShellModelAnswer blank;
-    blank.lewisCounts = {-1, -1};
+    IonAnswer blank;
+    blank[IonField::AtomLewis] = "-1";
+    blank[IonField::IonLewis] = "-1";
     const JudgedItems items = f.exercise.CheckShellModel(blank);
     const JudgedItem* item = Find(items, c.field);
     ASSERT_NE(item, nullptr);
@@ -241,32 +241,33 @@ TEST_P(WrongShellItem, ExplainsAndCorrects) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, WrongShellItem,
     testing::Values(
-        MessageCase{"KShell", "Li", 2, IonField::LblEk0,
+        MessageCase{"KShell", "Li", 2, IonField::AtomShellK,
                     "The K shell of the neutral atom contains 2 electrons!", "2"},
-        MessageCase{"LShellGermanSingular", "Li", 0, IonField::LblEl0,
+        MessageCase{"LShellGermanSingular", "Li", 0, IonField::AtomShellL,
                     "Die L-Schale für das neutrale Atom enthält 1 Elektron!", "1"},
-        MessageCase{"Releases", "Li", 2, IonField::TxtElek0,
+        MessageCase{"Releases", "Li", 2, IonField::Exchanged,
                     "The lithium atom releases 1 electron!", "1"},
-        MessageCase{"AcceptsGerman", "O", 0, IonField::TxtElek0,
+        MessageCase{"AcceptsGerman", "O", 0, IonField::Exchanged,
                     "Das Sauerstoffatom nimmt 2 Elektronen auf!", "2"},
-        MessageCase{"AcceptsFrench", "F", 1, IonField::TxtElek0,
+        MessageCase{"AcceptsFrench", "F", 1, IonField::Exchanged,
                     "L'atome de fluor accepte 1 électron\u202f!", "1"},
-        MessageCase{"IonCharge", "O", 2, IonField::TxtLA1, "The ion has a charge of -2!", "-2"},
-        MessageCase{"NobleGas", "O", 2, IonField::TxTEG,
+        MessageCase{"IonCharge", "O", 2, IonField::IonParticleCharge, "The ion has a charge of -2!",
+                    "-2"},
+        MessageCase{"NobleGas", "O", 2, IonField::NobleGas,
                     "The ion has the electron configuration of the noble gas neon (Ne)!", "Neon"},
-        MessageCase{"OuterFrench", "O", 1, IonField::Pic1Atom,
+        MessageCase{"OuterFrench", "O", 1, IonField::AtomLewis,
                     "L'atome neutre possède 6 électrons externes\u202f!", "6"},
-        MessageCase{"OuterFrenchOne", "Na", 1, IonField::Pic1Atom,
+        MessageCase{"OuterFrenchOne", "Na", 1, IonField::AtomLewis,
                     "L'atome neutre possède 1 électron externe\u202f!", "1"},
-        MessageCase{"MetalIonLewis", "Na", 2, IonField::Pic1Ion,
+        MessageCase{"MetalIonLewis", "Na", 2, IonField::IonLewis,
                     "The ion has no more outer electrons!", "0"},
-        MessageCase{"NonMetalIonLewis", "O", 2, IonField::Pic1Ion, "The ion has 8 outer electrons!",
-                    "8"},
-        MessageCase{"IonChargeSign", "O", 2, IonField::TxtLion, "The ion has a charge of -2!",
+        MessageCase{"NonMetalIonLewis", "O", 2, IonField::IonLewis,
+                    "The ion has 8 outer electrons!", "8"},
+        MessageCase{"IonChargeSign", "O", 2, IonField::IonCharge, "The ion has a charge of -2!",
                     "2-"},
-        MessageCase{"IonChargeSingle", "Na", 2, IonField::TxtLion, "The ion has a charge of +1!",
+        MessageCase{"IonChargeSingle", "Na", 2, IonField::IonCharge, "The ion has a charge of +1!",
                     "+"},
-        MessageCase{"IonName", "O", 2, IonField::TxtNion, "The name of the ion is oxide ion!",
+        MessageCase{"IonName", "O", 2, IonField::IonName, "The name of the ion is oxide ion!",
                     "Oxide ion"}),
     RowName());
 
@@ -274,7 +275,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NuclideCheck, SymbolIsCaseSensitiveAndNumbersAreValues) {
     EasyFixture f("Li");
-    JudgedItems items = f.exercise.CheckNuclide({"li", " 3", "7.0", "3"});
+    IonAnswer a;
+    a[IonField::Symbol] = "li";
+    a[IonField::AtomicNumber] = " 3";
+    a[IonField::MassNumber] = "7.0";
+    a[IonField::Electrons] = "3";
+    JudgedItems items = f.exercise.CheckNuclide(a);
     ASSERT_EQ(items.size(), 4u);
     EXPECT_FALSE(items[0].right);
     EXPECT_EQ(items[0].message, "The symbol of lithium is Li!");

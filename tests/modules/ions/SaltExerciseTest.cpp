@@ -194,10 +194,8 @@ TEST_P(FormationCases, JudgesSixBoxesInOrder) {
     const FormationCase& c = GetParam();
     const AppState state = StateIn(c.lang, 2);
     FormationAnswer a;
-    for (int i = 0; i < 3; ++i) {
-        a.coefficients.at(i) = QString::fromUtf8(c.typed.at(2 * i));
-        a.formulas.at(i) = QString::fromUtf8(c.typed.at(2 * i + 1));
-    }
+    for (std::size_t i = 0; i < FormationFieldCount; ++i)
+        a.boxes.at(i) = QString::fromUtf8(c.typed.at(i));
     const JudgedItems items = FormationExercise(state, SplitFormationEquation(c.equation)).Check(a);
     ASSERT_EQ(items.size(), 6u);
     QString firstMessage;
@@ -264,7 +262,7 @@ TEST(FormationEquation, MessagesTitlesAndCorrections) {
     }
     // A coefficient of one is corrected to the empty box.
     FormationAnswer a;
-    a.coefficients = {"", "5", ""};
+    a[FormationField::NonMetalCoefficient] = "5";
     const JudgedItems mg =
         FormationExercise(german, SplitFormationEquation("Mg + Cl2 -> MgCl2")).Check(a);
     EXPECT_TRUE(mg[0].right);
@@ -281,8 +279,8 @@ TEST(FormationEquationTable, EveryEquationIsWrittenBackAsStoredAndItsRightAnswer
         EXPECT_EQ(FormationExercise(state, e).EquationText(), equation);
         FormationAnswer a;
         for (int i = 0; i < 3; ++i) {
-            a.coefficients.at(i) = FactorText(e.coefficients.at(i));
-            a.formulas.at(i) = e.formulas.at(i);
+            a.boxes.at(2 * i) = FactorText(e.coefficients.at(i));
+            a.boxes.at(2 * i + 1) = e.formulas.at(i);
         }
         for (const JudgedItem& item : FormationExercise(state, e).Check(a))
             EXPECT_TRUE(item.right) << item.field;

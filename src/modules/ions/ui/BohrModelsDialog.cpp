@@ -3,6 +3,7 @@
 
 #include "app/NumberText.h"
 #include "app/TextTable.h"
+#include "modules/ions/ui/IonDialogParts.h"
 #include "modules/ions/ui/IonDrawings.h"
 #include "ui/CountScrollBar.h"
 #include "ui/NamedWidgets.h"
@@ -20,28 +21,24 @@ namespace {
 
 constexpr int ShellMaximum[4] = {2, 8, 8, 8};
 constexpr const char* ShellLetters[4] = {"K", "L", "M", "N"};
-constexpr const char* BarNames[4] = {"VScEk", "VScEl", "VScEm", "VScEn"};
 constexpr const char* CountNames[4] = {"LblEk", "LblEl", "LblEm", "LblEn"};
 constexpr int LewisMaximum = 8;
+// The boxes take text of any length.
+constexpr int AnyLength = 32767;
+
+// [column][shell], column 0 the atom, 1 the ion.
+constexpr IonField ShellFields[2][4] = {
+    {IonField::AtomShellK, IonField::AtomShellL, IonField::AtomShellM, IonField::AtomShellN},
+    {IonField::IonShellK, IonField::IonShellL, IonField::IonShellM, IonField::IonShellN}};
+constexpr IonField LewisFields[2] = {IonField::AtomLewis, IonField::IonLewis};
+constexpr IonField NucleusFields[2] = {IonField::AtomNucleusCharge, IonField::IonNucleusCharge};
+constexpr IonField ParticleFields[2] = {IonField::AtomCharge, IonField::IonParticleCharge};
 
 QLineEdit* NamedBox(const QString& name, QWidget* parent, int width) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setFixedWidth(width);
     return box;
-}
-
-QScrollBar* CounterBar(const QString& name, int maximum, int height, QWidget* parent) {
-    auto* bar = new CountScrollBar(parent);
-    bar->setObjectName(name);
-    bar->setRange(0, maximum);
-    bar->setPageStep(1);
-    bar->setSingleStep(1);
-    bar->setValue(maximum);
-    bar->setFixedHeight(height);
-    // The counters are answers: they take the keyboard like any box.
-    bar->setFocusPolicy(Qt::StrongFocus);
-    return bar;
 }
 
 QString Indexed(const char* name, int i) {
@@ -54,6 +51,34 @@ BohrModelsDialog::BohrModelsDialog(AppState& state, Services& services, const Io
                                    QWidget* parent)
     : AnswerDialog(state, services, parent), exercise_(exercise) {
     setObjectName(QStringLiteral("FrmSelInput3"));
+    const auto field = [](IonField f) { return static_cast<int>(f); };
+    const auto counter = [&field](IonField f, const char* name, int maximum) {
+        return FieldRow{field(f), name, BoxKind::Counter, 0, maximum};
+    };
+    const auto box = [&field](IonField f, const char* name, int width) {
+        return FieldRow{field(f), name, BoxKind::Line, width, AnyLength};
+    };
+    // In the order they are judged, which the keyboard follows.
+    DeclareFields({
+        counter(IonField::AtomShellK, "VScEk_0", ShellMaximum[0]),
+        counter(IonField::AtomShellL, "VScEl_0", ShellMaximum[1]),
+        counter(IonField::AtomShellM, "VScEm_0", ShellMaximum[2]),
+        counter(IonField::AtomShellN, "VScEn_0", ShellMaximum[3]),
+        box(IonField::Exchanged, "TxtElek_0", 40),
+        counter(IonField::IonShellK, "VScEk_1", ShellMaximum[0]),
+        counter(IonField::IonShellL, "VScEl_1", ShellMaximum[1]),
+        counter(IonField::IonShellM, "VScEm_1", ShellMaximum[2]),
+        counter(IonField::IonShellN, "VScEn_1", ShellMaximum[3]),
+        box(IonField::AtomNucleusCharge, "TxtLK_0", 50),
+        box(IonField::AtomCharge, "TxtLA_0", 50),
+        box(IonField::IonNucleusCharge, "TxtLK_1", 50),
+        box(IonField::IonParticleCharge, "TxtLA_1", 50),
+        box(IonField::NobleGas, "TxTEG", 140),
+        counter(IonField::AtomLewis, "VScLS_0", LewisMaximum),
+        counter(IonField::IonLewis, "VScLS_1", LewisMaximum),
+        {field(IonField::IonCharge), "TxtLion", BoxKind::Line, 34, 4},
+        box(IonField::IonName, "TxtNion", 190),
+    });
 
     // Top: heading, nuclide symbol, electrons to distribute, half-equation.
     heading_ = NamedLabel(QStringLiteral("LabelF"), this);
@@ -65,9 +90,7 @@ BohrModelsDialog::BohrModelsDialog(AppState& state, Services& services, const Io
     symbol_ = NamedLabel(QStringLiteral("LblS"), this);
     for (QLabel* l : {massNumber_, atomicNumber_})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont symbolFont(QStringLiteral("Courier New"));
-    symbolFont.setStyleHint(QFont::TypeWriter);
-    symbolFont.setPointSize(20);
+    QFont symbolFont = FixedFont(20);
     symbolFont.setBold(true);
     symbol_->setFont(symbolFont);
     electronsToDistribute_ = NamedLabel(QStringLiteral("LblAelek"), this);
@@ -89,11 +112,9 @@ BohrModelsDialog::BohrModelsDialog(AppState& state, Services& services, const Io
     // Middle: the two columns with the exchange between them.
     signs_[0] = NamedLabel(Indexed("Lblplusminus", 0), this);
     signs_[1] = NamedLabel(Indexed("Lblplusminus", 1), this);
-    electrons_[0] = NamedBox(Indexed("TxtElek", 0), this, 40);
+    electrons_[0] = Line(IonField::Exchanged);
     electrons_[1] = NamedBox(Indexed("TxtElek", 1), this, 40);
-    QFont arrowFont(QStringLiteral("Courier New"));
-    arrowFont.setStyleHint(QFont::TypeWriter);
-    arrowFont.setPointSize(10);
+    QFont arrowFont = FixedFont(10);
     arrowFont.setBold(true);
     auto* label1 = NamedLabel(QStringLiteral("Label1"), this);
     auto* label20 = NamedLabel(QStringLiteral("Label20"), this);
@@ -116,48 +137,45 @@ BohrModelsDialog::BohrModelsDialog(AppState& state, Services& services, const Io
     middle->addWidget(BuildColumn(1));
 
     nobleGasCaption_ = NamedLabel(QStringLiteral("Label18"), this);
-    nobleGas_ = NamedBox(QStringLiteral("TxTEG"), this, 140);
-    nobleGasCaption_->setBuddy(nobleGas_);
+    nobleGasCaption_->setBuddy(Box(IonField::NobleGas));
     auto* noble = new QHBoxLayout;
     noble->addStretch(1);
     noble->addWidget(nobleGasCaption_);
-    noble->addWidget(nobleGas_);
+    noble->addWidget(Box(IonField::NobleGas));
 
     // Bottom: the Lewis equation.
     lewisCaption_ = NamedLabel(QStringLiteral("Label21"), this);
     lewisCaption_->setFont(bold);
     for (int i = 0; i < 2; ++i) {
-        lewisBars_[i] = CounterBar(Indexed("VScLS", i), LewisMaximum, 40, this);
+        LewisBar(i)->setFixedHeight(40);
         lewisPictures_[i] = IonPicture::LewisBox(this);
         lewisPictures_[i]->setObjectName(Indexed("Pic1", i));
     }
-    ionCharge_ = NamedBox(QStringLiteral("TxtLion"), this, 34);
-    ionCharge_->setMaxLength(4);
-    QFont small = ionCharge_->font();
+    QWidget* const ionCharge = Box(IonField::IonCharge);
+    QFont small = ionCharge->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
-    ionCharge_->setFont(small);
+    ionCharge->setFont(small);
     ionNameCaption_ = NamedLabel(QStringLiteral("Label19"), this);
-    ionName_ = NamedBox(QStringLiteral("TxtNion"), this, 190);
-    ionNameCaption_->setBuddy(ionName_);
+    ionNameCaption_->setBuddy(Box(IonField::IonName));
     auto* lion = new QVBoxLayout;
     lion->setContentsMargins(0, 0, 0, 0);
-    lion->addWidget(ionCharge_);
+    lion->addWidget(ionCharge);
     lion->addStretch(1);
     auto* lewis = new QHBoxLayout;
     lewis->setSpacing(4);
     lewis->addWidget(lewisCaption_);
     lewis->addSpacing(8);
-    lewis->addWidget(lewisBars_[0]);
+    lewis->addWidget(LewisBar(0));
     lewis->addWidget(lewisPictures_[0]);
     lewis->addWidget(signs_[1]);
     lewis->addWidget(electrons_[1]);
     lewis->addWidget(label20);
-    lewis->addWidget(lewisBars_[1]);
+    lewis->addWidget(LewisBar(1));
     lewis->addWidget(lewisPictures_[1]);
     lewis->addLayout(lion);
     lewis->addStretch(1);
     lewis->addWidget(ionNameCaption_);
-    lewis->addWidget(ionName_);
+    lewis->addWidget(Box(IonField::IonName));
 
     AddOkButton([this] { JudgeAndClose(exercise_.CheckShellModel(Answer())); });
 
@@ -175,57 +193,34 @@ BohrModelsDialog::BohrModelsDialog(AppState& state, Services& services, const Io
     // Every change of a counter redraws its picture, whoever made it.
     for (int c = 0; c < 2; ++c) {
         for (int s = 0; s < 4; ++s) {
-            connect(shellBars_[c][s], &QScrollBar::valueChanged, this, [this, c, s](int value) {
+            connect(ShellBar(c, s), &QScrollBar::valueChanged, this, [this, c, s](int value) {
                 shellCounts_[c][s]->setText(QString::number(ShellMaximum[s] - value));
                 // The bar's own value counts downwards; a screen reader tells
                 // the electrons instead.
-                shellBars_[c][s]->setAccessibleDescription(shellCounts_[c][s]->text());
+                ShellBar(c, s)->setAccessibleDescription(shellCounts_[c][s]->text());
                 DrawShellModel(c);
             });
         }
-        connect(lewisBars_[c], &QScrollBar::valueChanged, this, [this, c](int value) {
-            lewisBars_[c]->setAccessibleDescription(QString::number(LewisMaximum - value));
+        connect(LewisBar(c), &QScrollBar::valueChanged, this, [this, c](int value) {
+            LewisBar(c)->setAccessibleDescription(QString::number(LewisMaximum - value));
             lewisPictures_[c]->ShowLewisSymbol(LewisMaximum - value, exercise_.record().AtomSymbol);
         });
         connect(electrons_[c], &QLineEdit::textChanged, this, [this, c] { MirrorElectrons(c); });
     }
 
-    // Keyboard order follows the judging order.
-    QList<QWidget*> order;
-    for (int c = 0; c < 2; ++c) {
-        for (QScrollBar* bar : shellBars_[c])
-            order.append(bar);
-        if (c == 0)
-            order.append(electrons_[0]);
-    }
-    for (int c = 0; c < 2; ++c) {
-        order.append(nucleusCharges_[c]);
-        order.append(particleCharges_[c]);
-    }
-    order << nobleGas_ << lewisBars_[0] << electrons_[1] << lewisBars_[1] << ionCharge_ << ionName_
-          << okButton();
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order.at(i), order.at(i + 1));
+    // The Lewis equation repeats the electrons exchanged between its
+    // counters.
+    setTabOrder(LewisBar(0), electrons_[1]);
+    setTabOrder(Box(IonField::IonName), okButton());
 
     // A shell counter is framed with its count; a Lewis counter with its
     // picture; the electrons exchanged show in both of their boxes.
-    static constexpr IonField ShellFields[2][4] = {
-        {IonField::LblEk0, IonField::LblEl0, IonField::LblEm0, IonField::LblEn0},
-        {IonField::LblEk1, IonField::LblEl1, IonField::LblEm1, IonField::LblEn1}};
-    for (int c = 0; c < 2; ++c)
+    for (int c = 0; c < 2; ++c) {
         for (int s = 0; s < 4; ++s)
-            Register(static_cast<int>(ShellFields[c][s]), shellBars_[c][s], {shellCounts_[c][s]});
-    Register(static_cast<int>(IonField::Pic1Atom), lewisBars_[0], {lewisPictures_[0]});
-    Register(static_cast<int>(IonField::Pic1Ion), lewisBars_[1], {lewisPictures_[1]});
-    RegisterShownIn(static_cast<int>(IonField::TxtElek0), electrons_[0],
-                    {electrons_[0], electrons_[1]});
-    const std::pair<IonField, QWidget*> boxes[] = {
-        {IonField::TxtLK0, nucleusCharges_[0]}, {IonField::TxtLA0, particleCharges_[0]},
-        {IonField::TxtLK1, nucleusCharges_[1]}, {IonField::TxtLA1, particleCharges_[1]},
-        {IonField::TxTEG, nobleGas_},           {IonField::TxtLion, ionCharge_},
-        {IonField::TxtNion, ionName_}};
-    for (const auto& [field, box] : boxes)
-        Register(static_cast<int>(field), box);
+            Register(field(ShellFields[c][s]), ShellBar(c, s), {shellCounts_[c][s]});
+        Register(field(LewisFields[c]), LewisBar(c), {lewisPictures_[c]});
+    }
+    RegisterShownIn(field(IonField::Exchanged), electrons_[0], {electrons_[0], electrons_[1]});
 }
 
 QWidget* BohrModelsDialog::BuildColumn(int c) {
@@ -250,14 +245,13 @@ QWidget* BohrModelsDialog::BuildColumn(int c) {
         letter->setStyleSheet(
             QStringLiteral("QLabel { background: black; color: %1; font-weight: bold; }")
                 .arg(ShellColour(s).name()));
-        shellBars_[c][s] =
-            CounterBar(Indexed(BarNames[s], c), ShellMaximum[s], picB_[c]->height() - 36, column);
+        ShellBar(c, s)->setFixedHeight(picB_[c]->height() - 36);
         shellCounts_[c][s] = NamedLabel(Indexed(CountNames[s], c), column);
         shellCounts_[c][s]->setAlignment(Qt::AlignCenter);
         shellCounts_[c][s]->setText(QStringLiteral("0"));
         shellCounts_[c][s]->setMinimumWidth(16);
         bars->addWidget(letter, 0, s);
-        bars->addWidget(shellBars_[c][s], 1, s, Qt::AlignHCenter);
+        bars->addWidget(ShellBar(c, s), 1, s, Qt::AlignHCenter);
         bars->addWidget(shellCounts_[c][s], 2, s);
     }
 
@@ -267,22 +261,21 @@ QWidget* BohrModelsDialog::BuildColumn(int c) {
     nucleusLabels_[c] = NamedLabel(QString::fromLatin1(nucleus), column);
     shellLabels_[c] = NamedLabel(QString::fromLatin1(shell), column);
     atomLabels_[c] = NamedLabel(QString::fromLatin1(atom), column);
-    nucleusCharges_[c] = NamedBox(Indexed("TxtLK", c), column, 50);
+    QWidget* const nucleusCharge = Box(NucleusFields[c]);
+    QWidget* const particleCharge = Box(ParticleFields[c]);
     shellCharges_[c] = NamedBox(Indexed("TxtLH", c), column, 50);
-    particleCharges_[c] = NamedBox(Indexed("TxtLA", c), column, 50);
-    // The shell's charge follows the shells: shown, not typed.
     shellCharges_[c]->setReadOnly(true);
     shellCharges_[c]->setFocusPolicy(Qt::NoFocus);
-    nucleusLabels_[c]->setBuddy(nucleusCharges_[c]);
-    atomLabels_[c]->setBuddy(particleCharges_[c]);
+    nucleusLabels_[c]->setBuddy(nucleusCharge);
+    atomLabels_[c]->setBuddy(particleCharge);
     auto* charges = new QGridLayout;
     charges->setVerticalSpacing(3);
     charges->addWidget(nucleusLabels_[c], 0, 0);
-    charges->addWidget(nucleusCharges_[c], 0, 1);
+    charges->addWidget(nucleusCharge, 0, 1);
     charges->addWidget(shellLabels_[c], 1, 0);
     charges->addWidget(shellCharges_[c], 1, 1);
     charges->addWidget(atomLabels_[c], 2, 0);
-    charges->addWidget(particleCharges_[c], 2, 1);
+    charges->addWidget(particleCharge, 2, 1);
     charges->setColumnStretch(2, 1);
 
     auto* model = new QHBoxLayout;
@@ -301,11 +294,11 @@ void BohrModelsDialog::Prepare() {
     for (int c = 0; c < 2; ++c) {
         for (int s = 0; s < 4; ++s) {
             shellCounts_[c][s]->setText(QStringLiteral("0"));
-            shellBars_[c][s]->setValue(ShellMaximum[s]);
-            shellBars_[c][s]->setAccessibleDescription(QStringLiteral("0"));
+            ShellBar(c, s)->setCount(0);
+            ShellBar(c, s)->setAccessibleDescription(QStringLiteral("0"));
         }
-        lewisBars_[c]->setValue(LewisMaximum);
-        lewisBars_[c]->setAccessibleDescription(QStringLiteral("0"));
+        LewisBar(c)->setCount(0);
+        LewisBar(c)->setAccessibleDescription(QStringLiteral("0"));
         lewisPictures_[c]->PrintSymbol(r.AtomSymbol);
     }
     DrawShellModel(0);
@@ -330,24 +323,24 @@ void BohrModelsDialog::Prepare() {
         const QString column =
             c == 0 ? e.R(IonRow::BohrModelOfThe) : e.R(IonRow::BohrModelOfTheIon);
         for (int s = 0; s < 4; ++s)
-            shellBars_[c][s]->setAccessibleName(MainText(state(), 81 + s) + QStringLiteral(" – ") +
-                                                column);
+            ShellBar(c, s)->setAccessibleName(MainText(state(), 81 + s) + QStringLiteral(" – ") +
+                                              column);
         // The atom's and the ion's charges ask the same; the column tells
         // them apart, as it does for the shells.
         const auto charge = [&column](QString caption) {
             return WithoutColon(caption) + QStringLiteral(" – ") + column;
         };
-        nucleusCharges_[c]->setAccessibleName(charge(e.R(IonRow::ChargeOfTheNucleus)));
+        Box(NucleusFields[c])->setAccessibleName(charge(e.R(IonRow::ChargeOfTheNucleus)));
         shellCharges_[c]->setAccessibleName(charge(e.R(IonRow::ChargeOfTheShell)));
-        particleCharges_[c]->setAccessibleName(charge(e.R(IonRow::ChargeOfTheAtom)));
+        Box(ParticleFields[c])->setAccessibleName(charge(e.R(IonRow::ChargeOfTheAtom)));
         // The atom's symbol left of the arrow, again right of it.
-        lewisBars_[c]->setAccessibleName(
-            e.R(IonRow::LewisEquation) + PunctuationMark(state(), u':') + u' ' +
-            (c == 0 ? QString() : QStringLiteral("é --> ")) + r.AtomSymbol);
+        LewisBar(c)->setAccessibleName(e.R(IonRow::LewisEquation) + PunctuationMark(state(), u':') +
+                                       u' ' + (c == 0 ? QString() : QStringLiteral("é --> ")) +
+                                       r.AtomSymbol);
         // The pictures follow the counters; they carry the names of their
         // column and describe what they draw.
         picB_[c]->setAccessibleName(column);
-        lewisPictures_[c]->setAccessibleName(lewisBars_[c]->accessibleName());
+        lewisPictures_[c]->setAccessibleName(LewisBar(c)->accessibleName());
         // The electrons given or taken, in the Bohr model and in the Lewis
         // equation; the half-equation tells which way.
         electrons_[c]->setAccessibleName(c == 0 ? e.R(IonRow::BohrModelOfTheAtom)
@@ -355,13 +348,13 @@ void BohrModelsDialog::Prepare() {
     }
     nobleGasCaption_->setText(QStringLiteral("&") + e.R(IonRow::ElectronConfiguration) +
                               PunctuationMark(state(), u':'));
-    nobleGas_->setAccessibleName(e.R(IonRow::ElectronConfiguration));
+    Box(IonField::NobleGas)->setAccessibleName(e.R(IonRow::ElectronConfiguration));
     lewisCaption_->setText(e.R(IonRow::LewisEquation) + PunctuationMark(state(), u':'));
     ionNameCaption_->setText(QStringLiteral("&") + e.R(IonRow::Name) +
                              PunctuationMark(state(), u':'));
-    ionName_->setAccessibleName(e.R(IonRow::NameOfTheIon));
-    ionCharge_->setAccessibleName(e.R(IonRow::ChargesOfTheIon));
-    shellBars_[0][0]->setFocus();
+    Box(IonField::IonName)->setAccessibleName(e.R(IonRow::NameOfTheIon));
+    Box(IonField::IonCharge)->setAccessibleName(e.R(IonRow::ChargesOfTheIon));
+    ShellBar(0, 0)->setFocus();
     adjustSize();
     CentreOnScreen(*this);
 }
@@ -381,7 +374,7 @@ QString BohrModelsDialog::HalfEquationText() const {
 std::array<int, 4> BohrModelsDialog::Counts(int c) const {
     std::array<int, 4> counts{};
     for (int s = 0; s < 4; ++s)
-        counts[s] = ShellMaximum[s] - shellBars_[c][s]->value();
+        counts[s] = ShellBar(c, s)->count();
     return counts;
 }
 
@@ -404,15 +397,18 @@ void BohrModelsDialog::MirrorElectrons(int from) {
     mirroring_ = false;
 }
 
-ShellModelAnswer BohrModelsDialog::Answer() const {
-    ShellModelAnswer a;
-    a.shells = {Counts(0), Counts(1)};
-    a.electronsExchanged = electrons_[0]->text();
-    a.nucleusCharge = {nucleusCharges_[0]->text(), nucleusCharges_[1]->text()};
-    a.particleCharge = {particleCharges_[0]->text(), particleCharges_[1]->text()};
-    a.nobleGas = nobleGas_->text();
-    a.lewisCounts = {LewisMaximum - lewisBars_[0]->value(), LewisMaximum - lewisBars_[1]->value()};
-    a.ionCharge = ionCharge_->text();
-    a.ionName = ionName_->text();
-    return a;
+IonAnswer BohrModelsDialog::Answer() const {
+    return ReadFields<IonAnswer>();
+}
+
+QLineEdit* BohrModelsDialog::Line(IonField field) const {
+    return static_cast<QLineEdit*>(Box(field));
+}
+
+CountScrollBar* BohrModelsDialog::ShellBar(int column, int shell) const {
+    return static_cast<CountScrollBar*>(Box(ShellFields[column][shell]));
+}
+
+CountScrollBar* BohrModelsDialog::LewisBar(int column) const {
+    return static_cast<CountScrollBar*>(Box(LewisFields[column]));
 }

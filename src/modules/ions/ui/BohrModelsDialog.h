@@ -5,10 +5,10 @@
 
 #include <array>
 
+class CountScrollBar;
 class IonPicture;
 class QLabel;
 class QLineEdit;
-class QScrollBar;
 
 // Level easy, third dialog: the Bohr models of atom and ion built with one
 // scroll bar per shell (the count is the bar's maximum minus its value), the
@@ -27,7 +27,7 @@ public:
     void SetKind(const QString& sign, const QString& halfEquation);
     QString HalfEquationText() const;
 
-    ShellModelAnswer Answer() const;
+    IonAnswer Answer() const;
 
     // The shell counts a column shows (0 atom, 1 ion).
     std::array<int, 4> Counts(int column) const;
@@ -46,6 +46,11 @@ public:
 private:
     QWidget* BuildColumn(int column);
     void MirrorElectrons(int from);
+    QWidget* Box(IonField field) const { return FieldBox(static_cast<int>(field)); }
+    QLineEdit* Line(IonField field) const;
+    // The counter of a shell (K, L, M, N) of a column.
+    CountScrollBar* ShellBar(int column, int shell) const;
+    CountScrollBar* LewisBar(int column) const;
 
     const IonExercise& exercise_;
     std::array<IonPicture*, 2> picB_{};
@@ -57,23 +62,19 @@ private:
     QLabel* electronsToDistribute_ = nullptr;
     QLabel* halfEquation_ = nullptr;
     std::array<QLabel*, 2> headings_{}; // Label2, Label11
-    // [column][shell]: VScEk, VScEl, VScEm, VScEn and LblEk ... LblEn.
-    std::array<std::array<QScrollBar*, 4>, 2> shellBars_{};
+    // [column][shell]: LblEk ... LblEn, the count beside each counter.
     std::array<std::array<QLabel*, 4>, 2> shellCounts_{};
     std::array<QLabel*, 2> signs_{};
+    // The electrons exchanged (the field IonField::Exchanged), repeated in
+    // the Lewis equation.
     std::array<QLineEdit*, 2> electrons_{};
-    std::array<QLineEdit*, 2> nucleusCharges_{};
+    // The shell's charge follows the shells: shown, not typed.
     std::array<QLineEdit*, 2> shellCharges_{};
-    std::array<QLineEdit*, 2> particleCharges_{};
     std::array<QLabel*, 2> nucleusLabels_{}; // Label12, Label15
     std::array<QLabel*, 2> shellLabels_{};   // Label13, Label16
     std::array<QLabel*, 2> atomLabels_{};    // Label14, Label17
     QLabel* nobleGasCaption_ = nullptr;
-    QLineEdit* nobleGas_ = nullptr;
     QLabel* lewisCaption_ = nullptr;
-    std::array<QScrollBar*, 2> lewisBars_{};
-    QLineEdit* ionCharge_ = nullptr;
     QLabel* ionNameCaption_ = nullptr;
-    QLineEdit* ionName_ = nullptr;
     bool mirroring_ = false;
 };

@@ -5,11 +5,10 @@
 
 #include <array>
 
+class CountScrollBar;
 class IonPicture;
 class QLabel;
 class QLineEdit;
-class QScrollBar;
-class RichTextBox;
 
 // Level hard, second step: the electron exchange written with Lewis symbols.
 // Ten Lewis pictures (metal pictures even, non-metal pictures odd) follow
@@ -38,43 +37,30 @@ public:
         return *lewisPictures_.at(static_cast<std::size_t>(i));
     }
 
-protected:
-    void ApplyCorrection(const JudgedItem& item) override;
-
 private:
-    void DrawBar(int bar, int value);
-    int BarOf(int field) const;
+    void DrawBar(int bar, int count);
+    QWidget* Box(ExchangeField field) const { return FieldBox(static_cast<int>(field)); }
+    QLineEdit* Line(ExchangeField field) const;
+    // VScroll1 .. VScroll4.
+    CountScrollBar* Bar(int bar) const;
 
     ExchangeTask task_;
     ElectronExchange exchange_;
     std::array<IonPicture*, 10> lewisPictures_{};
+    // Captions and what the boxes repeat; the answers are the dialog's
+    // fields (ExchangeField).
     QLabel* question_ = nullptr;
-    // VScroll1 .. VScroll4.
-    std::array<QScrollBar*, 4> bars_{};
-    QLineEdit* released_ = nullptr;
-    QLineEdit* accepted_ = nullptr;
     QLabel* metalArrow_ = nullptr;
     QLabel* nonMetalArrow_ = nullptr;
-    QLineEdit* cationCharge_ = nullptr;
-    QLineEdit* anionCharge_ = nullptr;
-    QLineEdit* metalFactor_ = nullptr;
-    QLineEdit* nonMetalFactor_ = nullptr;
     QLabel* factorHeading_ = nullptr;
     QLabel* nameHeading_ = nullptr;
     QLabel* nobleGasHeading_ = nullptr;
     QLabel* cationChargeShown_ = nullptr;
     QLabel* anionChargeShown_ = nullptr;
-    QLineEdit* cationName_ = nullptr;
-    QLineEdit* cationNobleGas_ = nullptr;
-    QLineEdit* anionName_ = nullptr;
-    QLineEdit* anionNobleGas_ = nullptr;
-    // TxtK1, Txtk2, Txtk3, Txtk4.
-    std::array<QLineEdit*, 4> coefficients_{};
     QLabel* plus_ = nullptr;
     QLabel* arrow_ = nullptr;
     QLabel* secondPlus_ = nullptr;
     QLabel* cationsChargeShown_ = nullptr;
     QLabel* anionsChargeShown_ = nullptr;
     QLabel* ionicFormulaCaption_ = nullptr;
-    RichTextBox* ionicFormula_ = nullptr;
 };

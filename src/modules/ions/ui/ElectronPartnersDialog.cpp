@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,19 +16,21 @@ ElectronPartnersDialog::ElectronPartnersDialog(AppState& state, Services& servic
     setObjectName(QStringLiteral("FrmSelInt1"));
     metalCaption_ = IonLabel("Label1", this);
     nonMetalCaption_ = IonLabel("Label2", this);
-    metal_ = IonLineEdit("TxtM", this, 60);
-    nonMetal_ = IonLineEdit("TxtNM", this, 60);
-    metal_->setMaxLength(3);
-    nonMetal_->setMaxLength(3);
+    DeclareFields({
+        {static_cast<int>(SymbolField::Metal), "TxtM", BoxKind::Line, 60, 3},
+        {static_cast<int>(SymbolField::NonMetal), "TxtNM", BoxKind::Line, 60, 3},
+    });
+    QWidget* const metal = FieldBox(static_cast<int>(SymbolField::Metal));
+    QWidget* const nonMetal = FieldBox(static_cast<int>(SymbolField::NonMetal));
     AddOkButton(
         [this] { JudgeAndClose(ElectronExchange(this->state(), task_).CheckSymbols(Answer())); });
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->addWidget(metalCaption_, 0, 0);
-    grid->addWidget(metal_, 0, 1);
+    grid->addWidget(metal, 0, 1);
     grid->addWidget(nonMetalCaption_, 1, 0);
-    grid->addWidget(nonMetal_, 1, 1);
+    grid->addWidget(nonMetal, 1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
@@ -39,18 +40,15 @@ ElectronPartnersDialog::ElectronPartnersDialog(AppState& state, Services& servic
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setWindowTitle(IonText(state, IonRow::Interpretation));
-    SetCaption(metalCaption_, IonText(state, IonRow::SymbolOfTheAtom), metal_);
-    SetCaption(nonMetalCaption_, IonText(state, IonRow::SymbolOfTheAtomThat), nonMetal_);
-    setTabOrder(metal_, nonMetal_);
-    setTabOrder(nonMetal_, okButton());
-    Register(static_cast<int>(SymbolField::TxtM), metal_);
-    Register(static_cast<int>(SymbolField::TxtNM), nonMetal_);
+    SetCaption(metalCaption_, IonText(state, IonRow::SymbolOfTheAtom), metal);
+    SetCaption(nonMetalCaption_, IonText(state, IonRow::SymbolOfTheAtomThat), nonMetal);
+    setTabOrder(nonMetal, okButton());
 
-    metal_->setFocus();
+    metal->setFocus();
     adjustSize();
     CentreOnScreen(*this);
 }
 
 SymbolAnswer ElectronPartnersDialog::Answer() const {
-    return {metal_->text(), nonMetal_->text()};
+    return ReadFields<SymbolAnswer>();
 }

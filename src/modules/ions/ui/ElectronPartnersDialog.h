@@ -4,7 +4,6 @@
 #include "ui/AnswerDialog.h"
 
 class QLabel;
-class QLineEdit;
 
 // Level hard, second step, first dialog: the symbols of the atom that
 // releases electrons and of the atom that accepts them.
@@ -18,8 +17,7 @@ public:
 
 private:
     ExchangeTask task_;
+    // Captions; the boxes are the dialog's fields (SymbolField).
     QLabel* metalCaption_ = nullptr;
-    QLineEdit* metal_ = nullptr;
     QLabel* nonMetalCaption_ = nullptr;
-    QLineEdit* nonMetal_ = nullptr;
 };

@@ -22,23 +22,21 @@ FormationEquationDialog::FormationEquationDialog(AppState& state, Services& serv
     : AnswerDialog(state, services, parent), equation_(equation) {
     setObjectName(QStringLiteral("FrmSelInglch"));
 
-    static constexpr const char* Names[6] = {"RtfK1", "RtfF1", "RtfK2", "RtfF2", "RtfK3", "RtFF3"};
-    for (int i = 0; i < 6; ++i) {
-        const bool coefficient = i % 2 == 0;
-        boxes_[i] = coefficient ? IonFormulaBox(Names[i], this, CoefficientWidth)
-                                : IonFormulaBox(Names[i], this, FormulaWidth);
-        if (coefficient) {
-            boxes_[i]->setRendering(RichTextBox::Rendering::None);
-            ClearOnes(boxes_[i]);
-        }
-        Register(i, boxes_[i]);
-    }
+    const auto field = [](FormationField f) { return static_cast<int>(f); };
+    DeclareFields({
+        {field(FormationField::MetalCoefficient), "RtfK1", BoxKind::Text, CoefficientWidth},
+        {field(FormationField::Metal), "RtfF1", BoxKind::Formula, FormulaWidth},
+        {field(FormationField::NonMetalCoefficient), "RtfK2", BoxKind::Text, CoefficientWidth},
+        {field(FormationField::NonMetal), "RtfF2", BoxKind::Formula, FormulaWidth},
+        {field(FormationField::SaltCoefficient), "RtfK3", BoxKind::Text, CoefficientWidth},
+        {field(FormationField::Salt), "RtFF3", BoxKind::Formula, FormulaWidth},
+    });
+    const auto box = [this](int i) { return static_cast<RichTextBox*>(FieldBox(i)); };
+    for (int i : {0, 2, 4})
+        ClearOnes(box(i));
     header_ = IonLabel("Label3", this);
     // The header's blanks set its words over the boxes.
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setPointSize(10);
-    header_->setFont(fixed);
+    header_->setFont(FixedFont(10));
     plus_ = IonLabel("Label1", this);
     plus_->setText(QStringLiteral("+"));
     arrow_ = IonLabel("Label2", this);
@@ -48,14 +46,14 @@ FormationEquationDialog::FormationEquationDialog(AppState& state, Services& serv
 
     auto* line = new QHBoxLayout;
     line->setSpacing(4);
-    line->addWidget(boxes_[0]);
-    line->addWidget(boxes_[1]);
+    line->addWidget(box(0));
+    line->addWidget(box(1));
     line->addWidget(plus_);
-    line->addWidget(boxes_[2]);
-    line->addWidget(boxes_[3]);
+    line->addWidget(box(2));
+    line->addWidget(box(3));
     line->addWidget(arrow_);
-    line->addWidget(boxes_[4]);
-    line->addWidget(boxes_[5]);
+    line->addWidget(box(4));
+    line->addWidget(box(5));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
@@ -68,28 +66,21 @@ FormationEquationDialog::FormationEquationDialog(AppState& state, Services& serv
 
     setWindowTitle(IonText(state, IonRow::OverallEquation));
     header_->setText(IonText(state, IonRow::MetalNonMetal));
-    header_->setBuddy(boxes_[0]);
+    header_->setBuddy(box(0));
     // Each box is named by the start of its message: "The coefficient of the
     // metal is", "The chemical formula of the metal is", ...
     static constexpr int Messages[6] = {106, 108, 109, 111, 112, 114};
     for (int i = 0; i < 6; ++i)
-        boxes_[i]->setAccessibleName(IonText(state, Messages[i]).trimmed());
-    for (int i = 0; i < 5; ++i)
-        setTabOrder(boxes_[i], boxes_[i + 1]);
-    setTabOrder(boxes_[5], okButton());
+        box(i)->setAccessibleName(IonText(state, Messages[i]).trimmed());
+    setTabOrder(box(5), okButton());
 
-    boxes_[0]->setFocus();
+    box(0)->setFocus();
     adjustSize();
     CentreOnScreen(*this);
 }
 
 FormationAnswer FormationEquationDialog::Answer() const {
-    FormationAnswer a;
-    for (int i = 0; i < 3; ++i) {
-        a.coefficients.at(i) = boxes_[2 * i]->plainText();
-        a.formulas.at(i) = boxes_[2 * i + 1]->plainText();
-    }
-    return a;
+    return ReadFields<FormationAnswer>();
 }
 
 void FormationEquationDialog::ApplyCorrection(const JudgedItem& item) {

@@ -3,10 +3,7 @@
 #include "modules/ions/FormationExercise.h"
 #include "ui/AnswerDialog.h"
 
-#include <array>
-
 class QLabel;
-class RichTextBox;
 
 // Level hard, first step: the balanced formation equation metal + non-metal
 // -> salt, three coefficients (one written as nothing) and three formulas.
@@ -23,9 +20,8 @@ protected:
 
 private:
     FormationTerms equation_;
+    // The captions; the boxes are the dialog's fields (FormationField).
     QLabel* header_ = nullptr;
-    // RtfK1, RtfF1, RtfK2, RtfF2, RtfK3, RtFF3 in judging order.
-    std::array<RichTextBox*, 6> boxes_{};
     QLabel* plus_ = nullptr;
     QLabel* arrow_ = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "ui/AnswerDialog.h"
 
 class QLabel;
-class QLineEdit;
 
 // Level easy, first dialog: symbol, atomic number, mass number and number of
 // electrons of an atom of the drawn element, laid out like a nuclide symbol.
@@ -14,17 +13,16 @@ public:
     IonAtomDialog(AppState& state, Services& services, const IonExercise& exercise,
                   QWidget* parent = nullptr);
 
-    NuclideAnswer Answer() const;
+    IonAnswer Answer() const;
 
 private:
+    QWidget* Box(IonField field) const { return FieldBox(static_cast<int>(field)); }
+
     const IonExercise& exercise_;
+    // Captions; the boxes are the dialog's fields (IonField).
     QLabel* question_ = nullptr;
     QLabel* symbolCaption_ = nullptr;
     QLabel* atomicNumberCaption_ = nullptr;
     QLabel* massNumberCaption_ = nullptr;
     QLabel* electronsCaption_ = nullptr;
-    QLineEdit* massNumber_ = nullptr;
-    QLineEdit* symbol_ = nullptr;
-    QLineEdit* atomicNumber_ = nullptr;
-    QLineEdit* electrons_ = nullptr;
 };

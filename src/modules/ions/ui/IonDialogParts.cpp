@@ -14,22 +14,6 @@ QLabel* IonLabel(const char* name, QWidget* parent) {
     return label;
 }
 
-QLineEdit* IonLineEdit(const char* name, QWidget* parent, int width) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFixedWidth(width);
-    box->setMaxLength(40);
-    return box;
-}
-
-RichTextBox* IonFormulaBox(const char* name, QWidget* parent, int width) {
-    auto* box = new RichTextBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setRendering(RichTextBox::Rendering::Formula);
-    box->setFixedWidth(width);
-    return box;
-}
-
 RichTextBox* IonMirrorBox(const char* name, QWidget* parent, int width) {
     auto* box = new RichTextBox(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -97,17 +81,16 @@ ChargedPicture MakeChargedPicture(const QString& pictureName, const char* charge
     return p;
 }
 
-BoxedPicture MakeBoxedPicture(const QString& pictureName, const char* boxName, QWidget* parent) {
+BoxedPicture MakeBoxedPicture(const QString& pictureName, QLineEdit* box, QWidget* parent) {
     BoxedPicture p;
     p.widget = new QWidget(parent);
     p.picture = IonPicture::LewisBox(p.widget);
     p.picture->setObjectName(pictureName);
-    const QSize box = p.picture->sizeHint();
-    p.box = IonLineEdit(boxName, p.widget, 34);
-    p.box->setMaxLength(4);
-    const int boxHeight = p.box->sizeHint().height();
+    const QSize size = p.picture->sizeHint();
+    box->setParent(p.widget);
+    const int boxHeight = box->sizeHint().height();
     p.picture->move(0, boxHeight / 2);
-    p.box->move(box.width() + 1, 0);
-    p.widget->setFixedSize(box.width() + 36, box.height() + boxHeight / 2);
+    box->move(size.width() + 1, 0);
+    p.widget->setFixedSize(size.width() + 36, size.height() + boxHeight / 2);
     return p;
 }

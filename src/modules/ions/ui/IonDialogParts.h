@@ -17,9 +17,6 @@ class RichTextBox;
 // share.
 
 QLabel* IonLabel(const char* name, QWidget* parent);
-QLineEdit* IonLineEdit(const char* name, QWidget* parent, int width);
-// A box the pupil types a formula or an ion into, rendered as typed.
-RichTextBox* IonFormulaBox(const char* name, QWidget* parent, int width);
 // A box that only repeats another box's rendering.
 RichTextBox* IonMirrorBox(const char* name, QWidget* parent, int width);
 
@@ -42,13 +39,13 @@ struct ChargedPicture {
 ChargedPicture MakeChargedPicture(const QString& pictureName, const char* chargeName,
                                   QWidget* parent);
 
-// A Lewis picture with a small box above its right edge for the charge.
+// A Lewis picture with a small box above its right edge for the charge; the
+// box (an answer field of the dialog) moves into the picture's corner.
 struct BoxedPicture {
     QWidget* widget = nullptr;
     IonPicture* picture = nullptr;
-    QLineEdit* box = nullptr;
 };
-BoxedPicture MakeBoxedPicture(const QString& pictureName, const char* boxName, QWidget* parent);
+BoxedPicture MakeBoxedPicture(const QString& pictureName, QLineEdit* box, QWidget* parent);
 
 // Blanks as wide as the symbol, then the charge.
 QString ChargeAfterSymbol(const QString& symbol, const QString& charge);

@@ -2,6 +2,7 @@
 #include "modules/ions/IonRows.h"
 
 #include "modules/ions/ui/BohrModelsDialog.h"
+#include "modules/ions/ui/IonDialogParts.h"
 #include "ui/WindowPlacement.h"
 
 #include <QGridLayout>
@@ -30,9 +31,7 @@ MetalOrNonMetalDialog::MetalOrNonMetalDialog(AppState& state, Services& services
     symbol_ = label("LblS");
     for (QLabel* l : {massNumber_, atomicNumber_})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont symbolFont(QStringLiteral("Courier New"));
-    symbolFont.setStyleHint(QFont::TypeWriter);
-    symbolFont.setPointSize(22);
+    QFont symbolFont = FixedFont(22);
     symbolFont.setBold(true);
     symbol_->setFont(symbolFont);
     metal_ = new QRadioButton(kindFrame_);
@@ -99,7 +98,7 @@ MetalOrNonMetalDialog::MetalOrNonMetalDialog(AppState& state, Services& services
     setTabOrder(metal_, nonMetal_);
     setTabOrder(nonMetal_, okButton());
     // Checking one option clears the other and runs its choice.
-    RegisterOptions(static_cast<int>(IonField::Fra1), kindFrame_, {metal_, nonMetal_});
+    RegisterOptions(static_cast<int>(IonField::Kind), kindFrame_, {metal_, nonMetal_});
     metal_->setFocus();
     adjustSize();
     CentreOnScreen(*this);
