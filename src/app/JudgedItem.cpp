@@ -29,3 +29,9 @@ JudgedItem WrongItem(int field, const QString& message, const QString& title,
     item.correctionText = correctionText;
     return item;
 }
+
+JudgedItem JudgeItem(int field, bool right, const QString& message, const QString& title,
+                     const QString& correctionText, int weight) {
+    return right ? RightItem(field, weight)
+                 : WrongItem(field, message, title, correctionText, weight);
+}

@@ -45,3 +45,6 @@ void CountJudgedItem(AppState& state, const JudgedItem& item);
 JudgedItem RightItem(int field, int weight = 1);
 JudgedItem WrongItem(int field, const QString& message, const QString& title,
                      const QString& correctionText = QString(), int weight = 1);
+// RightItem or WrongItem, by the verdict.
+JudgedItem JudgeItem(int field, bool right, const QString& message, const QString& title,
+                     const QString& correctionText = QString(), int weight = 1);

@@ -17,14 +17,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "support/Files.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class DataFolderProcesses : public ::testing::Test {
 protected:

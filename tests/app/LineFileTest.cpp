@@ -6,23 +6,9 @@
 
 #include <sys/stat.h>
 
+#include "support/Files.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
 
 // Every byte but the line ends, including the five Windows-1252 leaves
 // undefined, comes back unchanged after a read and a write.

@@ -7,12 +7,12 @@
 
 namespace {
 
-using End = CheckerTextResult::End;
+using TextEnd = CheckerTextResult::End;
 
 struct TextCase {
     const char* raw;
     int lang;
-    End end;
+    TextEnd end;
     const char* normalised;
     std::vector<const char*> messages;
 };
@@ -34,71 +34,80 @@ TEST_P(NormaliseTest, GivesTextOrMessagesInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Checker, NormaliseTest,
     testing::Values(
-        TextCase{"2H2+O2->2H2O", 2, End::Normalised, "2 H2 + O2 -> 2 H2O", {}},
-        TextCase{
-            " Fe2O3 +  3CO ->2 Fe+3CO2 ", 2, End::Normalised, "Fe2O3 + 3 CO -> 2 Fe + 3 CO2", {}},
+        TextCase{"2H2+O2->2H2O", 2, TextEnd::Normalised, "2 H2 + O2 -> 2 H2O", {}},
+        TextCase{" Fe2O3 +  3CO ->2 Fe+3CO2 ",
+                 2,
+                 TextEnd::Normalised,
+                 "Fe2O3 + 3 CO -> 2 Fe + 3 CO2",
+                 {}},
         // Only the first arrow stays; stray signs and other characters go.
-        TextCase{"H2,+ O2 --> H2O->x", 2, End::Normalised, "H2 + O2 -> H2Ox", {}},
+        TextCase{"H2,+ O2 --> H2O->x", 2, TextEnd::Normalised, "H2 + O2 -> H2Ox", {}},
         // Trailing "+" and empty brackets are removed before anything is judged.
-        TextCase{"H2+O2->()H2O()++", 2, End::Normalised, "H2 + O2 -> H2O", {}},
+        TextCase{"H2+O2->()H2O()++", 2, TextEnd::Normalised, "H2 + O2 -> H2O", {}},
         TextCase{"H2 + O2 = H2O",
                  2,
-                 End::Rejected,
+                 TextEnd::Rejected,
                  "",
                  {"Please separate reactants and products by an arrow:\nReactants -> Products"}},
         TextCase{"H2 + O2 = H2O",
                  0,
-                 End::Rejected,
+                 TextEnd::Rejected,
                  "",
                  {"Edukte und Produkte mit Hilfe eines Pfeils trennen:\nEdukte -> Produkte"}},
         TextCase{
             "H2 + O2 = H2O",
             1,
-            End::Rejected,
+            TextEnd::Rejected,
             "",
             {"Séparer les réactifs et les produits par une flèche\u00a0:\nRéactifs -> Produits"}},
-        TextCase{"CaO + H2O -> Ca(OH2", 2, End::Rejected, "", {"Bracket opened but not closed!"}},
+        TextCase{
+            "CaO + H2O -> Ca(OH2", 2, TextEnd::Rejected, "", {"Bracket opened but not closed!"}},
         TextCase{"Ca(OH2 -> CaO + H2O",
                  2,
-                 End::Rejected,
+                 TextEnd::Rejected,
                  "",
                  {"Bracket not opened or closed correctly!"}},
         TextCase{"Ca(OH2 -> CaO + H2O",
                  0,
-                 End::Rejected,
+                 TextEnd::Rejected,
                  "",
                  {"Klammer nicht richtig geöffnet oder geschlossen!"}},
-        TextCase{"Ca(OH))2 -> CaO + H2O", 2, End::Rejected, "", {"Bracket closed but not opened!"}},
+        TextCase{
+            "Ca(OH))2 -> CaO + H2O", 2, TextEnd::Rejected, "", {"Bracket closed but not opened!"}},
         TextCase{"Ca(OH))2 -> CaO + H2O",
                  1,
-                 End::Rejected,
+                 TextEnd::Rejected,
                  "",
                  {"Parenthèse fermée mais pas ouverte\u202f!"}},
-        TextCase{
-            "Ca((OH))2 -> CaO + H2O", 2, End::Rejected, "", {"Nested brackets are not allowed!"}},
+        TextCase{"Ca((OH))2 -> CaO + H2O",
+                 2,
+                 TextEnd::Rejected,
+                 "",
+                 {"Nested brackets are not allowed!"}},
         TextCase{"Ca((OH))2 -> CaO + H2O",
                  0,
-                 End::Rejected,
+                 TextEnd::Rejected,
                  "",
                  {"Verschachtelung von Klammern ist nicht erlaubt!"}},
         TextCase{"CaO + H2O -> Ca(OH2",
                  1,
-                 End::Rejected,
+                 TextEnd::Rejected,
                  "",
                  {"Parenthèse ouverte mais pas fermée\u202f!"}},
-        TextCase{"A + B + C + D + E -> F", 2, End::Failed, "", {"Too many reactants!"}},
-        TextCase{"A + B + C + D + E -> F", 0, End::Failed, "", {"Zu viele Edukte!"}},
-        TextCase{"A + B + C + D -> E", 2, End::Normalised, "A + B + C + D -> E", {}},
+        TextCase{"A + B + C + D + E -> F", 2, TextEnd::Failed, "", {"Too many reactants!"}},
+        TextCase{"A + B + C + D + E -> F", 0, TextEnd::Failed, "", {"Zu viele Edukte!"}},
+        TextCase{"A + B + C + D -> E", 2, TextEnd::Normalised, "A + B + C + D -> E", {}},
         // A sixth product: the message, then the first four products.
         TextCase{"A -> B + C + D + E + F + G",
                  2,
-                 End::Normalised,
+                 TextEnd::Normalised,
                  "A -> B + C + D + E",
                  {"Too many products!"}},
-        TextCase{"A -> B + C + D + E + F", 2, End::Normalised, "A -> B + C + D + E + F", {}},
+        TextCase{"A -> B + C + D + E + F", 2, TextEnd::Normalised, "A -> B + C + D + E + F", {}},
         // Terms without any formula cannot be read.
-        TextCase{"H2 + -> H2O", 2, End::Failed, "", {}},
-        TextCase{"H2 -> 2", 2, End::Failed, "", {}}, TextCase{"->", 2, End::Failed, "", {}}),
+        TextCase{"H2 + -> H2O", 2, TextEnd::Failed, "", {}},
+        TextCase{"H2 -> 2", 2, TextEnd::Failed, "", {}},
+        TextCase{"->", 2, TextEnd::Failed, "", {}}),
     [](const testing::TestParamInfo<TextCase>& info) {
         return LanguageRowName(info.param.lang) + "_" + TextRowName(info.param.raw);
     });

@@ -15,10 +15,6 @@
 
 namespace {
 
-QString Num(int n) {
-    return QString::number(n);
-}
-
 bool NobleGasMatches(const AppState& state, const QString& typed, const QString& name,
                      const QString& symbol) {
     return NameMatches(typed, name, state.LangIndex) || typed == symbol;

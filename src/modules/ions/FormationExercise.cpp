@@ -6,15 +6,6 @@
 
 #include <utility>
 
-namespace {
-
-JudgedItem Judge(int field, bool right, const QString& message, const QString& title,
-                 const QString& correction) {
-    return right ? RightItem(field) : WrongItem(field, message, title, correction);
-}
-
-} // namespace
-
 FormationExercise::FormationExercise(const AppState& state, FormationTerms equation)
     : state_(state), equation_(std::move(equation)) {}
 
@@ -30,13 +21,13 @@ JudgedItems FormationExercise::Check(const FormationAnswer& answer) const {
         const QString title = IonText(state, Rows[i][2]);
         const QString& coefficient = answer.boxes.at(2 * i);
         const QString& formula = answer.boxes.at(2 * i + 1);
-        items.push_back(
-            Judge(2 * i, BoxValue(coefficient) == FactorValue(k),
-                  IonText(state, Rows[i][0]) + QString::number(k) + PunctuationMark(state, u'!'),
-                  title, FactorText(k)));
-        items.push_back(Judge(2 * i + 1, formula == f,
-                              IonText(state, Rows[i][1]) + f + PunctuationMark(state, u'!'), title,
-                              f));
+        items.push_back(JudgeItem(2 * i, BoxValue(coefficient) == FactorValue(k),
+                                  IonText(state, Rows[i][0]) + QString::number(k) +
+                                      PunctuationMark(state, u'!'),
+                                  title, FactorText(k)));
+        items.push_back(JudgeItem(2 * i + 1, formula == f,
+                                  IonText(state, Rows[i][1]) + f + PunctuationMark(state, u'!'),
+                                  title, f));
     }
     return items;
 }

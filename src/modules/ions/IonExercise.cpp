@@ -10,10 +10,6 @@
 
 namespace {
 
-QString Num(int value) {
-    return QString::number(value);
-}
-
 JudgedItem Judged(IonField field, bool right, const QString& message, const QString& title,
                   const QString& correction) {
     if (right)

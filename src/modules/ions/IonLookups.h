@@ -11,6 +11,11 @@ QString IonText(const AppState& state, int row);
 // element molecule reaches ("O2" -> "Ne"); empty when the symbol is not listed.
 QString NobleGasOf(const QString& symbol);
 
+// A count or charge in a message: plain digits, a minus when negative.
+inline QString Num(int value) {
+    return QString::number(value);
+}
+
 // The name of a noble gas ("Ne") in a language; empty when not a noble gas.
 QString NobleGasName(int langIndex, const QString& nobleGas);
 inline QString NobleGasName(const AppState& state, const QString& nobleGas) {

@@ -12,11 +12,6 @@
 
 namespace {
 
-JudgedItem Judge(int field, bool right, const QString& message, const QString& title,
-                 const QString& correction, int weight = 1) {
-    return right ? RightItem(field, weight) : WrongItem(field, message, title, correction, weight);
-}
-
 const Ion& IonAt(int row) {
     const QVector<Ion>& ions = IonData::Get().ions();
     return ions.at(row >= 0 && row < ions.size() ? row : 0);
@@ -51,42 +46,44 @@ JudgedItems SaltExercise::Check(const SaltAnswer& answer) const {
     auto field = [](SaltField s) { return static_cast<int>(s); };
 
     JudgedItems items;
-    items.push_back(Judge(field(SaltField::Formula), answer[SaltField::Formula] == task.formula,
-                          IonText(state, IonRow::TheChemicalFormula) + FrenchDu(state, task.name) +
-                              IonText(state, IonRow::Is) + task.formula +
-                              PunctuationMark(state, u'!'),
-                          IonText(state, IonRow::ChemicalFormula), task.formula));
+    items.push_back(JudgeItem(field(SaltField::Formula), answer[SaltField::Formula] == task.formula,
+                              IonText(state, IonRow::TheChemicalFormula) +
+                                  FrenchDu(state, task.name) + IonText(state, IonRow::Is) +
+                                  task.formula + PunctuationMark(state, u'!'),
+                              IonText(state, IonRow::ChemicalFormula), task.formula));
     items.push_back(
-        Judge(field(SaltField::Cation), answer[SaltField::Cation] == cs,
-              IonText(state, IonRow::TheSymbolOfThe) + cs + PunctuationMark(state, u'!'),
-              IonText(state, IonRow::SymbolOfTheCation), cs, 2));
+        JudgeItem(field(SaltField::Cation), answer[SaltField::Cation] == cs,
+                  IonText(state, IonRow::TheSymbolOfThe) + cs + PunctuationMark(state, u'!'),
+                  IonText(state, IonRow::SymbolOfTheCation), cs, 2));
     items.push_back(
-        Judge(field(SaltField::CationName),
-              NameMatches(answer[SaltField::CationName], cn, state.LangIndex),
-              IonText(state, IonRow::TheNameOfTheCation) + cn + PunctuationMark(state, u'!'),
-              IonText(state, IonRow::NameOfTheCation), CapitalizeFirst(cn)));
+        JudgeItem(field(SaltField::CationName),
+                  NameMatches(answer[SaltField::CationName], cn, state.LangIndex),
+                  IonText(state, IonRow::TheNameOfTheCation) + cn + PunctuationMark(state, u'!'),
+                  IonText(state, IonRow::NameOfTheCation), CapitalizeFirst(cn)));
     items.push_back(
-        Judge(field(SaltField::Anion), answer[SaltField::Anion] == as,
-              IonText(state, IonRow::TheSymbolOfTheAnion) + as + PunctuationMark(state, u'!'),
-              IonText(state, IonRow::SymbolOfTheAnion), as, 2));
-    items.push_back(Judge(
+        JudgeItem(field(SaltField::Anion), answer[SaltField::Anion] == as,
+                  IonText(state, IonRow::TheSymbolOfTheAnion) + as + PunctuationMark(state, u'!'),
+                  IonText(state, IonRow::SymbolOfTheAnion), as, 2));
+    items.push_back(JudgeItem(
         field(SaltField::AnionName), NameMatches(answer[SaltField::AnionName], an, state.LangIndex),
         IonText(state, IonRow::TheNameOfTheAnion) + an + PunctuationMark(state, u'!'),
         IonText(state, IonRow::NameOfTheAnion), CapitalizeFirst(an)));
     items.push_back(
-        Judge(field(SaltField::IonicFormula), answer[SaltField::IonicFormula] == f,
-              IonText(state, IonRow::TheIonicFormula) + f + PunctuationMark(state, u'!'),
-              IonText(state, IonRow::IonicFormulaTitle), f));
-    items.push_back(Judge(field(SaltField::CationCoefficient),
-                          BoxValue(answer[SaltField::CationCoefficient]) == FactorValue(n.cations),
-                          IonText(state, IonRow::TheCoefficientOf) + QString::number(n.cations) +
-                              PunctuationMark(state, u'!'),
-                          IonText(state, IonRow::Equation), FactorText(n.cations)));
-    items.push_back(Judge(field(SaltField::AnionCoefficient),
-                          BoxValue(answer[SaltField::AnionCoefficient]) == FactorValue(n.anions),
-                          IonText(state, IonRow::TheCoefficientOfThe) + QString::number(n.anions) +
-                              PunctuationMark(state, u'!'),
-                          IonText(state, IonRow::Equation), FactorText(n.anions)));
+        JudgeItem(field(SaltField::IonicFormula), answer[SaltField::IonicFormula] == f,
+                  IonText(state, IonRow::TheIonicFormula) + f + PunctuationMark(state, u'!'),
+                  IonText(state, IonRow::IonicFormulaTitle), f));
+    items.push_back(
+        JudgeItem(field(SaltField::CationCoefficient),
+                  BoxValue(answer[SaltField::CationCoefficient]) == FactorValue(n.cations),
+                  IonText(state, IonRow::TheCoefficientOf) + QString::number(n.cations) +
+                      PunctuationMark(state, u'!'),
+                  IonText(state, IonRow::Equation), FactorText(n.cations)));
+    items.push_back(
+        JudgeItem(field(SaltField::AnionCoefficient),
+                  BoxValue(answer[SaltField::AnionCoefficient]) == FactorValue(n.anions),
+                  IonText(state, IonRow::TheCoefficientOfThe) + QString::number(n.anions) +
+                      PunctuationMark(state, u'!'),
+                  IonText(state, IonRow::Equation), FactorText(n.anions)));
     return items;
 }
 

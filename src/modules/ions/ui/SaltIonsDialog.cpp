@@ -18,7 +18,7 @@ namespace {
 constexpr int IonBoxWidth = 150;
 constexpr int NameBoxWidth = 230;
 constexpr int FormulaBoxWidth = 230;
-constexpr int CoefficientWidth = 40;
+constexpr int IonCountWidth = 40;
 
 } // namespace
 
@@ -38,8 +38,8 @@ SaltIonsDialog::SaltIonsDialog(AppState& state, Services& services, const SaltTa
         {field(SaltField::Anion), "RtfSan", BoxKind::Formula, IonBoxWidth},
         {field(SaltField::AnionName), "TxtNan", BoxKind::Line, NameBoxWidth},
         {field(SaltField::IonicFormula), "RtfIonF", BoxKind::Formula, FormulaBoxWidth},
-        {field(SaltField::CationCoefficient), "TxtKoeff1", BoxKind::Line, CoefficientWidth, 3},
-        {field(SaltField::AnionCoefficient), "TxtKoeff2", BoxKind::Line, CoefficientWidth, 3},
+        {field(SaltField::CationCoefficient), "TxtKoeff1", BoxKind::Line, IonCountWidth, 3},
+        {field(SaltField::AnionCoefficient), "TxtKoeff2", BoxKind::Line, IonCountWidth, 3},
     });
     auto* const saltFormula = Box(SaltField::Formula);
     auto* const cation = static_cast<RichTextBox*>(Box(SaltField::Cation));
