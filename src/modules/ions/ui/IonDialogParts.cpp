@@ -46,10 +46,11 @@ void ClearOnes(RichTextBox* box) {
     });
 }
 
-QFont FixedFont(qreal pointSize) {
+QFont FixedFont(qreal pointSize, bool bold) {
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(pointSize);
+    font.setBold(bold);
     return font;
 }
 

@@ -51,4 +51,4 @@ BoxedPicture MakeBoxedPicture(const QString& pictureName, QLineEdit* box, QWidge
 QString ChargeAfterSymbol(const QString& symbol, const QString& charge);
 
 // Courier New at a size, for texts whose blanks line up with a picture.
-QFont FixedFont(qreal pointSize);
+QFont FixedFont(qreal pointSize, bool bold = false);

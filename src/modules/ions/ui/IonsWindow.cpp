@@ -31,14 +31,6 @@ RichTextBox* DisplayBox(const char* name, QWidget* parent) {
     return box;
 }
 
-QFont FixedFont(qreal pointSize, bool bold = false) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 // A legend entry: the colour of the picture on the black of a key.
 void LegendStyle(QLabel* label, const QColor& colour) {
     label->setStyleSheet(
