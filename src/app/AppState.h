@@ -26,6 +26,14 @@ struct AppState {
     bool SkipErrors = false;
     bool LevelDialogOk = false;
     bool CheckerActive = false;
+    // "Practise my mistakes" in the level dialog: the test draws the items due
+    // for the pupil first (PracticeDue, in order), then as usual.
+    bool PractiseMistakes = false;
+    QStringList PracticeDue;
+    // The last exercise numbered for the item history in this run.
+    int HistoryExercise = 0;
+    // The user was told that the item history file has lines it skipped.
+    bool HistoryFaultTold = false;
 
     QStringList LstOptions;   // Options without the current module's record
     QStringList LstScores;    // Scores without the current module's block

@@ -1,4 +1,5 @@
 #include "app/ClassScores.h"
+#include "app/PracticeText.h"
 
 #include "app/ClassOverviewText.h"
 #include "app/DataFiles.h"
@@ -172,6 +173,8 @@ QString ProblemText(const Problem& problem, int langIndex) {
     case ProblemKind::MoreLines:
         reason = ClassOverviewText::MoreLines;
         break;
+    case ProblemKind::NotHistoryLine:
+        break;
     }
     QString text = QDir::toNativeSeparators(problem.path);
     if (problem.line > 0)
@@ -179,6 +182,8 @@ QString ProblemText(const Problem& problem, int langIndex) {
     text += PunctuationMark(langIndex, u':') + u' ';
     if (problem.kind == ProblemKind::MoreLines)
         text += QString::number(problem.count) + u' ';
+    if (problem.kind == ProblemKind::NotHistoryLine)
+        return text + PracticeText::Text(langIndex, PracticeText::NotHistoryLine);
     return text + Text(langIndex, reason);
 }
 

@@ -50,12 +50,13 @@ struct Test {
 };
 
 enum class ProblemKind {
-    Unreadable,   // the file or place cannot be read
-    NoScoreBlock, // a file without any score block: not a Scores file
-    NotScoreLine, // a line inside a block that is not a score line
-    NothingFound, // a folder holding no Scores file of a data folder
-    TooLarge,     // a file far larger than any Scores file: not read
-    MoreLines,    // more lines of a file that are not score lines (count)
+    Unreadable,     // the file or place cannot be read
+    NoScoreBlock,   // a file without any score block: not a Scores file
+    NotScoreLine,   // a line inside a block that is not a score line
+    NothingFound,   // a folder holding no Scores file of a data folder
+    TooLarge,       // a file far larger than any Scores file: not read
+    MoreLines,      // more lines of a file that are not score lines (count)
+    NotHistoryLine, // a line of an item history that does not read
 };
 
 struct Problem {

@@ -1,11 +1,10 @@
 #include "app/DataFiles.h"
 #include "app/ModuleEntry.h"
 
+#include "app/DataFileLock.h"
 #include "app/LineFile.h"
 #include "app/NumberText.h"
 #include "app/TestCycle.h"
-
-#include <QLockFile>
 
 #include <array>
 
@@ -24,26 +23,6 @@ QStringList FileOrDefault(const AppState& state, const QString& fileName, bool& 
     readable = status != LineFile::ReadStatus::Unreadable;
     return LineFile::ReadLines(DefaultFilePath(fileName)).value_or(QStringList());
 }
-
-// A save of Scores or Options reads the file, changes it and writes it back;
-// the lock keeps a second Zolvek on the same folder from doing the same at the
-// same moment. A lock left by a process that died is taken over after a while.
-constexpr int LockWaitMs = 15000;
-constexpr int StaleLockMs = 10000;
-
-class FileLock {
-public:
-    FileLock(const AppState& state, const QString& fileName)
-        : lock_(PathIn(state, fileName) + QStringLiteral(".lock")) {
-        lock_.setStaleLockTime(StaleLockMs);
-        locked_ = lock_.tryLock(LockWaitMs);
-    }
-    bool locked() const { return locked_; }
-
-private:
-    QLockFile lock_;
-    bool locked_ = false;
-};
 
 // True when an item is one of the 21 option tags (prefix "Opt") or one of the
 // 21 score start tags (prefix "Score"), or with withEnd also an end tag.
@@ -334,7 +313,7 @@ bool SaveOptions(AppState& state) {
     auto& unsaved = state.Unsaved.options;
     unsaved.insert(state.OptionsTag, {state.PlayerName, LinePrintInteger(state.LevelIndex),
                                       LinePrintInteger(state.ExerciseTotal)});
-    const FileLock lock(state, OptionsFileName());
+    const DataFileLock lock(state, OptionsFileName());
     if (!lock.locked())
         return false;
     // Every other record as the file holds it now: another Zolvek may have
@@ -377,7 +356,7 @@ bool SaveScores(AppState& state) {
     // failed save's changes are part of it, as the load showed them.
     unsaved.insert(state.ScoreTag, {Without(state.LstScoresNew, state.ScoresAtLoad),
                                     Without(state.ScoresAtLoad, state.LstScoresNew)});
-    const FileLock lock(state, ScoresFileName());
+    const DataFileLock lock(state, ScoresFileName());
     if (!lock.locked())
         return false;
     // The blocks as the file holds them now, so that the lines another Zolvek

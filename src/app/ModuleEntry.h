@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The entries of the table of contents: the seven exercise modules and the
 // equation checker. Every fact about an entry is a field of its row in
@@ -127,6 +128,15 @@ inline QString ModuleKey(ModuleEntry entry) {
 // The entry's help page ("elements" … "checker").
 inline QString ModuleHelpTopic(ModuleEntry entry) {
     return QString::fromLatin1(ModuleRowOf(entry).helpTopic);
+}
+
+// The exercise module whose help page is topic; none for the checker or an
+// unknown topic.
+inline std::optional<ModuleEntry> ModuleOfHelpTopic(const QString& topic) {
+    for (const ModuleRow& row : ModuleTable)
+        if (!row.checker && topic == QLatin1StringView(row.helpTopic))
+            return row.entry;
+    return std::nullopt;
 }
 
 // The entry at position index of ModuleTable.

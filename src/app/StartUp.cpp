@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/DataFiles.h"
+#include "app/ItemHistory.h"
 #include "app/LineFile.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ bool CopyDefault(const QString& dataFolder, const QString& fileName) {
 // The lock files a save of Options or Scores holds while it rewrites the file,
 // and the ".rmlock" files QLockFile holds while it clears a stale one.
 bool IsDataLockName(const QString& name) {
-    for (const QString& file : {OptionsFileName(), ScoresFileName()}) {
+    for (const QString& file : {OptionsFileName(), ScoresFileName(), ItemHistory::FileName()}) {
         const QString lock = file + QStringLiteral(".lock");
         if (!name.startsWith(lock))
             continue;

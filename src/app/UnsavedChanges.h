@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/HistoryEvent.h"
+
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +23,9 @@ struct UnsavedChanges {
     QString language;                    // a code Sprooch has yet to hold; empty: none
     QHash<QString, QStringList> options; // by record tag: name, level, number of exercises
     QHash<QString, ScoreBlock> scores;   // by block start tag
+    QList<HistoryEvent> history;         // the item history's changes, in order
 
-    bool isEmpty() const { return language.isEmpty() && options.isEmpty() && scores.isEmpty(); }
+    bool isEmpty() const {
+        return language.isEmpty() && options.isEmpty() && scores.isEmpty() && history.isEmpty();
+    }
 };

@@ -2,6 +2,8 @@
 
 #include "app/DataFiles.h"
 #include "app/FileMessages.h"
+#include "app/ItemHistory.h"
+#include "app/PracticeText.h"
 #include "app/ScoreLine.h"
 
 #include <QDir>
@@ -62,6 +64,8 @@ QStringList SaveWaitingChanges(AppState& state) {
         failed << DataFilePath(state, OptionsFileName());
     if (!state.Unsaved.scores.isEmpty() && !SaveScores(state))
         failed << DataFilePath(state, ScoresFileName());
+    if (!state.Unsaved.history.isEmpty() && !ItemHistory::SaveHistory(state))
+        failed << DataFilePath(state, ItemHistory::FileName());
     return failed;
 }
 
@@ -76,6 +80,13 @@ QStringList WaitingChangesLines(const AppState& state, int langIndex) {
                                      "der Name des Spielers, die Stufe und die Zahl der Aufgaben",
                                      "le nom du joueur, le niveau et le nombre d'exercices",
                                      "the player name, the level and the number of exercises"));
+    int exercises = 0;
+    for (const HistoryEvent& event : unsaved.history)
+        exercises += event.practiceStart() ? 0 : 1;
+    if (!unsaved.history.isEmpty())
+        lines << FileLine(
+            state, ItemHistory::FileName(), langIndex,
+            PracticeText::Text(langIndex, PracticeText::WaitingHistory).arg(exercises));
     if (!unsaved.language.isEmpty())
         lines << FileLine(state, SproochFileName(), langIndex,
                           InLanguage(langIndex, "die Sprache", "la langue", "the language"));

@@ -1,6 +1,7 @@
 #include "cli/ScoresCommand.h"
 #include "cli/CommandLine.h"
 
+#include "app/ClassItems.h"
 #include "app/ClassReport.h"
 #include "app/ClassScores.h"
 
@@ -8,10 +9,14 @@
 
 QString ScoresUsage() {
     return QStringLiteral(
-        "Usage: zolvek-scores [--format csv|json] [--bom] [--lang Ge|Fr|Br] PLACE ...\n"
+        "Usage: zolvek-scores [--items] [--format csv|json] [--bom] [--lang Ge|Fr|Br] PLACE ...\n"
         "Reads the pupils' results from Zolvek's Scores files and writes one row per\n"
         "pupil and module. A PLACE is a data folder, a Scores file, or a folder that\n"
         "is searched for \"Zolvek data\" folders. No file is changed.\n"
+        "  --items            the class's hardest items instead: one row per module,\n"
+        "                     level and item from the pupils' History files, with\n"
+        "                     pupils, tries, wrong answers and wrong_percent, the\n"
+        "                     highest share of wrong answers first\n"
         "  --format csv|json  the output (default csv)\n"
         "  --bom              begin the CSV with a byte-order mark, for Excel\n"
         "  --lang Ge|Fr|Br    language of the messages (default Br, English)\n"
@@ -36,6 +41,10 @@ QString ParseScoresArguments(const QStringList& arguments, ScoresOptions& option
                 options.bom = true;
                 return {};
             }
+            if (o.name == QStringLiteral("--items") && o.value.isEmpty()) {
+                options.items = true;
+                return {};
+            }
             return QStringLiteral("unknown option %1").arg(o.argument);
         });
     if (!error.isEmpty())
@@ -57,6 +66,15 @@ int RunScores(const QStringList& arguments, QTextStream& out, QTextStream& err) 
     if (options.help) {
         out << ScoresUsage();
         return 0;
+    }
+    if (options.items) {
+        const ClassItems::ClassItemsData items = ClassItems::ReadClassItems(options.places);
+        if (options.bom)
+            out << QChar(0xfeff);
+        out << (options.json ? ClassItems::Json(items.rows) : ClassItems::Csv(items.rows));
+        for (const ClassScores::Problem& problem : items.problems)
+            err << ClassScores::ProblemText(problem, options.langIndex) << "\n";
+        return items.problems.isEmpty() ? 0 : 1;
     }
     const ClassScores::ClassData data = ClassScores::ReadClass(options.places);
     const auto pupils = ClassScores::Summarise(data.tests, {}, data.names);

@@ -11,8 +11,9 @@ class QTextStream;
 // or JSON; every file or line it skipped goes to standard error, one per line.
 struct ScoresOptions {
     bool json = false;
-    bool bom = false;  // the CSV begins with a byte-order mark
-    int langIndex = 2; // English
+    bool bom = false;   // the CSV begins with a byte-order mark
+    bool items = false; // the class's hardest items instead of the pupils' results
+    int langIndex = 2;  // English
     bool help = false;
     QStringList places;
 };

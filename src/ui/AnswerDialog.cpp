@@ -276,6 +276,7 @@ void AnswerDialog::Message(bool skipButton, bool approving, int top, const QStri
 
 void AnswerDialog::WalkItem(const JudgedItem& item) {
     CountJudgedItem(state_, item);
+    emit ItemJudged(item.field, item.right);
     if (!item.right && showCorrections_) {
         if (item.marked)
             AddMarks(FieldAreas(item.field));

@@ -45,6 +45,9 @@ public:
     void SetShowCorrections(bool show) { showCorrections_ = show; }
 
 signals:
+    // Every item as it is counted: its field and verdict (the item history
+    // records them).
+    void ItemJudged(int field, bool right);
     // After every counted item.
     void CountsChanged();
     // After the walk, before the pause: the module window redraws.

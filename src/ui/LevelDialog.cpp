@@ -1,11 +1,13 @@
 #include "ui/LevelDialog.h"
 #include "app/MainRows.h"
+#include "app/PracticeText.h"
 
 #include "app/TestCycle.h"
 #include "app/TextTable.h"
 #include "ui/WindowPlacement.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,7 +33,7 @@ public:
 
 } // namespace
 
-LevelDialog::LevelDialog(const AppState& state, QWidget* parent)
+LevelDialog::LevelDialog(const AppState& state, QWidget* parent, bool offerPractice)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("FrmNiveau"));
@@ -88,6 +90,14 @@ LevelDialog::LevelDialog(const AppState& state, QWidget* parent)
     tabToChosen();
     connect(group, &QButtonGroup::idToggled, this, tabToChosen);
 
+    if (offerPractice) {
+        const QString caption = PracticeText::Text(state.LangIndex, PracticeText::PractiseMistakes);
+        practice_ = new QCheckBox(caption, this);
+        practice_->setObjectName(QStringLiteral("ChkPractice"));
+        practice_->setAccessibleName(QString(caption).remove(u'&'));
+        practice_->setChecked(state.PractiseMistakes);
+    }
+
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("CmdOK"));
     ok->setDefault(true);
@@ -106,6 +116,8 @@ LevelDialog::LevelDialog(const AppState& state, QWidget* parent)
     layout->addLayout(entries);
     layout->addSpacing(6);
     layout->addWidget(fraNiveau);
+    if (practice_ != nullptr)
+        layout->addWidget(practice_);
     layout->addSpacing(6);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -123,6 +135,10 @@ int LevelDialog::selectedLevel() const {
     return 0;
 }
 
+bool LevelDialog::practiseMistakes() const {
+    return practice_ != nullptr && practice_->isChecked();
+}
+
 QString LevelDialog::nameText() const {
     return txtNomJoueur_->text();
 }
@@ -131,12 +147,13 @@ QString LevelDialog::exercisesText() const {
     return txtNbexo_->text();
 }
 
-void ShowLevelDialog(AppState& state, QWidget* parent) {
-    LevelDialog dialog(state, parent);
+void ShowLevelDialog(AppState& state, QWidget* parent, bool offerPractice) {
+    LevelDialog dialog(state, parent, offerPractice);
     CentreOnScreen(dialog);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted) {
         TestCycle::AcceptLevelDialog(state, dialog.selectedLevel(), dialog.nameText(),
                                      dialog.exercisesText());
-    else
+        state.PractiseMistakes = dialog.practiseMistakes();
+    } else
         state.LevelDialogOk = false;
 }

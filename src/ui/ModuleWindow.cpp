@@ -5,6 +5,9 @@
 
 #include "app/DataFiles.h"
 #include "app/FileMessages.h"
+#include "app/ItemHistory.h"
+#include "app/ModuleEntry.h"
+#include "app/PracticeText.h"
 #include "app/ScoreLine.h"
 #include "app/TextTable.h"
 #include "ui/AboutBox.h"
@@ -16,6 +19,7 @@
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,6 +42,12 @@ constexpr int StatusTitleRows[5] = {29, 26, 27, 30, 28};
 
 // The size that shows the menu bar and the whole page below it without
 // scrolling.
+// The module key of a window's help topic; empty for a window of no module.
+QString PracticeModuleKey(const QString& helpTopic) {
+    const auto module = ModuleOfHelpTopic(helpTopic);
+    return module ? ModuleKey(*module) : QString();
+}
+
 QSize FullSize(const QLayout& mainLayout) {
     const auto* scroll =
         mainLayout.parentWidget()->findChild<QScrollArea*>(QStringLiteral("ModuleScroll"));
@@ -60,11 +70,14 @@ QSize FullSize(const QLayout& mainLayout) {
 ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state), services_(services), steps_(state), setup_(std::move(setup)) {
+      state_(state), services_(services), steps_(state), setup_(std::move(setup)),
+      practice_(state, services.date,
+                setup_.practice ? PracticeModuleKey(setup_.helpTopic) : QString()) {
     // A save that fails leaves its changes waiting in memory; closing asks
     // about them (SaveWaitingOrAsk) once both saves were tried.
     store_.saveScores = [](AppState& s) { SaveScores(s); };
     store_.saveOptions = [](AppState& s) { SaveOptions(s); };
+    store_.saveHistory = [](AppState& s) { ItemHistory::SaveHistory(s); };
     setObjectName(setup_.objectName);
 
     menuBar_ = new QMenuBar(this);
@@ -91,8 +104,15 @@ ModuleWindow::ModuleWindow(AppState& state, Services& services, Setup setup, QWi
     mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
 
     connect(mnuExercice_, &QAction::triggered, this, &ModuleWindow::NewTest);
-    connect(mnuScores_, &QAction::triggered, this,
-            [this] { ShowScoresDialog(state_, services_.host, this); });
+    connect(mnuScores_, &QAction::triggered, this, [this] {
+        if (!practice_.records()) {
+            ShowScoresDialog(state_, services_.host, this);
+            return;
+        }
+        const QList<ItemHistory::WeakSpot> spots = ItemHistory::WeakSpots(
+            ItemHistory::Load(state_).history, state_.PlayerName, practice_.moduleKey());
+        ShowScoresDialog(state_, services_.host, this, &spots);
+    });
     connect(mnuQuit_, &QAction::triggered, this, &QWidget::close);
     connect(mnuHelpfiles_, &QAction::triggered, this,
             [this] { services_.host.showHelp(QString()); });
@@ -202,6 +222,35 @@ void ModuleWindow::setStore(Store store) {
 void ModuleWindow::WatchAnswerDialog(AnswerDialog* dialog) {
     connect(dialog, &AnswerDialog::CountsChanged, this, [this] { ShowSessionStatus(); });
     connect(dialog, &AnswerDialog::Judged, this, [this] { repaint(); });
+    connect(dialog, &AnswerDialog::ItemJudged, this,
+            [this](int field, bool right) { practice_.Judged(PracticeFieldName(field), right); });
+}
+
+void ModuleWindow::BeginPracticeItem(const QString& item) {
+    practice_.BeginExercise(item);
+}
+
+void ModuleWindow::PracticeSolutionShown() {
+    practice_.SolutionShown();
+}
+
+void ModuleWindow::BeginPracticeTest() {
+    const PracticeRun::TestStart start = practice_.BeginTest(PracticeLevelItems());
+    const QString file = QDir::toNativeSeparators(DataFilePath(state_, ItemHistory::FileName()));
+    const QString title = PracticeText::Text(state_.LangIndex, PracticeText::PracticeTitle);
+    if (start.unreadable)
+        services_.host.showMessage(
+            PracticeText::Text(state_.LangIndex, PracticeText::UnreadableHistory).arg(file), title,
+            MessageIcon::Warning);
+    else if (!start.damagedLines.isEmpty())
+        services_.host.showMessage(PracticeText::Text(state_.LangIndex, PracticeText::DamagedLines)
+                                       .arg(file)
+                                       .arg(start.damagedLines.size())
+                                       .arg(start.damagedLines.first()),
+                                   title, MessageIcon::Warning);
+    if (start.practising && start.due == 0)
+        services_.host.showMessage(PracticeText::Text(state_.LangIndex, PracticeText::NothingDue),
+                                   title, MessageIcon::Information);
 }
 
 void ModuleWindow::ShowSessionStatus() {
@@ -236,10 +285,12 @@ void ModuleWindow::NextClicked() {
 }
 
 void ModuleWindow::NewTest() {
-    ShowLevelDialog(state_, this);
+    ShowLevelDialog(state_, this, practice_.records());
     update();
-    if (state_.LevelDialogOk)
-        StartTest();
+    if (!state_.LevelDialogOk)
+        return;
+    BeginPracticeTest();
+    StartTest();
 }
 
 void ModuleWindow::FirstActivation() {
@@ -342,6 +393,8 @@ void ModuleWindow::done(int result) {
         store_.saveScores(state_);
     if (store_.saveOptions)
         store_.saveOptions(state_);
+    if (store_.saveHistory)
+        store_.saveHistory(state_);
     // Whatever still waits (these files, or a language whose save failed) is
     // tried once more; the user hears what could not be saved.
     SaveWaitingOrAsk(state_, services_.host, WaitingChangesMoment::ModuleClose);

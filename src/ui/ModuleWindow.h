@@ -70,6 +70,7 @@
 // calls it so). Tests replace what closing saves with setStore().
 
 #include "app/AppState.h"
+#include "app/PracticeRun.h"
 #include "app/Services.h"
 #include "app/StepCycle.h"
 
@@ -97,6 +98,11 @@ public:
         int aboutHeadingRow = 0;  // main row of the about box heading
         QString helpTopic;        // help page of the module ("balancing")
         bool hasLevelDef = false; // the module has a level editor (mnuLevelDef)
+        // The module names the item of each exercise (BeginPracticeItem) and
+        // takes the due items first in its draw (TakeDueItem): its tests go
+        // into the item history and the level dialog offers "Practise my
+        // mistakes".
+        bool practice = false;
         QString helpMenuName = QStringLiteral("mnuHelp");
     };
 
@@ -104,6 +110,7 @@ public:
     struct Store {
         std::function<void(AppState&)> saveScores;
         std::function<void(AppState&)> saveOptions;
+        std::function<void(AppState&)> saveHistory;
     };
 
     ModuleWindow(AppState& state, Services& services, Setup setup, QWidget* parent = nullptr);
@@ -143,6 +150,19 @@ protected:
     virtual void RunExercise() = 0;
     virtual void StartTest();
     virtual void NextClicked();
+    // ---- The item history (Setup::practice) ----------------------------------
+    // The exercise just drawn asks this item (its key in the module's tables,
+    // the same in every language).
+    void BeginPracticeItem(const QString& item);
+    // The pupil had the solution of the current exercise shown.
+    void PracticeSolutionShown();
+    // The keys of the items the current level draws from; the due items of
+    // other levels' sets (a level file changed since) are left out. Empty:
+    // every due item.
+    virtual QStringList PracticeLevelItems() const { return {}; }
+    // The name a field of the answer dialogs has in the history.
+    virtual QString PracticeFieldName(int field) const { return QString::number(field); }
+
     // mnuLevelDef (modules with a level editor).
     virtual void LevelDefClicked() {}
     // Called before the scores and options are saved on closing.
@@ -163,6 +183,9 @@ private:
     void SizeForFullContent();
     void FirstActivation();
     void ApplyTexts();
+    // After the level dialog: the history read, the due items queued and the
+    // pupil told what there is to tell.
+    void BeginPracticeTest();
 
     AppState& state_;
     Services& services_;
@@ -170,6 +193,7 @@ private:
     StepCycle steps_;
     Setup setup_;
     Store store_;
+    PracticeRun practice_;
     bool activated_ = false;
     bool activationQueued_ = false;
     bool placed_ = false;

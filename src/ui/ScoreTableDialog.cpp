@@ -1,6 +1,8 @@
 #include "ui/ScoreTableDialog.h"
 #include "app/MainRows.h"
 
+#include "app/FormulaRichText.h"
+#include "app/PracticeText.h"
 #include "app/ScoreLine.h"
 #include "app/TextTable.h"
 #include "ui/ScoreChart.h"
@@ -12,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,9 +25,60 @@ QFont ScoreFont() {
     font.setPointSizeF(8.25);
     return font;
 }
+
+// Chemical text as the exercises show it: counts low, charges high.
+QString FormulaHtml(const QString& text) {
+    const FormulaRichText rich = FormulaToRtf(text);
+    QString html;
+    for (qsizetype i = 0; i < rich.Text().size(); ++i) {
+        const QString c = QString(rich.Text().at(i)).toHtmlEscaped();
+        switch (rich.FormatAt(i)) {
+        case FormulaRichText::Format::Subscript:
+            html += QStringLiteral("<sub>") + c + QStringLiteral("</sub>");
+            break;
+        case FormulaRichText::Format::Superscript:
+        case FormulaRichText::Format::RaisedDot:
+            html += QStringLiteral("<sup>") + c + QStringLiteral("</sup>");
+            break;
+        case FormulaRichText::Format::Base:
+            html += c;
+            break;
+        }
+    }
+    return html;
+}
 } // namespace
 
-ScoreTableDialog::ScoreTableDialog(AppState& state, Host& host, QWidget* parent)
+QString ScoreTableDialog::WeakSpotsHtml(const AppState& state,
+                                        const QList<ItemHistory::WeakSpot>& spots) {
+    auto text = [&state](int row) { return PracticeText::Text(state.LangIndex, row); };
+    if (spots.isEmpty())
+        return QStringLiteral("<p>") + text(PracticeText::NothingToPractise).toHtmlEscaped() +
+               QStringLiteral("</p>");
+    auto cell = [](const QString& html, const char* tag = "td") {
+        return QStringLiteral("<%1 style=\"padding: 1px 8px 1px 0\">").arg(QLatin1String(tag)) +
+               html + QStringLiteral("</%1>").arg(QLatin1String(tag));
+    };
+    QString html = QStringLiteral("<table cellspacing=\"0\"><tr>");
+    for (const QString& heading :
+         {WithoutColon(MainText(state, MainRow::Level)), text(PracticeText::ItemColumn),
+          text(PracticeText::WrongColumn), text(PracticeText::LastWrongColumn),
+          text(PracticeText::DueNextColumn)})
+        html += cell(heading.toHtmlEscaped(), "th");
+    html += QStringLiteral("</tr>");
+    for (const ItemHistory::WeakSpot& spot : spots) {
+        const QString level = spot.level < 3 ? MainText(state, spot.level) : QStringLiteral("max!");
+        html += QStringLiteral("<tr>") + cell(level.toHtmlEscaped()) +
+                cell(FormulaHtml(spot.record.item)) + cell(QString::number(spot.record.wrong)) +
+                cell(ScoreLine::DateText(spot.record.lastWrongDate, state.LangIndex)) +
+                cell(spot.dueNext ? text(PracticeText::DueYes).toHtmlEscaped() : QString()) +
+                QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+ScoreTableDialog::ScoreTableDialog(AppState& state, Host& host, QWidget* parent,
+                                   const QList<ItemHistory::WeakSpot>* weakSpots)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       state_(state), host_(host) {
@@ -89,6 +143,20 @@ ScoreTableDialog::ScoreTableDialog(AppState& state, Host& host, QWidget* parent)
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(4);
     layout->addLayout(row);
+    if (weakSpots != nullptr) {
+        const QString caption = PracticeText::Text(state.LangIndex, PracticeText::WeakSpots);
+        auto* heading = new QLabel(caption, this);
+        heading->setObjectName(QStringLiteral("LblWeakSpots"));
+        auto* spots = new QTextBrowser(this);
+        spots->setObjectName(QStringLiteral("LstWeakSpots"));
+        spots->setAccessibleName(WithoutColon(QString(caption).remove(u'&')));
+        spots->setHtml(WeakSpotsHtml(state, *weakSpots));
+        spots->setFixedHeight(QFontMetrics(spots->font()).lineSpacing() * 9);
+        heading->setBuddy(spots);
+        layout->addSpacing(8);
+        layout->addWidget(heading);
+        layout->addWidget(spots);
+    }
     layout->addSpacing(8);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -132,8 +200,9 @@ void ScoreTableDialog::keepAndClose() {
     accept();
 }
 
-void ShowScoresDialog(AppState& state, Host& host, QWidget* parent) {
-    ScoreTableDialog dialog(state, host, parent);
+void ShowScoresDialog(AppState& state, Host& host, QWidget* parent,
+                      const QList<ItemHistory::WeakSpot>* weakSpots) {
+    ScoreTableDialog dialog(state, host, parent, weakSpots);
     CentreOnScreen(dialog);
     dialog.exec();
 }

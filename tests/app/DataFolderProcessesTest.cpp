@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/DataFiles.h"
+#include "app/ItemHistory.h"
 #include "app/LineFile.h"
 #include "app/StartUp.h"
 
@@ -68,6 +69,11 @@ TEST_F(DataFolderProcesses, AFullDiskLeavesTheOldFile) {
         {"scores", "Scores", "256", "Zoe new line"},
         {"options", "Options", "256", "Zoe"},
         {"sprooch", "Sprooch", "2", "Fr"},
+        {"history", "History", "256", "Zoe NaCl 1",
+         "ZolvekHistory 1\r\nT\tCarl\tElm\t2\t7\r\n"
+         "I\tCarl\tElm\t2\tFe\t1\t0\t5\t5\t2026-01-02\t2026-01-02\t2026-01-02 Symbol;"
+         "2026-01-02 Symbol;2026-01-02 Symbol;2026-01-02 Symbol;2026-01-02 Symbol\r\n"
+         "I\tCarl\tElm\t2\tCu\t1\t0\t1\t1\t2026-01-02\t2026-01-02\t2026-01-02 Name\r\n"},
         {"elm", "set.elm", "1024", nullptr},
         {"for", "DefaultBuildData.for", "1024", nullptr},
         {"eqn", "Ldata.eqn", "1024", nullptr},
@@ -141,6 +147,15 @@ TEST_F(DataFolderProcesses, TwoProcessesSavingAtOnceLoseNothing) {
             EXPECT_EQ(lines.count(QStringLiteral("Score") + tag), 1) << tag.toStdString();
             EXPECT_EQ(options.count(QStringLiteral("Opt") + tag), 1) << tag.toStdString();
         }
+    // The item history: every answer of both, each pupil's item once.
+    const ItemHistory::ReadResult history = ItemHistory::Read(File(ItemHistory::FileName()));
+    EXPECT_TRUE(history.damagedLines.isEmpty());
+    for (const char* label : {"Ann", "Ben"}) {
+        const ItemHistory::Group* g =
+            history.history.find(QString::fromLatin1(label), QStringLiteral("For"), 0);
+        ASSERT_NE(g, nullptr) << label;
+        EXPECT_EQ(g->items.size(), 100) << label;
+    }
     EXPECT_EQ(Leftovers(), QStringList());
 }
 
@@ -158,8 +173,10 @@ TEST_F(DataFolderProcesses, KilledSavesLeaveNothingBehindAfterTheNextStart) {
     const QStringList lines = *LineFile::ReadLines(File(QStringLiteral("Scores")));
     EXPECT_TRUE(lines.contains(QStringLiteral("ScoreTipGeEnd")));
     RunStartSequence(state, documents.path(), QLocale(QLocale::English));
-    EXPECT_EQ(QDir(state.DataFolder).entryList(QDir::Files | QDir::Hidden),
-              QStringList({"Options", "Scores", "Sprooch"}));
+    // The item history is there once a save of it got through.
+    QStringList names = QDir(state.DataFolder).entryList(QDir::Files | QDir::Hidden);
+    names.removeOne(ItemHistory::FileName());
+    EXPECT_EQ(names, QStringList({"Options", "Scores", "Sprooch"}));
 }
 
 // Which temporary files a start removes: those whose process is gone and old

@@ -1,10 +1,11 @@
 // A second Zolvek for the tests: saves into a data folder from a process of its
 // own, so that a full disk and two processes on one folder are real.
 //
-//   zolvek_test_writer [--fsize BYTES] FOLDER scores|options|sprooch
+//   zolvek_test_writer [--fsize BYTES] FOLDER scores|options|sprooch|history
 //       one module session in English: opens the periodic table module, adds
-//       a score line, names the player "Zoe", chooses French, saves; after a
-//       failed save prints what the next opening of the module shows
+//       a score line, names the player "Zoe", chooses French, records a wrong
+//       answer to NaCl in the item history, saves; after a failed save prints
+//       what the next opening of the module shows
 //   zolvek_test_writer [--fsize BYTES] FOLDER elm|for|eqn|ern FILE
 //       writes the built-in level set of that kind to FILE
 //   zolvek_test_writer [--fsize BYTES] FOLDER hidden|places
@@ -12,7 +13,8 @@
 //       of the class overview's places
 //   zolvek_test_writer FOLDER sessions COUNT LABEL
 //       COUNT sessions, alternately in the periodic table and the formulas
-//       module, each adding the score line "LABEL <n>" and saving
+//       module, each adding the score line "LABEL <n>" and the item "<n>" to
+//       LABEL's item history, and saving
 //
 // --fsize limits the size of every file the process writes and ignores
 // SIGXFSZ, so a write past the limit fails with "file too large" as one on a
@@ -21,6 +23,7 @@
 #include "app/AppState.h"
 #include "app/ClassPlaces.h"
 #include "app/DataFiles.h"
+#include "app/ItemHistory.h"
 #include "app/StartUp.h"
 #include "modules/elements/ElementLevelSet.h"
 #include "modules/equations/EquationLevelSet.h"
@@ -52,11 +55,34 @@ AppState OpenModule(const QString& folder, const char* key) {
     return state;
 }
 
+HistoryEvent Answered(const QString& pupil, const QString& item, bool wrong) {
+    HistoryEvent e;
+    e.pupil = pupil;
+    e.module = QStringLiteral("For");
+    e.item = item;
+    e.outcome.date = QDate(2026, 12, 13);
+    if (wrong)
+        e.outcome.wrongFields << QStringLiteral("Name");
+    return e;
+}
+
 int Session(const QString& folder, const QString& what) {
     AppState state = OpenModule(folder, "Elm");
     state.LstScoresNew.prepend(QStringLiteral("Zoe new line"));
     state.PlayerName = QStringLiteral("Zoe");
+    state.Unsaved.history << Answered(QStringLiteral("Zoe"), QStringLiteral("NaCl"), true);
     bool saved = false;
+    if (what == QLatin1StringView("history")) {
+        if (ItemHistory::SaveHistory(state))
+            return 0;
+        const ItemHistory::ReadResult waiting = ItemHistory::Load(state);
+        const ItemHistory::Group* zoe =
+            waiting.history.find(QStringLiteral("Zoe"), QStringLiteral("For"), 0);
+        QTextStream(stdout) << "Zoe NaCl "
+                            << (zoe ? zoe->items.value(QStringLiteral("NaCl")).tries : 0) << '\n';
+        return 1;
+    }
+    state.Unsaved.history.clear();
     if (what == QLatin1StringView("scores"))
         saved = SaveScores(state);
     else if (what == QLatin1StringView("options"))
@@ -99,7 +125,8 @@ int Sessions(const QString& folder, int count, const QString& label) {
         state.LstScoresNew.prepend(label + u' ' + QString::number(n));
         state.PlayerName = label;
         state.ExerciseTotal = 1 + n % 99;
-        if (!SaveScores(state) || !SaveOptions(state))
+        state.Unsaved.history << Answered(label, QString::number(n), n % 3 == 0);
+        if (!SaveScores(state) || !SaveOptions(state) || !ItemHistory::SaveHistory(state))
             ++failed;
     }
     return failed == 0 ? 0 : 1;

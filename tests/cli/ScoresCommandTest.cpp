@@ -1,3 +1,5 @@
+#include "app/AppState.h"
+#include "app/ItemHistory.h"
 #include "app/LineFile.h"
 #include "app/ScoreLine.h"
 
@@ -85,4 +87,73 @@ TEST(ScoresCommand, ExitStatusSaysWhetherAllWasRead) {
         EXPECT_TRUE(wrong.out.isEmpty());
         EXPECT_TRUE(wrong.err.startsWith(QStringLiteral("zolvek-scores: ")));
     }
+}
+
+// --items: the item histories as the program saves them, merged across
+// machines (one pupil in two folders, a folder copied), ranked; a damaged
+// history is named with its line and the exit status says so.
+TEST(ScoresCommand, ItemsRankTheClassesHardestItems) {
+    QTemporaryDir dir;
+    auto folder = [&dir](const char* name) {
+        const QString path =
+            dir.filePath(QString::fromLatin1(name) + QStringLiteral("/Zolvek data"));
+        EXPECT_TRUE(QDir().mkpath(path));
+        EXPECT_TRUE(LineFile::WriteLines(path + QStringLiteral("/Scores"), {}));
+        AppState s;
+        s.DataFolder = path;
+        return s;
+    };
+    auto judged = [](const char* pupil, const char* module, int level, const char* item,
+                     bool wrong) {
+        HistoryEvent e;
+        e.pupil = QString::fromUtf8(pupil);
+        e.module = QString::fromLatin1(module);
+        e.level = level;
+        e.item = QString::fromLatin1(item);
+        e.outcome.date = QDate(2026, 12, 13);
+        if (wrong)
+            e.outcome.wrongFields << QStringLiteral("Formula");
+        return e;
+    };
+    AppState pc1 = folder("pc1");
+    pc1.Unsaved.history << judged("Anna", "For", 0, "Fe2O3", true)
+                        << judged("Ben", "For", 0, "Fe2O3", false)
+                        << judged("Ben", "For", 0, "NaCl", false)
+                        << judged("Ben", "Elm", 1, "Fe", true);
+    ASSERT_TRUE(ItemHistory::SaveHistory(pc1));
+    AppState pc2 = folder("pc2"); // Anna on another machine, in another language
+    pc2.Unsaved.history << judged("anna ", "For", 0, "Fe2O3", false)
+                        << judged("anna ", "For", 0, "NaCl", true)
+                        << judged("anna ", "For", 0, "NaCl", false);
+    ASSERT_TRUE(ItemHistory::SaveHistory(pc2));
+    // A copy of pc1's folder counts once.
+    AppState copy = folder("backup/pc1");
+    ASSERT_TRUE(QFile::copy(pc1.DataFolder + QStringLiteral("/History"),
+                            copy.DataFolder + QStringLiteral("/History")));
+
+    const Outcome csv = Scores({QStringLiteral("--items"), dir.path()});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, QString());
+    EXPECT_EQ(csv.out, QStringLiteral("module,level,item,pupils,tries,wrong,wrong_percent\r\n"
+                                      "elements,middle,Fe,1,1,1,100\r\n"
+                                      "formulas,easy,Fe2O3,2,3,1,33\r\n"
+                                      "formulas,easy,NaCl,2,3,1,33\r\n"));
+    const Outcome json =
+        Scores({QStringLiteral("--items"), QStringLiteral("--format=json"), pc1.DataFolder});
+    EXPECT_EQ(json.out,
+              QStringLiteral("[\n{\"module\":\"elements\",\"level\":\"middle\",\"item\":\"Fe\","
+                             "\"pupils\":1,\"tries\":1,\"wrong\":1,\"wrong_percent\":100},\n"
+                             "{\"module\":\"formulas\",\"level\":\"easy\",\"item\":\"Fe2O3\","
+                             "\"pupils\":2,\"tries\":2,\"wrong\":1,\"wrong_percent\":50},\n"
+                             "{\"module\":\"formulas\",\"level\":\"easy\",\"item\":\"NaCl\","
+                             "\"pupils\":1,\"tries\":1,\"wrong\":0,\"wrong_percent\":0}\n]\n"));
+
+    AppState damaged = folder("pc3");
+    const QString history = damaged.DataFolder + QStringLiteral("/History");
+    ASSERT_TRUE(LineFile::WriteLines(history, {ItemHistory::HeaderLine(), "I\tCarl\tFor\t0\tKCl"}));
+    const Outcome bad = Scores({QStringLiteral("--items"), damaged.DataFolder, pc1.DataFolder});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, QDir::toNativeSeparators(history) +
+                           QStringLiteral(", line 2: is not a line of a practice history\n"));
+    EXPECT_TRUE(bad.out.startsWith(QStringLiteral("module,level,item,")));
 }

@@ -13,9 +13,10 @@
 #include <memory>
 #include <utility>
 
-// What a module window under test saves when it closes: nothing.
+// What a module window under test saves when it closes: nothing (the item
+// history's changes are dropped, so nothing is left waiting to be saved).
 inline ModuleWindow::Store NoStore() {
-    return {[](AppState&) {}, [](AppState&) {}};
+    return {[](AppState&) {}, [](AppState&) {}, [](AppState& s) { s.Unsaved.history.clear(); }};
 }
 
 // A module window with its test cycle reachable from a test.

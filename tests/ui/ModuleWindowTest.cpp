@@ -31,7 +31,7 @@ public:
                        {QStringLiteral("FrmDouble"), 63, 117, QStringLiteral("balancing"), true}) {
         if (!savesFiles)
             setStore({[this](AppState&) { saved << QStringLiteral("scores"); },
-                      [this](AppState&) { saved << QStringLiteral("options"); }});
+                      [this](AppState&) { saved << QStringLiteral("options"); }, [](AppState&) {}});
         // An entry box, and a solution frame shown only once an exercise ran.
         auto* layout = new QVBoxLayout(contentArea());
         auto* entry = new QLineEdit(contentArea());

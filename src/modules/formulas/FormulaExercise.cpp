@@ -2,6 +2,7 @@
 
 #include "app/FileMessages.h"
 #include "app/NumberText.h"
+#include "app/PracticeRun.h"
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
@@ -38,6 +39,10 @@ enum Row {
     MaxQuestion = 22,
     MaxQuestionEnd = 23,
 };
+
+int LevelOf(const AppState& state) {
+    return std::clamp(state.LevelIndex, 0, FormulaLevelSet::LevelCount - 1);
+}
 
 int IndexOf(double random, int n) {
     const int i = static_cast<int>(std::floor(random * n));
@@ -100,17 +105,24 @@ const FormulaDrawn& FormulaExercise::Draw() {
     const DefaultSet read = ReadDefaultLevelSet();
     services_.random.seedFromClock();
 
-    const int level = std::clamp(state_.LevelIndex, 0, FormulaLevelSet::LevelCount - 1);
     drawn_ = FormulaDrawn{};
     drawn_.levelFileRead = read == DefaultSet::Read;
     drawn_.levelFileRefused = read == DefaultSet::Refused;
-    // A level the editor emptied (and nobody wrote back yet) is drawn from its
-    // built-in table, as writing the set would refill it.
-    const QStringList& working = lists_.list(level);
-    drawn_.fromBuiltIn = working.isEmpty();
-    const QStringList& records = drawn_.fromBuiltIn ? FormulaData::BuiltInTable(level) : working;
+    const QStringList& records = LevelRecords();
+    drawn_.fromBuiltIn = &records != &lists_.list(LevelOf(state_));
     const int n = static_cast<int>(records.size());
-    drawn_.index = IndexOf(services_.random.next(), n);
+    drawn_.index = -1;
+    // A due item the level no longer holds (its set changed) is passed over.
+    while (drawn_.index < 0) {
+        const auto due = TakeDueItem(state_);
+        if (!due)
+            break;
+        for (int i = 0; i < n && drawn_.index < 0; ++i)
+            if (CompoundRecord::FromText(records.at(i)).Formula == *due)
+                drawn_.index = i;
+    }
+    if (drawn_.index < 0)
+        drawn_.index = IndexOf(services_.random.next(), n);
     drawn_.record = CompoundRecord::FromText(n > 0 ? records.at(drawn_.index) : QString());
     drawn_.name = drawn_.record.Name(state_.LangIndex);
     drawn_.component1Name = FormulaData::ComponentName(drawn_.record.Symbol1, state_.LangIndex);
@@ -119,6 +131,39 @@ const FormulaDrawn& FormulaExercise::Draw() {
     drawn_.symbol1First = order == 1;
     drawn_.question = BuildFormulaQuestion(order);
     return drawn_;
+}
+
+const QStringList& FormulaExercise::LevelRecords() const {
+    // A level the editor emptied (and nobody wrote back yet) is drawn from its
+    // built-in table, as writing the set would refill it.
+    const int level = LevelOf(state_);
+    const QStringList& working = lists_.list(level);
+    return working.isEmpty() ? FormulaData::BuiltInTable(level) : working;
+}
+
+QStringList FormulaExercise::LevelItems() const {
+    QStringList items;
+    for (const QString& record : LevelRecords())
+        items << CompoundRecord::FromText(record).Formula;
+    return items;
+}
+
+QString FormulaExercise::FieldName(FormulaField field) {
+    switch (field) {
+    case FormulaField::Symbol1:
+        return QStringLiteral("Symbol1");
+    case FormulaField::Symbol2:
+        return QStringLiteral("Symbol2");
+    case FormulaField::Valence1:
+        return QStringLiteral("Valence1");
+    case FormulaField::Valence2:
+        return QStringLiteral("Valence2");
+    case FormulaField::Formula:
+        return QStringLiteral("Formula");
+    case FormulaField::Name:
+        return QStringLiteral("Name");
+    }
+    return QString::number(static_cast<int>(field));
 }
 
 QString FormulaExercise::QuestionPart(const QString& name, const QString& valence) const {

@@ -81,9 +81,14 @@ public:
     DefaultSet ReadDefaultLevelSet();
 
     // Reads the default level set, seeds, draws the record of the level and
-    // the order of the question (in this order). SkipErrors was cleared by
-    // the start of the test or by Next (TestCycle).
+    // the order of the question (in this order). In a practice test the due
+    // items come first (TakeDueItem): a due formula the level holds is drawn
+    // without a random number. SkipErrors was cleared by the start of the
+    // test or by Next (TestCycle).
     const FormulaDrawn& Draw();
+    // The formulas of the current level's records (an item's key in the
+    // item history).
+    QStringList LevelItems() const;
     const FormulaDrawn& current() const { return drawn_; }
 
     // The question for the drawn record; order 0 names the Symbol2
@@ -107,7 +112,11 @@ public:
     // (the last of them found decides), else the name itself.
     static QStringList NameAlternatives(const QString& fullName);
 
+    // A field's name in the item history.
+    static QString FieldName(FormulaField field);
+
 private:
+    const QStringList& LevelRecords() const;
     QString Text(int row) const;
     QString QuestionPart(const QString& name, const QString& valence) const;
     QString CheckArticle(const QString& name) const;

@@ -3,6 +3,7 @@
 #include "modules/formulas/ui/FormulaAnswerDialog.h"
 
 #include "FormulaTestSupport.h"
+#include "app/ItemHistory.h"
 #include "support/AccessibleInputs.h"
 #include "support/LanguageState.h"
 #include "support/ModalHelper.h"
@@ -10,6 +11,7 @@
 #include "ui/RichTextBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -240,4 +242,83 @@ TEST(FormulasWindow, AnExerciseReadingTheAppliedSetDropsTheEditorsUnappliedChang
     EXPECT_EQ(f.window->exercise().current().record.Formula, "ZnCl2");
     EXPECT_FALSE(f.memory->unapplied);
     EXPECT_EQ(f.memory->lists, applied);
+}
+
+// Practise my mistakes, as a pupil meets it: a plain test with two items
+// wrong; practice tests then draw them first until they are learnt, and say
+// when nothing is due. The history goes through the data folder's file.
+TEST(FormulasWindow, MistakesComeBackInPracticeTestsUntilLearnt) {
+    WindowFixture f(2, 0, 2);
+    // One test through the level dialog: due is how many exercises the
+    // practice draws without a random number; every other one draws the next
+    // of randomDraws. Answers right where right says so. Returns the drawn
+    // formulas.
+    auto test = [&f](bool practise, int due, QStringList randomDraws, std::vector<bool> right) {
+        for (int i = 0; i < 2; ++i) {
+            if (i < due)
+                f.ts.random.push(0.75); // the order of the question only
+            else
+                f.Script(randomDraws.takeFirst());
+        }
+        QStringList drawn;
+        std::size_t answered = 0;
+        ModalScript script({
+            {QStringLiteral("FrmNiveau"),
+             [practise](QWidget* d) {
+                 auto* box = Child<QCheckBox>(d, QStringLiteral("ChkPractice"));
+                 ASSERT_NE(box, nullptr);
+                 box->setChecked(practise);
+                 QTest::mouseClick(Child<QPushButton>(d, QStringLiteral("CmdOK")), Qt::LeftButton);
+             }},
+            {QStringLiteral("FrmForInput1"),
+             [&](QWidget* w) {
+                 auto& d = *static_cast<FormulaAnswerDialog*>(w);
+                 const CompoundRecord& r = f.window->exercise().current().record;
+                 drawn << r.Formula;
+                 FormulaAnswer a = RightAnswer(r, 2);
+                 if (!right.at(answered++))
+                     a[FormulaField::Formula] = QStringLiteral("X");
+                 Type(d, a);
+                 QTest::mouseClick(Child<QPushButton>(d, "CmdOk"), Qt::RightButton);
+             }},
+        });
+        f.window->NewTest();
+        f.window->NextClicked();
+        EXPECT_TRUE(ItemHistory::SaveHistory(f.state));
+        return drawn;
+    };
+    const QString nothingDue = "Nothing is due for practice at this level now. The exercises "
+                               "are drawn as usual.";
+    auto told = [&f] {
+        QStringList texts;
+        for (const auto& m : f.ts.host.messages)
+            texts << m.text;
+        f.ts.host.messages.clear();
+        return texts;
+    };
+
+    EXPECT_EQ(test(false, 0, {"ZnCl2", "Al2O3"}, {false, false}), QStringList({"ZnCl2", "Al2O3"}));
+    EXPECT_EQ(told(), QStringList());
+    EXPECT_EQ(test(true, 2, {}, {true, true}), QStringList({"Al2O3", "ZnCl2"}));
+    EXPECT_EQ(told(), QStringList());
+    // Box 2: not due in the next practice test ...
+    EXPECT_EQ(test(true, 0, {"ZnO", "AgCl"}, {true, true}), QStringList({"ZnO", "AgCl"}));
+    EXPECT_EQ(told(), QStringList({nothingDue}));
+    // ... due in the one after, and learnt when answered right there.
+    EXPECT_EQ(test(true, 2, {}, {true, true}), QStringList({"Al2O3", "ZnCl2"}));
+    EXPECT_EQ(told(), QStringList());
+    EXPECT_EQ(test(true, 0, {"CaO", "BaO"}, {true, false}), QStringList({"CaO", "BaO"}));
+    EXPECT_EQ(told(), QStringList({nothingDue}));
+    // A new mistake is due in the next practice test.
+    EXPECT_EQ(test(true, 1, {"ZnS"}, {true, true}), QStringList({"BaO", "ZnS"}));
+
+    const ItemHistory::ReadResult read = ItemHistory::Read(f.dir.filePath(ItemHistory::FileName()));
+    const ItemHistory::Group* g =
+        read.history.find(QStringLiteral("Pupil"), QStringLiteral("For"), 0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->practiceTests, 5);
+    EXPECT_TRUE(g->items.value("Al2O3").learnt());
+    EXPECT_TRUE(g->items.value("ZnCl2").learnt());
+    EXPECT_EQ(g->items.value("Al2O3").recent.last().wrongFields, QStringList{"Formula"});
+    EXPECT_TRUE(f.state.PractiseMistakes); // kept for the next level dialog
 }

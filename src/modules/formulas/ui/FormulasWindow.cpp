@@ -70,7 +70,8 @@ FormulasWindow::FormulasWindow(AppState& state, Services& services, QWidget* par
                     .titleRow = MainRow::SettingUpChemical,
                     .aboutHeadingRow = MainRow::FormulasAboutHeading,
                     .helpTopic = QStringLiteral("formulas"),
-                    .hasLevelDef = true},
+                    .hasLevelDef = true,
+                    .practice = true},
                    parent),
       memory_(memory ? std::move(memory) : std::make_shared<FormulaEditorMemory>()),
       exercise_(state, services, memory_->lists) {
@@ -205,6 +206,7 @@ void FormulasWindow::RunExercise() {
     // The applied set replaced whatever the editor had not applied.
     if (drawn.levelFileRead)
         memory_->unapplied = false;
+    BeginPracticeItem(drawn.record.Formula);
 
     FormulaAnswerDialog input(state(), services(), exercise_, this);
     WatchAnswerDialog(&input);
@@ -231,6 +233,14 @@ void FormulasWindow::ShowSolution(const FormulaSolution& solution) {
     lblAusnahme_->setText(solution.exceptionNote);
     lblNumm_->setText(solution.name);
     solutionFrame_->show();
+}
+
+QStringList FormulasWindow::PracticeLevelItems() const {
+    return exercise_.LevelItems();
+}
+
+QString FormulasWindow::PracticeFieldName(int field) const {
+    return FormulaExercise::FieldName(static_cast<FormulaField>(field));
 }
 
 void FormulasWindow::LevelDefClicked() {
