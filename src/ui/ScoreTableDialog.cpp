@@ -31,7 +31,9 @@ QString FormulaHtml(const QString& text) {
     const FormulaRichText rich = FormulaToRtf(text);
     QString html;
     for (qsizetype i = 0; i < rich.Text().size(); ++i) {
-        const QString c = QString(rich.Text().at(i)).toHtmlEscaped();
+        // A hydrate's formula stays on one line.
+        const QChar ch = rich.Text().at(i);
+        const QString c = ch == u' ' ? QStringLiteral("&nbsp;") : QString(ch).toHtmlEscaped();
         switch (rich.FormatAt(i)) {
         case FormulaRichText::Format::Subscript:
             html += QStringLiteral("<sub>") + c + QStringLiteral("</sub>");
@@ -56,7 +58,8 @@ QString ScoreTableDialog::WeakSpotsHtml(const AppState& state,
         return QStringLiteral("<p>") + text(PracticeText::NothingToPractise).toHtmlEscaped() +
                QStringLiteral("</p>");
     auto cell = [](const QString& html, const char* tag = "td") {
-        return QStringLiteral("<%1 style=\"padding: 1px 8px 1px 0\">").arg(QLatin1String(tag)) +
+        return QStringLiteral("<%1 style=\"padding: 1px 8px 1px 0; white-space: nowrap\">")
+                   .arg(QLatin1String(tag)) +
                html + QStringLiteral("</%1>").arg(QLatin1String(tag));
     };
     QString html = QStringLiteral("<table cellspacing=\"0\"><tr>");

@@ -163,6 +163,26 @@ TEST(ItemHistoryTest, AGroupKeepsItsBoundDroppingTheItemOutOfTheBoxesSeenLongest
     EXPECT_TRUE(g->items.contains(QStringLiteral("one-more")));
 }
 
+TEST(ItemHistoryTest, WeakSpotsAreTheItemsInABoxWithWhetherTheNextPracticeTestAsksThem) {
+    ItemHistory::History h;
+    h.Apply(Judged("Anna", "SO2", {QStringLiteral("Name")}, QDate(2026, 12, 1), 1));
+    h.Apply(Judged("Anna", "ZnO", {QStringLiteral("Formula")}));
+    h.Apply(Judged("Anna", "NaCl", {QStringLiteral("Formula")}));
+    h.Apply(Judged("Anna", "KCl", {QStringLiteral("Formula")}));
+    h.Apply(PracticeBegun("Anna"));
+    h.Apply(Judged("Anna", "NaCl")); // box 2 in practice test 1
+    h.Apply(Judged("Anna", "KCl"));
+    h.Apply(Judged("Anna", "KCl")); // learnt
+    h.Apply(Judged("Anna", "MgO")); // never wrong
+    const QList<ItemHistory::WeakSpot> spots =
+        ItemHistory::WeakSpots(h, QStringLiteral("anna"), QStringLiteral("For"));
+    QStringList shown;
+    for (const ItemHistory::WeakSpot& s : spots)
+        shown << QStringLiteral("%1 %2 %3").arg(s.level).arg(s.record.item).arg(s.dueNext);
+    EXPECT_EQ(shown, QStringList({"0 ZnO 1", "0 NaCl 0", "1 SO2 1"}));
+    EXPECT_TRUE(ItemHistory::WeakSpots(h, QStringLiteral("Ben"), QStringLiteral("For")).isEmpty());
+}
+
 // ---- The file --------------------------------------------------------------
 
 TEST(ItemHistoryFileTest, RecordsComeBackAsWritten) {

@@ -72,6 +72,7 @@ TEST(Writers, EveryFileIsWrittenThroughTheCheckedSave) {
     const QMap<QString, int> expected = {
         {"src/app/ClassPlaces.cpp", 2},                    // the overview's places and size
         {"src/app/DataFiles.cpp", 3},                      // Sprooch, Options, Scores
+        {"src/app/ItemHistory.cpp", 1},                    // History
         {"src/app/StartUp.cpp", 2},                        // the default copies, ".hidden"
         {"src/modules/elements/ElementLevelSet.cpp", 1},   // *.elm
         {"src/modules/formulas/FormulaLevelSet.cpp", 1},   // *.for
