@@ -160,14 +160,15 @@ QStringList ReactionExercise::FormulaLabels() const {
     return labels;
 }
 
-JudgedItems ReactionExercise::CheckTipFormulas(const QStringList& typed) const {
+JudgedItems ReactionExercise::CheckTipFormulas(const SubstanceAnswer& typed) const {
     const QStringList labels = FormulaLabels();
     const QString title = EquationData::Text(state_, EquationRow::Stop);
     JudgedItems items;
     const int rows = std::min(static_cast<int>(labels.size()), equation_.FormulaCount());
     for (int i = 0; i < rows; ++i) {
         const QString& formula = equation_.Formulas.at(static_cast<size_t>(i));
-        if (typed.value(i) == formula)
+        if (i < static_cast<int>(SubstanceFieldCount) &&
+            typed.boxes.at(static_cast<size_t>(i)) == formula)
             items.push_back(RightItem(i));
         else
             items.push_back(WrongItem(i,
@@ -184,17 +185,19 @@ QString ReactionExercise::IonRowCaption(int j) const {
            PunctuationMark(state_, u':');
 }
 
-JudgedItems ReactionExercise::CheckIonFormation(const std::array<IonRowAnswer, 4>& rows) const {
+JudgedItems ReactionExercise::CheckIonFormation(const IonFormationAnswer& boxes) const {
     const IonSlots particles = ionSlots();
     const QString stop = Text(RowStop);
     JudgedItems items;
     for (int j = 0; j < 4 && j < equation_.FormulaCount(); ++j) {
         const QString& formula = equation_.Formulas.at(static_cast<size_t>(j));
-        const IonRowAnswer& a = rows.at(static_cast<size_t>(j));
+        const auto entry = [&boxes, j](int column) -> const QString& {
+            return boxes[IonField(j, column)];
+        };
         if (!FormsIons(particles, j)) {
             const QString slash = QStringLiteral("/");
-            const bool right = a.cationCount == slash && a.cation == slash &&
-                               a.anionCount == slash && a.anion == slash;
+            const bool right = entry(CationCountColumn) == slash && entry(CationColumn) == slash &&
+                               entry(AnionCountColumn) == slash && entry(AnionColumn) == slash;
             items.push_back(
                 right ? RightItem(IonRowField(j), 6)
                       : WrongItem(IonRowField(j), formula + Text(RowNoIons), stop, slash, 6));
@@ -205,21 +208,21 @@ JudgedItems ReactionExercise::CheckIonFormation(const std::array<IonRowAnswer, 4
         auto says = [&](int row, const QString& what) {
             return Text(row) + formula + Text(RowIs) + what + PunctuationMark(state_, u'!');
         };
-        auto count = [&](int column, const QString& entry, int value, int row) {
+        auto count = [&](int column, int value, int row) {
             const QString text = QString::number(value);
-            items.push_back(IsNumber(entry, value)
+            items.push_back(IsNumber(entry(column), value)
                                 ? RightItem(IonField(j, column))
                                 : WrongItem(IonField(j, column), says(row, text), stop, text));
         };
-        auto particle = [&](int column, const QString& entry, const QString& value, int row) {
-            items.push_back(entry == value
+        auto particle = [&](int column, const QString& value, int row) {
+            items.push_back(entry(column) == value
                                 ? RightItem(IonField(j, column), 2)
                                 : WrongItem(IonField(j, column), says(row, value), stop, value, 2));
         };
-        count(CationCountColumn, a.cationCount, cation.count, RowCationCount);
-        particle(CationColumn, a.cation, cation.Particle(), RowCation);
-        count(AnionCountColumn, a.anionCount, anion.count, RowAnionCount);
-        particle(AnionColumn, a.anion, anion.Particle(), RowAnion);
+        count(CationCountColumn, cation.count, RowCationCount);
+        particle(CationColumn, cation.Particle(), RowCation);
+        count(AnionCountColumn, anion.count, RowAnionCount);
+        particle(AnionColumn, anion.Particle(), RowAnion);
     }
     return items;
 }

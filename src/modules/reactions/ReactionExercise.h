@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/FieldAnswer.h"
 #include "app/JudgedItem.h"
 #include "app/Services.h"
 #include "app/StepCycle.h"
@@ -32,19 +33,26 @@ enum class TipStep {
     SimplifiedEquation = 3, // level max
 };
 
-// The entries of one row of the ion dialog.
-struct IonRowAnswer {
-    QString cationCount;
-    QString cation;
-    QString anionCount;
-    QString anion;
+// The formula boxes of the substances, one per part of the type's word
+// equation in its order; a type has three or four.
+enum class SubstanceField {
+    First,  // RtfChem0
+    Second, // RtfChem1
+    Third,  // RtfChem2
+    Fourth, // RtfChem3
 };
+inline constexpr std::size_t SubstanceFieldCount = 4;
+using SubstanceAnswer = FieldAnswer<SubstanceField, SubstanceFieldCount>;
 
-// Fields of the ion dialog: row * 4 + column.
+// Fields of the ion dialog: row * 4 + column, a row per formula of the
+// equation (RtfKK0, RtfKf0, RtfAK0, RtfAf0, RtfKK1, ...).
 enum IonColumn { CationCountColumn = 0, CationColumn, AnionCountColumn, AnionColumn };
 inline int IonField(int row, int column) {
     return row * 4 + column;
 }
+inline constexpr std::size_t IonBoxCount = 16;
+// What the boxes of the ion dialog hold, indexed by IonField.
+using IonFormationAnswer = FieldAnswer<int, IonBoxCount>;
 // The whole row of a substance that forms no ions.
 inline int IonRowField(int row) {
     return 16 + row;
@@ -94,17 +102,17 @@ public:
     // chosen: the option selected, -1 for none.
     JudgedItems CheckReactionType(int chosen) const;
 
-    // ---- Formulas (field i: row i) ---------------------------------------
+    // ---- Formulas (fields SubstanceField) ---------------------------------
     // The labels of the formula rows: the parts of the type's word equation,
     // capitalised, with ":" ("Metal:", "Oxygen:", "Metal oxide:").
     QStringList FormulaLabels() const;
-    JudgedItems CheckTipFormulas(const QStringList& typed) const;
+    JudgedItems CheckTipFormulas(const SubstanceAnswer& typed) const;
 
     // ---- Level max: ions (fields IonField) -------------------------------
     IonSlots ionSlots() const { return IonSlotsOf(equation_); }
     // "2 HCl:" for formula j.
     QString IonRowCaption(int j) const;
-    JudgedItems CheckIonFormation(const std::array<IonRowAnswer, 4>& rows) const;
+    JudgedItems CheckIonFormation(const IonFormationAnswer& boxes) const;
     QString FullIonicEquation() const { return ::FullIonicEquation(ionSlots()); }
 
     // ---- Level max: simplified equation ----------------------------------

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <numeric>
 #include <tuple>
 #include <vector>
@@ -160,6 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
             {"Strong or less volatile acid:", "Salt 1:", "Weaker or volatile acid:", "Salt 2:"}}),
     RowName());
 
+// The formula boxes as typed, first row first.
+SubstanceAnswer Typed(std::initializer_list<QString> formulas) {
+    SubstanceAnswer a;
+    std::copy(formulas.begin(), formulas.end(), a.boxes.begin());
+    return a;
+}
+
 struct FormulaEntryCase {
     const char* name;
     const char* typed;
@@ -172,7 +181,7 @@ TEST_P(FormulaEntry, MustMatchExactly) {
     const FormulaEntryCase& c = GetParam();
     ReactionFixture f(2, 0);
     f.DrawEquation("CO2 + H2O -> H2CO3");
-    const JudgedItems items = f.exercise.CheckTipFormulas({c.typed, "H2O", "H2CO3"});
+    const JudgedItems items = f.exercise.CheckTipFormulas(Typed({c.typed, "H2O", "H2CO3"}));
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].right, c.right);
     EXPECT_TRUE(items[1].right && items[2].right);
@@ -195,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, FormulaEntry,
 TEST(FormulaEntry, GermanTitleComesFromTheEquationTexts) {
     ReactionFixture f(1, 1);
     f.DrawRow(162);
-    const JudgedItems items = f.exercise.CheckTipFormulas({"HCl", "Mg", "MgCl2", "H"});
+    const JudgedItems items = f.exercise.CheckTipFormulas(Typed({"HCl", "Mg", "MgCl2", "H"}));
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[3].message, "Hydrogène\u00a0: La formule chimique est H2\u202f!");
     EXPECT_EQ(items[3].title, "Attention\u202f!");

@@ -15,22 +15,30 @@
 
 // ---- Ions ------------------------------------------------------------------
 
+// The four boxes of a row: cation count, cation, anion count, anion.
+using IonRow = std::array<QString, 4>;
+
+void SetRow(IonFormationAnswer& a, int row, const IonRow& entries) {
+    for (int c = 0; c < 4; ++c)
+        a[IonField(row, c)] = entries.at(static_cast<size_t>(c));
+}
+
 // The right entries of every row.
-std::array<IonRowAnswer, 4> RightIons(const ReactionExercise& e) {
-    std::array<IonRowAnswer, 4> rows;
+IonFormationAnswer RightIons(const ReactionExercise& e) {
+    IonFormationAnswer a;
     const IonSlots particles = e.ionSlots();
     for (int j = 0; j < 4; ++j) {
-        IonRowAnswer& r = rows.at(static_cast<size_t>(j));
         if (!FormsIons(particles, j)) {
-            r = {"/", "/", "/", "/"};
+            SetRow(a, j, {"/", "/", "/", "/"});
             continue;
         }
         const IonSlot& cation = particles.at(static_cast<size_t>(2 * j));
         const IonSlot& anion = particles.at(static_cast<size_t>(2 * j + 1));
-        r = {QString::number(cation.count), cation.Particle(), QString::number(anion.count),
-             anion.Particle()};
+        SetRow(a, j,
+               {QString::number(cation.count), cation.Particle(), QString::number(anion.count),
+                anion.Particle()});
     }
-    return rows;
+    return a;
 }
 
 struct IonicCase {
@@ -69,7 +77,7 @@ struct IonEntryCase {
     const char* name;
     const char* equation;
     int row;
-    IonRowAnswer entries;
+    IonRow entries;
     int field;
     int weight;
     const char* message;
@@ -82,8 +90,8 @@ TEST_P(IonEntry, WrongEntryIsExplainedAndCorrected) {
     const IonEntryCase& c = GetParam();
     ReactionFixture f(2, 3);
     f.DrawEquation(c.equation);
-    std::array<IonRowAnswer, 4> rows = RightIons(f.exercise);
-    rows.at(static_cast<size_t>(c.row)) = c.entries;
+    IonFormationAnswer rows = RightIons(f.exercise);
+    SetRow(rows, c.row, c.entries);
     const JudgedItems items = f.exercise.CheckIonFormation(rows);
     const JudgedItem* wrong = FirstWrong(items);
     ASSERT_NE(wrong, nullptr);
@@ -160,19 +168,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IonEntry, CountsAreReadAsNumbersParticlesExactly) {
     ReactionFixture f(2, 3);
     f.DrawEquation("2 HCl + Mg -> MgCl2 + H2");
-    std::array<IonRowAnswer, 4> rows = RightIons(f.exercise);
-    rows[0].cationCount = " 2";
-    rows[0].anionCount = "2.0";
+    IonFormationAnswer rows = RightIons(f.exercise);
+    rows[IonField(0, CationCountColumn)] = " 2";
+    rows[IonField(0, AnionCountColumn)] = "2.0";
     EXPECT_EQ(Sum(f.exercise.CheckIonFormation(rows), true), 24);
-    rows[0].cation = "h+";
-    rows[3] = {"1", "H2", "", ""};
+    rows[IonField(0, CationColumn)] = "h+";
+    SetRow(rows, 3, {"1", "H2", "", ""});
     const JudgedItems items = f.exercise.CheckIonFormation(rows);
     EXPECT_EQ(Sum(items, false), 2 + 6);
 
     ReactionFixture g(0, 3);
     g.DrawEquation("2 HCl + Mg -> MgCl2 + H2");
-    std::array<IonRowAnswer, 4> german = RightIons(g.exercise);
-    german[0].cationCount = "";
+    IonFormationAnswer german = RightIons(g.exercise);
+    german[IonField(0, CationCountColumn)] = "";
     EXPECT_EQ(FirstWrong(g.exercise.CheckIonFormation(german))->message,
               "Der Koeffizient für das Kation von HCl ist 2!");
     EXPECT_EQ(FirstWrong(g.exercise.CheckIonFormation(german))->title, "Achtung!");

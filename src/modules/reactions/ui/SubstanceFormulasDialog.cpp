@@ -40,20 +40,21 @@ SubstanceFormulasDialog::SubstanceFormulasDialog(AppState& state, Services& serv
     QFont bold = heading_->font();
     bold.setBold(true);
     heading_->setFont(bold);
+    // Placed and sized by Prepare.
+    DeclareFields({
+        {static_cast<int>(SubstanceField::First), "RtfChem0", BoxKind::Formula, 0},
+        {static_cast<int>(SubstanceField::Second), "RtfChem1", BoxKind::Formula, 0},
+        {static_cast<int>(SubstanceField::Third), "RtfChem2", BoxKind::Formula, 0},
+        {static_cast<int>(SubstanceField::Fourth), "RtfChem3", BoxKind::Formula, 0},
+    });
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("LblNom%1").arg(i));
-        auto* box = new RichTextBox(this);
-        box->setObjectName(QStringLiteral("RtfChem%1").arg(i));
-        box->setRendering(RichTextBox::Rendering::Formula);
-        label->setBuddy(box);
+        label->setBuddy(FieldBox(i));
         labels_.at(static_cast<size_t>(i)) = label;
-        boxes_.at(static_cast<size_t>(i)) = box;
     }
-    AddOkButton([this] { JudgeAndClose(exercise_.CheckTipFormulas(Entries())); });
-    for (int i = 0; i < 3; ++i)
-        setTabOrder(boxes_.at(static_cast<size_t>(i)), boxes_.at(static_cast<size_t>(i + 1)));
-    setTabOrder(boxes_.back(), okButton());
+    AddOkButton([this] { JudgeAndClose(exercise_.CheckTipFormulas(Answer())); });
+    setTabOrder(FieldBox(static_cast<int>(SubstanceField::Fourth)), okButton());
 }
 
 void SubstanceFormulasDialog::Prepare(int top) {
@@ -72,20 +73,18 @@ void SubstanceFormulasDialog::Prepare(int top) {
     const int left = Px(ShapeLeft) + 8;
     const int boxLeft = left + labelWidth;
     const int boxRight = std::max(Px(BoxRight), boxLeft + MinBoxWidth);
-    ClearFields();
     for (int i = 0; i < 4; ++i) {
         const bool shown = i < rows_;
         QLabel* label = labels_.at(static_cast<size_t>(i));
-        RichTextBox* box = boxes_.at(static_cast<size_t>(i));
+        auto* box = static_cast<RichTextBox*>(FieldBox(i));
         const int y = Px(RowTop + i * RowStep);
         label->setGeometry(left, y, labelWidth, Px(RowHeight));
         box->setGeometry(boxLeft, y, boxRight - boxLeft, Px(RowHeight));
         box->clear();
         box->setAccessibleName(labels.value(i));
         label->setVisible(shown);
+        // A hidden row is empty and never judged.
         box->setVisible(shown);
-        if (shown)
-            Register(i, box);
     }
     const int width = boxRight + Px(ShapeLeft) + 8;
     const int shapeHeight = Px(rows_ == 4 ? 2175 : 1720);
@@ -100,12 +99,9 @@ void SubstanceFormulasDialog::Prepare(int top) {
     const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QRect area = s != nullptr ? s->availableGeometry() : QRect(0, 0, width, height());
     move(area.left() + (area.width() - width) / 2, top);
-    boxes_.front()->setFocus();
+    FieldBox(static_cast<int>(SubstanceField::First))->setFocus();
 }
 
-QStringList SubstanceFormulasDialog::Entries() const {
-    QStringList entries;
-    for (int i = 0; i < rows_; ++i)
-        entries.append(boxes_.at(static_cast<size_t>(i))->plainText());
-    return entries;
+SubstanceAnswer SubstanceFormulasDialog::Answer() const {
+    return ReadFields<SubstanceAnswer>();
 }

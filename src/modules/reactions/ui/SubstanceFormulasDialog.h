@@ -7,7 +7,6 @@
 
 class QFrame;
 class QLabel;
-class RichTextBox;
 
 // The formulas of the substances: one row per part of the type's word
 // equation, a label and a box rendered as the pupil types.
@@ -21,13 +20,14 @@ public:
     // top at top (screen pixels).
     void Prepare(int top);
 
-    QStringList Entries() const;
+    SubstanceAnswer Answer() const;
 
 private:
     const ReactionExercise& exercise_;
     int rows_ = 0;
     QFrame* panel_ = nullptr;
     QLabel* heading_ = nullptr;
+    // The captions of the rows; the boxes are the dialog's fields
+    // (SubstanceField).
     std::array<QLabel*, 4> labels_{};
-    std::array<RichTextBox*, 4> boxes_{};
 };

@@ -5,11 +5,13 @@
 #include "ui/RichTextBox.h"
 #include "ui/WindowPlacement.h"
 
+#include <QByteArray>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -58,29 +60,34 @@ SubstanceIonsDialog::SubstanceIonsDialog(AppState& state, Services& services,
                                                   2 * f->frameWidth() + 4);
     }
 
+    // The boxes row by row, in the order the pupil fills them; placed below.
+    std::array<QByteArray, IonBoxCount> names;
+    std::vector<FieldRow> rows;
+    for (int j = 0; j < 4; ++j) {
+        for (int c = 0; c < 4; ++c) {
+            const int field = IonField(j, c);
+            names.at(static_cast<size_t>(field)) = BoxNames[c] + QByteArray::number(j);
+            const bool particle = c == CationColumn || c == AnionColumn;
+            rows.push_back({field, names.at(static_cast<size_t>(field)).constData(),
+                            particle ? BoxKind::Formula : BoxKind::Text, 0});
+        }
+    }
+    DeclareFields(rows);
+
     const int headTop = Margin + heading_->sizeHint().height() + 8;
     const int firstRow = headTop + heads_[0]->sizeHint().height() + 4;
     const int boxesLeft = Margin + formulaWidth + Gap;
-    QWidget* previous = nullptr;
     int right = 0;
     for (int j = 0; j < 4; ++j) {
         const int y = firstRow + j * RowStep;
         formulas_.at(static_cast<size_t>(j))->setGeometry(Margin, y, formulaWidth, RowHeight);
         int x = boxesLeft;
         for (int c = 0; c < 4; ++c) {
-            auto* box = new RichTextBox(this);
-            box->setObjectName(QString::fromLatin1(BoxNames[c]) + QString::number(j));
-            if (c == CationColumn || c == AnionColumn)
-                box->setRendering(RichTextBox::Rendering::Formula);
+            RichTextBox* box = Box(j, c);
             box->setGeometry(x, y, BoxWidths[c], RowHeight);
             // Said as the messages say it: "The coefficient for the cation of HCl".
             box->setAccessibleName(exercise_.Text(22 + c) +
                                    exercise_.equation().Formulas.at(static_cast<size_t>(j)));
-            boxes_.at(static_cast<size_t>(IonField(j, c))) = box;
-            Register(IonField(j, c), box);
-            if (previous != nullptr)
-                setTabOrder(previous, box);
-            previous = box;
             x += BoxWidths[c] + Gap;
         }
         right = x - Gap;
@@ -91,13 +98,12 @@ SubstanceIonsDialog::SubstanceIonsDialog(AppState& state, Services& services,
     heading_->setGeometry(Margin, Margin, heading_->sizeHint().width() + 1,
                           heading_->sizeHint().height());
 
-    QPushButton* ok =
-        AddOkButton([this] { JudgeAndClose(exercise_.CheckIonFormation(Entries())); });
+    QPushButton* ok = AddOkButton([this] { JudgeAndClose(exercise_.CheckIonFormation(Answer())); });
     const QSize okSize(std::max(TwipsToPixels(1215), ok->sizeHint().width()), TwipsToPixels(375));
     const int width = std::max(right, heading_->geometry().right()) + Margin;
     const int okTop = firstRow + 4 * RowStep + 8;
     ok->setGeometry(width - Margin - okSize.width(), okTop, okSize.width(), okSize.height());
-    setTabOrder(previous, ok);
+    setTabOrder(Box(3, AnionColumn), ok);
     // A substance that forms no ions is answered by its whole row.
     for (int row = 0; row < 4; ++row)
         Register(IonRowField(row), Box(row, CationCountColumn), {Box(row, AnionColumn)});
@@ -106,13 +112,12 @@ SubstanceIonsDialog::SubstanceIonsDialog(AppState& state, Services& services,
     Box(0, CationCountColumn)->setFocus();
 }
 
-std::array<IonRowAnswer, 4> SubstanceIonsDialog::Entries() const {
-    std::array<IonRowAnswer, 4> rows;
-    for (int j = 0; j < 4; ++j)
-        rows.at(static_cast<size_t>(j)) = {
-            Box(j, CationCountColumn)->plainText(), Box(j, CationColumn)->plainText(),
-            Box(j, AnionCountColumn)->plainText(), Box(j, AnionColumn)->plainText()};
-    return rows;
+RichTextBox* SubstanceIonsDialog::Box(int row, int column) const {
+    return static_cast<RichTextBox*>(FieldBox(IonField(row, column)));
+}
+
+IonFormationAnswer SubstanceIonsDialog::Answer() const {
+    return ReadFields<IonFormationAnswer>();
 }
 
 void SubstanceIonsDialog::ApplyCorrection(const JudgedItem& item) {

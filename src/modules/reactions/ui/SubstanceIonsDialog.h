@@ -17,20 +17,19 @@ public:
     SubstanceIonsDialog(AppState& state, Services& services, const ReactionExercise& exercise,
                         QWidget* parent = nullptr);
 
-    std::array<IonRowAnswer, 4> Entries() const;
+    IonFormationAnswer Answer() const;
 
 protected:
     void ApplyCorrection(const JudgedItem& item) override;
 
 private:
     // column: IonColumn (cation count, cation, anion count, anion)
-    RichTextBox* Box(int row, int column) const {
-        return boxes_.at(static_cast<size_t>(IonField(row, column)));
-    }
+    RichTextBox* Box(int row, int column) const;
 
     const ReactionExercise& exercise_;
     QLabel* heading_ = nullptr;
     std::array<QLabel*, 3> heads_{};
+    // The formulas that caption the rows; the boxes are the dialog's fields
+    // (IonField).
     std::array<RichTextBox*, 4> formulas_{};
-    std::array<RichTextBox*, 16> boxes_{};
 };
