@@ -70,6 +70,7 @@ function(zolvek_subsystem name)
   endif()
   if(ARG_UI AND NOT ZOLVEK_CORE_ONLY)
     add_library(ui_${name} STATIC ${ARG_UI})
+    set_target_properties(ui_${name} PROPERTIES AUTOMOC ON)
     target_include_directories(ui_${name} PUBLIC ${ZOLVEK_SOURCE_ROOT})
     target_link_libraries(ui_${name} PUBLIC core_${name} ${ARG_UI_DEPS}
                           Qt6::Widgets Qt6::Svg Qt6::Concurrent)
