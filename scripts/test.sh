@@ -28,13 +28,15 @@ if [[ "${1:-}" == --sanitize ]]; then
   configure_sanitized
   cmake --build "$sanitized"
   cd "$sanitized"
-  exec ctest --output-on-failure -j2 "$@"
+  exec ctest --output-on-failure -j4 "$@"
 fi
 
 build="${ZOLVEK_BUILD_DIR:-build}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
-(cd "$build" && ctest --output-on-failure -j2 "$@")
+# Four at a time on two cores: the window walks mostly wait for windows to
+# settle, and the other tests fill the processors meanwhile.
+(cd "$build" && ctest --output-on-failure -j4 "$@")
 [[ $# -eq 0 ]] || exit 0
 
 configure_sanitized

@@ -53,8 +53,6 @@ protected:
     std::unique_ptr<CoefficientDialog> dialog;
 };
 
-} // namespace
-
 TEST_F(CoefficientDialogTest, TypingKeepsBoxesBetweenOneAnd999AndAtomLinesFollow) {
     Open("2 H2 + O2 -> 2 H2O");
     EXPECT_EQ(dialog->windowTitle(), "Input of the coefficients");
@@ -235,3 +233,5 @@ TEST_F(CoefficientDialogTest, LayoutPlacesEverythingForFourAndFourButOnlyTwoBoxe
               dialog->findChild<QWidget*>("Frame1")->geometry().right());
     EXPECT_LE(Child<QPushButton>(dialog, "CmdOk")->geometry().right(), dialog->width());
 }
+
+} // namespace

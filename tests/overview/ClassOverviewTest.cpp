@@ -88,8 +88,6 @@ protected:
     TestServices t;
 };
 
-} // namespace
-
 TEST_F(ClassOverviewTest, ShowsEachPupilsLastAndBestPerModuleColoured) {
     auto window = Open();
     auto* table = Child<QTableView>(window, QStringLiteral("TblClass"));
@@ -451,14 +449,10 @@ TEST_F(ClassOverviewTest, OpensWithinTheScreenAtTheSizeItWasLeft) {
     EXPECT_EQ(window->size(), left);
 }
 
-namespace {
-
 // Whole words of text.
 QStringList Words(const QString& text) {
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
-
-} // namespace
 
 // A class of 25 pupils in every module, printed with every module's last and
 // best result in each language: every column is on paper (read back from the
@@ -535,3 +529,5 @@ TEST_F(ClassOverviewTest, APrintoutOfTheWholeClassHoldsEveryColumn) {
         EXPECT_TRUE(laidOut.toPlainText().contains("Lea Schulz"));
     }
 }
+
+} // namespace

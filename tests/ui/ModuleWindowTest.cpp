@@ -92,8 +92,6 @@ protected:
     TestServices ts;
 };
 
-} // namespace
-
 TEST_F(ModuleWindowTest, CommonTextsAndStatusBeforeATest) {
     SetLanguage(state, 1);
     ModuleDouble w(state, ts.services);
@@ -405,3 +403,5 @@ TEST(WindowPlacement, SizeFitsTheFreeAreaWithRoomForFrameAndScrollBar) {
     EXPECT_EQ(CentredWithinArea({911, 485}, QRect(0, 20, 911, 485)), QPoint(0, 20));
     EXPECT_EQ(CentredWithinArea({1000, 900}, QRect(0, 20, 911, 485)), QPoint(0, 20));
 }
+
+} // namespace

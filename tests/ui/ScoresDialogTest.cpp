@@ -37,8 +37,6 @@ protected:
     TestServices ts;
 };
 
-} // namespace
-
 TEST_F(ScoresDialogTest, ShowsTheLinesUnderTheHeadingInAFixedPitchFont) {
     SetLanguage(state, 0);
     ScoreTableDialog dialog(state, ts.host);
@@ -122,3 +120,5 @@ TEST_F(ScoresDialogTest, ChartOfThePlayersScoresFollowsDeletions) {
         Click(d, "CmdQuit");
     });
 }
+
+} // namespace

@@ -23,7 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -132,11 +132,12 @@ public:
 
     void Keep(QWidget* w) { keep_.insert(w); }
 
+    // Handles events as they come for a while, asleep in between (a busy
+    // loop here took a processor core for the whole walk).
     static void Settle(int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 
 protected:

@@ -37,8 +37,6 @@ struct FitRow {
 
 class BalancingFit : public ::testing::TestWithParam<FitRow> {};
 
-} // namespace
-
 TEST(BalancingExercise, DrawsFromTheBuiltInListAndDescribesTheReaction) {
     BalancingFixture f;
     f.ts.random.push(0.0); // the first easy equation
@@ -92,3 +90,5 @@ INSTANTIATE_TEST_SUITE_P(
                       FitRow{"FiveReactants", "H2 + O2 + N2 + Cl2 + F2 -> H2O", false},
                       FitRow{"FiveProducts", "H2O2 -> H2 + O2 + H2O + O3 + H2O2", false}),
     RowName());
+
+} // namespace

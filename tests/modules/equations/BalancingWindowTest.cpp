@@ -62,8 +62,6 @@ protected:
     std::shared_ptr<bool> lastAnswer;
 };
 
-} // namespace
-
 TEST_F(BalancingWindowTest, OneExerciseTestShowsTaskAndBalancedEquationAndAddsTheScoreLine) {
     t.random.push(0.0); // the first easy equation
     Open(2, 1);
@@ -169,3 +167,5 @@ TEST_F(BalancingWindowTest, ABalancedEquationWiderThanItsBoxShowsItsBeginning) {
     ASSERT_GT(scroll->maximum(), 0); // the equation is wider than the box
     EXPECT_EQ(scroll->value(), 0);
 }
+
+} // namespace

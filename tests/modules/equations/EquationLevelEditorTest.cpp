@@ -43,8 +43,6 @@ struct LevelEditorTest : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(LevelEditorTest, ShowsTheBuiltInSetWithCaptionsAndCounts) {
     Open(EquationLevelFileKind::Balancing());
     EXPECT_EQ(editor->objectName(), "ErnLevelEditor");
@@ -200,3 +198,5 @@ TEST_F(LevelEditorTest, ASetLeftUnsavedIsShownAgainByTheNextEditor) {
                                                    t.services);
     EXPECT_EQ(editor->levelSet().count(4), 0);
 }
+
+} // namespace

@@ -125,8 +125,6 @@ protected:
     std::unique_ptr<EquationSetupWindow> window;
 };
 
-} // namespace
-
 TEST_F(EquationSetupWindowTest, AWholeExerciseWithMistakesInEveryStep) {
     Open(2, 1, "2 H2 + O2 -> 2 H2O");
     // A one-exercise test still has Next.
@@ -259,3 +257,5 @@ TEST_F(EquationSetupWindowTest, ThreeProductsFillThreeBoxesAndARefusedFileIsRepo
                                 "données valide\u202f!"));
     EXPECT_EQ(window->exercise().equationText(), "2 Pb(NO3)2 -> 2 PbO + 4 NO2 + O2");
 }
+
+} // namespace

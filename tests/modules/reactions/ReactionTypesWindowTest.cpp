@@ -98,8 +98,6 @@ protected:
     std::unique_ptr<ReactionTypesWindow> window;
 };
 
-} // namespace
-
 TEST_F(ReactionTypesWindowTest, EasyExerciseWorkedWithTheKeyboardAlone) {
     Script(0, "4 Li + O2 -> 2 Li2O");
     Open(2, 0, [](QWidget* d) {
@@ -303,3 +301,5 @@ TEST_F(ReactionTypesWindowTest, ScreenReaderTellsEveryStopApartAndPicksParticles
                EXPECT_EQ(GivenAwayAnswers(given, ShownAnswers(d)), "");
            }}});
 }
+
+} // namespace
