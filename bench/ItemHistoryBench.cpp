@@ -110,11 +110,8 @@ void BM_DrawPractice10k(benchmark::State& state) {
         levelItems << QStringLiteral("Compound%1(SO4)3").arg(i);
     int due = 0;
     for (auto _ : state) {
-        const QSet<QString> offered(levelItems.cbegin(), levelItems.cend());
-        QStringList queue;
-        for (const QString& item : group->Due(group->practiceTests + 2))
-            if (offered.contains(item))
-                queue << item;
+        // A test of 99 exercises, the most the level dialog takes.
+        const QStringList queue = group->Due(group->practiceTests + 2, levelItems, 99);
         due = static_cast<int>(queue.size());
         benchmark::DoNotOptimize(queue);
     }

@@ -2,7 +2,9 @@
 
 #include "app/ClassReport.h"
 #include "app/ItemHistory.h"
+#include "app/LineFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,10 +22,6 @@ std::optional<ModuleEntry> ModuleOfKey(const QString& key) {
     return std::nullopt;
 }
 
-QString ItemKey(const QString& module, int level, const QString& item) {
-    return module + u'\t' + QString::number(level) + u'\t' + item;
-}
-
 QString JsonString(const QString& text) {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
@@ -38,50 +36,70 @@ int ItemRow::wrongPercent() const {
 }
 
 void Merger::ReadFile(const QString& path, QList<ClassScores::Problem>& problems) {
-    const ItemHistory::ReadResult read = ItemHistory::Read(path);
-    if (read.unreadable) {
+    QFile file;
+    const LineFile::ReadStatus status = LineFile::OpenRegularFile(file, path);
+    if (status != LineFile::ReadStatus::Read) {
+        if (status == LineFile::ReadStatus::Unreadable)
+            problems.append({path, ClassScores::ProblemKind::Unreadable});
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
         problems.append({path, ClassScores::ProblemKind::Unreadable});
         return;
     }
-    const qsizetype named =
-        std::min<qsizetype>(read.damagedLines.size(), ClassScores::LineProblemsPerFile);
-    for (qsizetype i = 0; i < named; ++i)
-        problems.append({path, ClassScores::ProblemKind::NotHistoryLine, read.damagedLines.at(i)});
-    if (read.damagedLines.size() > named)
-        problems.append({path, ClassScores::ProblemKind::MoreLines, 0,
-                         static_cast<int>(read.damagedLines.size() - named)});
-
-    for (const QString& groupKey : read.history.order()) {
-        const ItemHistory::Group& group = read.history.groups().value(groupKey);
-        const auto module = ModuleOfKey(group.module);
-        if (!module || (filter_.module && *filter_.module != *module))
-            continue;
-        const QString pupilKey = ClassScores::PupilKey(group.pupil);
-        for (const ItemHistory::ItemRecord& r : group.items) {
-            if (r.tries == 0 || (filter_.from.isValid() && r.lastDate < filter_.from) ||
-                (filter_.to.isValid() && r.lastDate > filter_.to))
-                continue;
-            Item& item = items_[ItemKey(group.module, group.level, r.item)];
-            const QString record = pupilKey + u'\t' + QString::number(r.tries) + u'\t' +
-                                   QString::number(r.wrong) + u'\t' +
-                                   r.lastDate.toString(Qt::ISODate) + u'\t' +
-                                   r.lastWrongDate.toString(Qt::ISODate);
-            if (item.records.contains(record))
-                continue;
-            item.records.insert(record);
-            item.names.insert(pupilKey, group.pupil);
-            item.tries += r.tries;
-            item.wrong += r.wrong;
+    QByteArray moduleKey;
+    if (filter_.module)
+        moduleKey = ModuleKey(*filter_.module).toLatin1();
+    const QByteArray from =
+        filter_.from.isValid() ? filter_.from.toString(Qt::ISODate).toLatin1() : QByteArray();
+    const QByteArray to =
+        filter_.to.isValid() ? filter_.to.toString(Qt::ISODate).toLatin1() : QByteArray();
+    // The lines of one pupil follow one another: the name is read once.
+    QByteArray pupilBytes;
+    QString pupil;
+    QString pupilKey;
+    QList<int> damaged;
+    ItemHistory::ScanRecords(
+        bytes,
+        [&](const ItemHistory::ScannedRecord& r) {
+            if (r.tries == 0 || !ModuleOfKey(QString::fromLatin1(r.module)) ||
+                (!moduleKey.isEmpty() && r.module != QByteArrayView(moduleKey)) ||
+                (!from.isEmpty() && r.lastDate < QByteArrayView(from)) ||
+                (!to.isEmpty() && r.lastDate > QByteArrayView(to)))
+                return;
+            if (r.pupil != QByteArrayView(pupilBytes)) {
+                pupilBytes = r.pupil.toByteArray();
+                pupil = LineFile::Decode(r.pupil.data(), r.pupil.size());
+                pupilKey = ClassScores::PupilKey(pupil);
+            }
+            auto it = items_.find(QByteArray::fromRawData(r.key.data(), r.key.size()));
+            if (it == items_.end())
+                it = items_.insert(r.key.toByteArray(), Item{});
+            const size_t record = qHashMulti(0, pupilKey, r.counts);
+            if (it->records.contains(record))
+                return;
+            it->records.insert(record);
+            it->names.insert(pupilKey, pupil);
+            it->tries += r.tries;
+            it->wrong += r.wrong;
             if (r.wrong > 0)
-                item.wrongPupils.insert(pupilKey);
-        }
-    }
+                it->wrongPupils.insert(pupilKey);
+        },
+        damaged);
+    const qsizetype named = std::min<qsizetype>(damaged.size(), ClassScores::LineProblemsPerFile);
+    for (qsizetype i = 0; i < named; ++i)
+        problems.append({path, ClassScores::ProblemKind::NotHistoryLine, damaged.at(i)});
+    if (damaged.size() > named)
+        problems.append({path, ClassScores::ProblemKind::MoreLines, 0,
+                         static_cast<int>(damaged.size() - named)});
 }
 
 QList<ItemRow> Merger::Rows() const {
     QList<ItemRow> rows;
     for (auto it = items_.cbegin(); it != items_.cend(); ++it) {
-        const QStringList key = it.key().split(u'\t');
+        const QStringList key =
+            LineFile::Decode(it.key().constData(), it.key().size()).split(u'\t');
         ItemRow row;
         row.module = *ModuleOfKey(key.at(0));
         row.level = key.at(1).toInt();

@@ -63,12 +63,13 @@ private:
     struct Item {
         QHash<QString, QString> names; // by pupil key: the name as written
         QSet<QString> wrongPupils;     // keys
-        QSet<QString> records;         // records counted, so a copy counts once
+        QSet<size_t> records;          // records counted, so a copy counts once
         int tries = 0;
         int wrong = 0;
     };
     ItemFilter filter_;
-    QHash<QString, Item> items_; // by module key, level and item
+    // By the bytes of module key, level and item as a history file holds them.
+    QHash<QByteArray, Item> items_;
 };
 
 // Sorted by wrong_percent from the highest, then by item; an item of several

@@ -5,6 +5,7 @@
 #include "app/DataFiles.h"
 #include "app/LineFile.h"
 
+#include <QFile>
 #include <QSet>
 
 #include <algorithm>
@@ -41,28 +42,6 @@ std::optional<int> ParseCount(QStringView text, int max = 1 << 30) {
     if (!ok || value < 0 || value > max || text.startsWith(u'+'))
         return std::nullopt;
     return value;
-}
-
-// The group a line belongs to, from its first four fields; none for a line
-// that is neither a group nor an item line.
-std::optional<QString> LineGroupKey(const QString& line) {
-    if (line.size() < 2 || line.at(1) != Tab || (line.at(0) != u'T' && line.at(0) != u'I'))
-        return std::nullopt;
-    qsizetype at[2] = {}; // the tabs after the pupil and after the module
-    qsizetype from = 2;
-    for (qsizetype& tab : at) {
-        tab = line.indexOf(Tab, from);
-        if (tab < 0)
-            return std::nullopt;
-        from = tab + 1;
-    }
-    qsizetype end = line.indexOf(Tab, from);
-    if (end < 0)
-        end = line.size();
-    const auto level = ParseCount(QStringView(line).mid(from, end - from), 3);
-    if (!level)
-        return std::nullopt;
-    return GroupKey(line.mid(2, at[0] - 2), line.mid(at[0] + 1, at[1] - at[0] - 1), *level);
 }
 
 // The record seen longest ago that is in no box: the one a full group gives
@@ -114,22 +93,37 @@ QString GroupKey(const QString& pupil, const QString& module, int level) {
     return ClassScores::PupilKey(pupil) + Tab + module + Tab + QString::number(level);
 }
 
-QStringList Group::Due(int practiceTest) const {
+QStringList Group::Due(int practiceTest, const QStringList& offered, int limit) const {
     QList<const ItemRecord*> due;
-    for (const ItemRecord& record : items)
+    auto take = [&](const ItemRecord& record) {
         if (IsDue(record.schedule, practiceTest))
             due << &record;
-    std::sort(due.begin(), due.end(), [](const ItemRecord* a, const ItemRecord* b) {
+    };
+    // The shorter of the two is walked: a level's items are looked up in the
+    // history, or the history's in the level.
+    if (offered.isEmpty()) {
+        for (const ItemRecord& record : items)
+            take(record);
+    } else {
+        for (const QString& item : offered)
+            if (const auto it = items.constFind(item); it != items.cend())
+                take(*it);
+        std::sort(due.begin(), due.end());
+        due.erase(std::unique(due.begin(), due.end()), due.end());
+    }
+    const auto before = [](const ItemRecord* a, const ItemRecord* b) {
         if (a->schedule.box != b->schedule.box)
             return a->schedule.box < b->schedule.box;
         if (a->lastDate != b->lastDate)
             return a->lastDate < b->lastDate;
         return a->item < b->item;
-    });
+    };
+    const qsizetype n = std::min<qsizetype>(std::max(limit, 0), due.size());
+    std::partial_sort(due.begin(), due.begin() + n, due.end(), before);
     QStringList keys;
-    keys.reserve(due.size());
-    for (const ItemRecord* record : due)
-        keys << record->item;
+    keys.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        keys << due.at(i)->item;
     return keys;
 }
 
@@ -362,6 +356,165 @@ ReadResult Load(const AppState& state) {
     return result;
 }
 
+namespace {
+
+// The lines of a file's bytes (CR LF, LF or CR ends), each without its end.
+template <typename Take> void ForEachLine(const QByteArray& bytes, Take take) {
+    const char* data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    int number = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        take(QByteArrayView(data + start, end - start), ++number);
+        if (end < n && data[end] == '\r' && end + 1 < n && data[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+}
+
+// The group a line's bytes belong to, as GroupKey gives it; the pupil's key
+// of the line before is taken again when the pupil is the same, as the lines
+// of one group follow one another.
+class LineGroups {
+public:
+    std::optional<QString> KeyOf(QByteArrayView line) {
+        if (line.size() < 2 || line.at(1) != '\t' || (line.at(0) != 'T' && line.at(0) != 'I'))
+            return std::nullopt;
+        qsizetype tabs[3] = {};
+        qsizetype from = 2;
+        for (qsizetype& tab : tabs) {
+            tab = line.indexOf('\t', from);
+            if (tab < 0)
+                return std::nullopt;
+            from = tab + 1;
+        }
+        const QByteArrayView pupil = line.sliced(2, tabs[0] - 2);
+        const QByteArrayView rest = line.sliced(tabs[0] + 1, tabs[2] - tabs[0] - 1);
+        const auto level =
+            ParseCount(QString::fromLatin1(line.sliced(tabs[1] + 1, tabs[2] - tabs[1] - 1)), 3);
+        if (!level)
+            return std::nullopt;
+        if (pupil != QByteArrayView(pupil_)) {
+            pupil_ = pupil.toByteArray();
+            pupilKey_ = ClassScores::PupilKey(LineFile::Decode(pupil.data(), pupil.size()));
+        }
+        return pupilKey_ + Tab + QString::fromLatin1(rest.sliced(0, rest.indexOf('\t'))) + Tab +
+               QString::number(*level);
+    }
+
+private:
+    QByteArray pupil_;
+    QString pupilKey_;
+};
+
+// A date field as the reader takes it: empty, "-" or yyyy-MM-dd.
+bool IsDateField(QByteArrayView f) {
+    if (f.isEmpty() || f == QByteArrayView("-"))
+        return true;
+    if (f.size() != 10 || f.at(4) != '-' || f.at(7) != '-')
+        return false;
+    for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (f.at(i) < '0' || f.at(i) > '9')
+            return false;
+    const int month = (f.at(5) - '0') * 10 + (f.at(6) - '0');
+    const int day = (f.at(8) - '0') * 10 + (f.at(9) - '0');
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+// A count field: digits only.
+std::optional<int> CountField(QByteArrayView f, int max = 1 << 30) {
+    if (f.isEmpty() || f.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : f) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > max)
+        return std::nullopt;
+    return value;
+}
+
+bool IsOutcomesField(QByteArrayView f) {
+    if (f.isEmpty())
+        return true;
+    int parts = 0;
+    qsizetype start = 0;
+    while (start <= f.size()) {
+        qsizetype end = f.indexOf(';', start);
+        if (end < 0)
+            end = f.size();
+        const QByteArrayView part = f.sliced(start, end - start);
+        const qsizetype blank = part.indexOf(' ');
+        if (++parts > RecentOutcomesMax || blank < 0 || !IsDateField(part.first(blank)) ||
+            blank + 1 >= part.size())
+            return false;
+        const QByteArrayView rest = part.sliced(blank + 1);
+        if (rest.startsWith('+') || rest.endsWith('+') || rest.indexOf("++") >= 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+void ScanRecords(const QByteArray& bytes, const std::function<void(const ScannedRecord&)>& take,
+                 QList<int>& damagedLines) {
+    const QByteArrayView header(Header.data(), Header.size());
+    ForEachLine(bytes, [&](QByteArrayView line, int number) {
+        if (line.isEmpty() || (number == 1 && line == header))
+            return;
+        QByteArrayView f[ItemFieldCount + 1];
+        int count = 0;
+        qsizetype start = 0;
+        while (count <= ItemFieldCount) {
+            const qsizetype tab = line.indexOf('\t', start);
+            f[count++] = line.sliced(start, (tab < 0 ? line.size() : tab) - start);
+            if (tab < 0)
+                break;
+            start = tab + 1;
+        }
+        bool ok = false;
+        const bool groupLine = count == GroupFieldCount && f[0] == QByteArrayView("T");
+        const bool itemLine = count == ItemFieldCount && f[0] == QByteArrayView("I");
+        const auto level = count > 3 ? CountField(f[3], 3) : std::nullopt;
+        if ((groupLine || itemLine) && level && !f[1].trimmed().isEmpty() && !f[2].isEmpty()) {
+            if (groupLine) {
+                ok = CountField(f[4]).has_value();
+            } else {
+                const auto box = CountField(f[5], 2);
+                const auto tries = CountField(f[7]);
+                const auto wrong = CountField(f[8]);
+                ok = !f[4].isEmpty() && box && CountField(f[6]) && tries && wrong &&
+                     *wrong <= *tries && IsDateField(f[9]) && IsDateField(f[10]) &&
+                     IsOutcomesField(f[11]);
+                if (ok) {
+                    ScannedRecord r;
+                    r.pupil = f[1];
+                    r.module = f[2];
+                    r.level = *level;
+                    r.item = f[4];
+                    r.key = line.sliced(f[2].data() - line.data(),
+                                        f[4].data() + f[4].size() - f[2].data());
+                    r.counts = line.sliced(f[7].data() - line.data(),
+                                           f[10].data() + f[10].size() - f[7].data());
+                    r.tries = *tries;
+                    r.wrong = *wrong;
+                    r.lastDate = f[9];
+                    take(r);
+                }
+            }
+        }
+        if (!ok)
+            damagedLines << number;
+    });
+}
+
 bool SaveHistory(AppState& state) {
     QList<HistoryEvent>& events = state.Unsaved.history;
     if (events.isEmpty())
@@ -370,37 +523,47 @@ bool SaveHistory(AppState& state) {
     if (!lock.locked())
         return false;
     const QString path = DataFilePath(state, FileName());
-    LineFile::ReadStatus status = LineFile::ReadStatus::Read;
-    const QStringList now = LineFile::ReadLines(path, &status).value_or(QStringList());
+    QFile file;
+    const LineFile::ReadStatus status = LineFile::OpenRegularFile(file, path);
     // Something that cannot be read is not overwritten.
     if (status == LineFile::ReadStatus::Unreadable)
         return false;
+    const QByteArray now = status == LineFile::ReadStatus::Read ? file.readAll() : QByteArray();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    file.close();
 
     // Only the groups the events change are read record by record; every other
-    // line is written back as it stands.
+    // line is written back byte for byte as it stands.
     QSet<QString> touched;
     for (const HistoryEvent& event : std::as_const(events))
         touched.insert(GroupKey(event.pupil, event.module, event.level));
-    QStringList kept{HeaderLine()};
+    QByteArray kept;
+    kept.reserve(now.size() + 4096);
+    LineFile::AppendLine(kept, HeaderLine());
     QStringList changed;
-    for (qsizetype i = 0; i < now.size(); ++i) {
-        const QString& line = now.at(i);
-        if (i == 0 && line == Header)
-            continue;
-        const auto key = LineGroupKey(line);
+    LineGroups groups;
+    const QByteArray header = QByteArray(Header.data(), Header.size());
+    ForEachLine(now, [&](QByteArrayView line, int number) {
+        if (number == 1 && line == QByteArrayView(header))
+            return;
+        const auto key = groups.KeyOf(line);
         if (!key)
-            continue; // a damaged line: the reader skipped it and said so
-        if (touched.contains(*key))
-            changed << line;
-        else
-            kept << line;
-    }
+            return; // a damaged line: the reader skipped it and said so
+        if (touched.contains(*key)) {
+            changed << LineFile::Decode(line.data(), line.size());
+        } else {
+            kept.append(line.data(), line.size());
+            kept.append("\r\n", 2);
+        }
+    });
     History history = ReadLines(changed).history;
     for (const HistoryEvent& event : std::as_const(events))
         history.Apply(event);
     for (const QString& key : history.order())
-        kept += Lines(history.groups().value(key));
-    if (!LineFile::WriteLines(path, kept))
+        for (const QString& line : Lines(history.groups().value(key)))
+            LineFile::AppendLine(kept, line);
+    if (!LineFile::WriteBytes(path, kept))
         return false;
     events.clear();
     return true;

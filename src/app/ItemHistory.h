@@ -3,12 +3,14 @@
 #include "app/AppState.h"
 #include "app/HistoryEvent.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The item history: for every pupil, module and level, how each item (the
@@ -96,8 +98,10 @@ struct Group {
     QHash<QString, ItemRecord> items;
 
     // The items due in practice test number practiceTest: box 1 first, then
-    // box 2; within a box the one seen longest ago first, then by key.
-    QStringList Due(int practiceTest) const;
+    // box 2; within a box the one seen longest ago first, then by key. Only
+    // those of offered (the items the level draws from; empty: any), and no
+    // more than limit (a test asks no more).
+    QStringList Due(int practiceTest, const QStringList& offered = {}, int limit = 1 << 30) const;
     // The items in a box: box 1 first, then box 2, each by key.
     QList<ItemRecord> InBoxes() const;
 };
@@ -147,6 +151,24 @@ struct ReadResult {
 };
 ReadResult ReadLines(const QStringList& lines);
 ReadResult Read(const QString& path);
+
+// A quick reading of a whole file's item records for the class reports,
+// without building records: every line checked as the reader checks it (a
+// record seen twice is not told apart), each item record handed to take as
+// views of the bytes, the damaged lines' numbers added to damagedLines.
+struct ScannedRecord {
+    QByteArrayView pupil; // Windows-1252
+    QByteArrayView module;
+    int level = 0;
+    QByteArrayView item;
+    QByteArrayView key;    // module, level and item with the tabs between
+    QByteArrayView counts; // tries to last wrong date with the tabs between
+    int tries = 0;
+    int wrong = 0;
+    QByteArrayView lastDate; // yyyy-MM-dd, "-" or empty
+};
+void ScanRecords(const QByteArray& bytes, const std::function<void(const ScannedRecord&)>& take,
+                 QList<int>& damagedLines);
 
 // The events of this process replayed on the data folder's file as it is
 // now, under the lock, and written through the checked save. Returns false

@@ -267,17 +267,20 @@ bool WriteNewFile(const QString& tmpPath, const QByteArray& bytes,
 
 } // namespace
 
+void AppendLine(QByteArray& bytes, const QString& line) {
+    for (const QChar c : line)
+        bytes.append(EncodeChar(c));
+    bytes.append("\r\n", 2);
+}
+
 bool WriteLines(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     qsizetype size = 0;
     for (const QString& line : lines)
         size += line.size() + 2;
     bytes.reserve(size);
-    for (const QString& line : lines) {
-        for (const QChar c : line)
-            bytes.append(EncodeChar(c));
-        bytes.append("\r\n", 2);
-    }
+    for (const QString& line : lines)
+        AppendLine(bytes, line);
     return WriteBytes(path, bytes);
 }
 

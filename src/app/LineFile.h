@@ -66,6 +66,9 @@ private:
 // the temporary file removed.
 bool WriteLines(const QString& path, const QStringList& lines);
 
+// Appends line encoded as WriteLines writes it, with its CR LF.
+void AppendLine(QByteArray& bytes, const QString& line);
+
 // The same checked save for bytes of any encoding (a UTF-8 list, a file
 // manager's list, an export).
 bool WriteBytes(const QString& path, const QByteArray& bytes);

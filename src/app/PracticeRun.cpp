@@ -1,7 +1,5 @@
 #include "app/PracticeRun.h"
 
-#include <QSet>
-
 #include <utility>
 
 PracticeRun::PracticeRun(AppState& state, const DateService& date, QString moduleKey)
@@ -33,10 +31,7 @@ PracticeRun::TestStart PracticeRun::BeginTest(const QStringList& levelItems) {
         read.history.find(state_.PlayerName, moduleKey_, state_.LevelIndex);
     if (group == nullptr)
         return start;
-    const QSet<QString> offered(levelItems.cbegin(), levelItems.cend());
-    for (const QString& item : group->Due(group->practiceTests))
-        if (offered.isEmpty() || offered.contains(item))
-            state_.PracticeDue << item;
+    state_.PracticeDue = group->Due(group->practiceTests, levelItems, state_.ExerciseTotal);
     start.due = static_cast<int>(state_.PracticeDue.size());
     return start;
 }

@@ -30,7 +30,8 @@ public:
     // At the start of a test: reads the history. With PractiseMistakes set it
     // counts the practice test and queues in AppState::PracticeDue the items
     // due for the pupil at this level that the level draws from (levelItems;
-    // empty: every due item); without it the queue is emptied.
+    // empty: every due item), as many as the test has exercises; without it
+    // the queue is emptied.
     TestStart BeginTest(const QStringList& levelItems);
 
     // The exercise just drawn asks item (its key in the module's tables).

@@ -241,6 +241,24 @@ TEST(ItemHistoryFileTest, DamagedLinesAreSkippedAndNamed) {
     EXPECT_EQ(g->items.value(QStringLiteral("NaCl")).recent.size(), 2);
     EXPECT_EQ(g->items.value(QStringLiteral("KBr")).schedule, (Schedule{2, 3}));
 
+    // The class reports' quick reading finds the same lines damaged, but for
+    // the record that stands twice, and hands on the three item records.
+    QByteArray bytes;
+    for (const QString& line : lines)
+        LineFile::AppendLine(bytes, line);
+    QList<int> scanned;
+    QStringList items;
+    ItemHistory::ScanRecords(
+        bytes,
+        [&items](const ItemHistory::ScannedRecord& r) {
+            items << QString::fromLatin1(r.key) + u'|' + QString::fromLatin1(r.counts);
+        },
+        scanned);
+    EXPECT_EQ(scanned, (QList<int>{4, 5, 6, 7, 8, 9, 12, 13}));
+    EXPECT_EQ(items, QStringList({"For\t0\tNaCl|2\t1\t2026-12-13\t2026-12-13",
+                                  "For\t0\tNaCl|2\t1\t2026-12-13\t2026-12-13",
+                                  "For\t0\tKBr|1\t0\t2026-12-13\t"}));
+
     // A file of something else altogether: every line is named, nothing read.
     const ItemHistory::ReadResult other =
         ItemHistory::ReadLines({QStringLiteral("ScoreElmBr"), QStringLiteral("ScoreElmBrEnd")});
@@ -348,6 +366,7 @@ TEST(PracticeRunTest, AnExercisesVerdictsMakeOneOutcomeAndPracticeQueuesTheDueIt
     AppState s;
     s.DataFolder = dir.path();
     s.PlayerName = QStringLiteral("Anna");
+    s.ExerciseTotal = 10;
     TestServices ts;
     PracticeRun run(s, ts.date, QStringLiteral("For"));
 
