@@ -68,7 +68,9 @@ ContentsWindow::ContentsWindow(AppState& state, Services& services, const Module
                               Qt::MSWindowsFixedSizeDialogHint),
       state_(state), services_(services), catalog_(catalog) {
     setObjectName(QStringLiteral("FrmZolvek"));
-    setWindowIcon(ProgramIcon());
+    // One icon for the window and the emblem: its pictures are decoded once.
+    const QIcon icon = ProgramIcon();
+    setWindowIcon(icon);
 
     mnuFile_ = menuBar()->addMenu(QString());
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
@@ -153,7 +155,7 @@ ContentsWindow::ContentsWindow(AppState& state, Services& services, const Module
     auto* emblem = new QLabel(area);
     emblem->setObjectName(QStringLiteral("Emblem"));
     emblem->setAttribute(Qt::WA_TransparentForMouseEvents);
-    emblem->setPixmap(ProgramIcon().pixmap(QSize(EmblemSize, EmblemSize), devicePixelRatioF()));
+    emblem->setPixmap(icon.pixmap(QSize(EmblemSize, EmblemSize), devicePixelRatioF()));
     emblem->setFixedSize(EmblemSize, EmblemSize);
     MarkDecorative(emblem);
 
