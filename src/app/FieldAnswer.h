@@ -14,6 +14,12 @@ template <typename Field, std::size_t Count> struct FieldAnswer {
     std::array<QString, Count> boxes;
     QString& operator[](Field f) { return boxes[static_cast<std::size_t>(f)]; }
     const QString& operator[](Field f) const { return boxes[static_cast<std::size_t>(f)]; }
+    // A choice among options is answered by the number of the chosen option,
+    // -1 for none (an empty box).
+    int option(Field f) const { return (*this)[f].isEmpty() ? -1 : (*this)[f].toInt(); }
+    void setOption(Field f, int option) {
+        (*this)[f] = option < 0 ? QString() : QString::number(option);
+    }
     // Puts the correction of a wrong item into its box, as the dialog shows
     // it once the item is walked; an item of no box of this answer changes
     // nothing.

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -94,13 +95,29 @@ void AnswerDialog::Register(int field, QWidget* box, const QList<QWidget*>& extr
 void AnswerDialog::DeclareFields(const std::vector<FieldRow>& rows) {
     QWidget* previous = nullptr;
     for (const FieldRow& row : rows) {
+        QWidget* const frame = row.frame != nullptr ? row.frame : this;
+        if (row.kind == BoxKind::Options) {
+            QList<QAbstractButton*> options;
+            for (int i = 0; i < row.maxLength; ++i) {
+                auto* option = new QRadioButton(frame);
+                option->setObjectName(QString::fromLatin1(row.objectName) + QString::number(i));
+                if (row.width > 0)
+                    option->setFixedWidth(row.width);
+                if (previous != nullptr)
+                    setTabOrder(previous, option);
+                previous = option;
+                options.append(option);
+            }
+            RegisterOptions(row.field, frame, options);
+            continue;
+        }
         QWidget* box = nullptr;
         if (row.kind == BoxKind::Line) {
-            auto* line = new QLineEdit(this);
+            auto* line = new QLineEdit(frame);
             line->setMaxLength(row.maxLength);
             box = line;
         } else if (row.kind == BoxKind::Counter) {
-            auto* counter = new CountScrollBar(this);
+            auto* counter = new CountScrollBar(frame);
             counter->setRange(0, row.maxLength);
             counter->setSingleStep(1);
             counter->setPageStep(1);
@@ -109,7 +126,7 @@ void AnswerDialog::DeclareFields(const std::vector<FieldRow>& rows) {
             counter->setFocusPolicy(Qt::StrongFocus);
             box = counter;
         } else {
-            auto* rich = new RichTextBox(this);
+            auto* rich = new RichTextBox(frame);
             if (row.kind == BoxKind::Formula)
                 rich->setRendering(RichTextBox::Rendering::Formula);
             box = rich;
@@ -131,6 +148,13 @@ void AnswerDialog::DeclareFields(const std::vector<FieldRow>& rows) {
 }
 
 QString AnswerDialog::FieldText(int field) const {
+    const auto it = fields_.constFind(field);
+    if (it != fields_.cend() && !it->options.isEmpty()) {
+        for (int i = 0; i < it->options.size(); ++i)
+            if (it->options.at(i)->isChecked())
+                return QString::number(i);
+        return {};
+    }
     const QWidget* box = FieldBox(field);
     if (const auto* line = qobject_cast<const QLineEdit*>(box))
         return line->text();
@@ -152,6 +176,40 @@ void AnswerDialog::RegisterOptions(int field, QWidget* area,
 
 void AnswerDialog::ClearFields() {
     fields_.clear();
+}
+
+void AnswerDialog::ClearAnswers() {
+    for (const Field& f : std::as_const(fields_)) {
+        for (QAbstractButton* option : f.options) {
+            // An exclusive option cannot be cleared by itself.
+            const bool exclusive = option->autoExclusive();
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(exclusive);
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(f.box))
+            line->clear();
+        else if (auto* rich = qobject_cast<RichTextBox*>(f.box))
+            rich->clear();
+        else if (auto* counter = qobject_cast<CountScrollBar*>(f.box))
+            counter->setCount(0);
+    }
+}
+
+QAbstractButton* AnswerDialog::FieldOption(int field, int option) const {
+    const auto it = fields_.constFind(field);
+    if (it == fields_.cend() || option < 0 || option >= it->options.size())
+        return nullptr;
+    return it->options.at(option);
+}
+
+void AnswerDialog::SetFieldAreas(int field, const QList<QWidget*>& areas) {
+    const auto it = fields_.find(field);
+    if (it == fields_.end() || areas.isEmpty())
+        return;
+    it->box = areas.first();
+    it->extraAreas = areas.mid(1);
+    it->placesApart = false;
 }
 
 QWidget* AnswerDialog::FieldBox(int field) const {

@@ -73,11 +73,14 @@ protected:
     // pupil fills them. DeclareFields builds each box (a formula box renders
     // what is typed; a text box is a rich-text box that keeps it as typed; a
     // line box is plain text; a counter is a CountScrollBar that starts at
-    // none and takes the keyboard), names it, sets its width and length,
+    // none and takes the keyboard; options are option buttons named by the
+    // row's objectName and their number, made in the frame they are chosen
+    // in, which is the field's area), names it, sets its width and length,
     // registers it and chains the tab order; the dialog only lays the boxes
     // out (FieldBox) and captions them. FieldText reads what a box holds (a
-    // counter its count), ReadFields the whole answer.
-    enum class BoxKind { Formula, Text, Line, Counter };
+    // counter its count, options the number of the chosen one), ReadFields
+    // the whole answer.
+    enum class BoxKind { Formula, Text, Line, Counter, Options };
     // A box's width is fixed unless the row lets it grow from there.
     enum class WidthRule { Fixed, AtLeast };
     struct FieldRow {
@@ -87,13 +90,21 @@ protected:
         // Pixels, plus room for widthSample in the box's own font where given;
         // 0 keeps the box's own width.
         int width;
-        // Characters of a line box; the highest count of a counter.
+        // Characters of a line box; the highest count of a counter; the
+        // number of options.
         int maxLength = 40;
         const char* widthSample = nullptr;
         WidthRule widthRule = WidthRule::Fixed;
+        // The frame the box is placed in; the dialog itself where null.
+        QWidget* frame = nullptr;
     };
+    // The length of a line box that takes any text.
+    static constexpr int AnyLength = 32767;
     void DeclareFields(const std::vector<FieldRow>& rows);
     QString FieldText(int field) const;
+    // Empties every box and clears every option, for a dialog kept between
+    // exercises.
+    void ClearAnswers();
     template <typename Answer> Answer ReadFields() const {
         Answer answer;
         for (std::size_t i = 0; i < answer.boxes.size(); ++i)
@@ -102,8 +113,13 @@ protected:
     }
     // Forgets every field, for a dialog laid out anew for another task.
     void ClearFields();
-    // The box of a field; null where this dialog has none.
+    // The box of a field; null where this dialog has none. The options of a
+    // field by their number.
     QWidget* FieldBox(int field) const;
+    QAbstractButton* FieldOption(int field, int option) const;
+    // Frames a field around these widgets instead (an option with a box
+    // beside it and the other options, for example).
+    void SetFieldAreas(int field, const QList<QWidget*>& areas);
 
     // The frames of a field in dialog coordinates: one around the box and its
     // extra areas, or one per place; none for a field this dialog lacks.

@@ -142,24 +142,27 @@ ElementDrawn ElementExercise::Draw() {
     return drawn_;
 }
 
-bool ElementExercise::Asks(ElementItem item) const {
+bool ElementExercise::Asks(ElementField field) const {
     const int level = state_.LevelIndex;
-    switch (item) {
-    case ElementItem::Name:
+    switch (field) {
+    case ElementField::Name:
         return drawn_.kind == 1;
-    case ElementItem::Symbol:
+    case ElementField::Symbol:
         return drawn_.kind == 0;
-    case ElementItem::MaterialType:
+    case ElementField::MaterialType:
         return true;
-    case ElementItem::StateOfMatter:
+    case ElementField::StateOfMatter:
         return level >= 1;
-    case ElementItem::AtomicNumber:
-    case ElementItem::MassNumber:
-    case ElementItem::Period:
-    case ElementItem::Group:
+    case ElementField::AtomicNumber:
+    case ElementField::MassNumber:
+    case ElementField::Period:
+    case ElementField::Group:
+    case ElementField::GroupNumber:
         return level >= 2;
-    case ElementItem::Radioactivity:
+    case ElementField::Radioactivity:
         return level >= 3;
+    case ElementField::Count:
+        break;
     }
     return false;
 }
@@ -169,10 +172,10 @@ JudgedItems ElementExercise::Check(const ElementAnswer& answer) const {
     const QString name = e.name(state_.LangIndex);
     JudgedItems items;
     // A right item counts 1; a wrong one its weight (the group counts 2).
-    auto add = [&](ElementItem item, bool right, int weight, const QString& message, int titleRow,
+    auto add = [&](ElementField field, bool right, int weight, const QString& message, int titleRow,
                    const QString& text, int option) {
         JudgedItem j;
-        j.field = static_cast<int>(item);
+        j.field = static_cast<int>(field);
         j.right = right;
         j.rightWeight = 1;
         j.wrongWeight = weight;
@@ -186,46 +189,49 @@ JudgedItems ElementExercise::Check(const ElementAnswer& answer) const {
     };
 
     if (drawn_.kind == 1) {
-        const bool right = NameMatches(answer.name, name, state_.LangIndex);
-        add(ElementItem::Name, right, 1, Text(NameFor) + e.symbol + Text(Is) + name + Bang(),
+        const bool right = NameMatches(answer[ElementField::Name], name, state_.LangIndex);
+        add(ElementField::Name, right, 1, Text(NameFor) + e.symbol + Text(Is) + name + Bang(),
             NameTitle, CapitalizeFirst(name), -1);
     } else {
-        add(ElementItem::Symbol, answer.symbol == e.symbol, 1,
+        add(ElementField::Symbol, answer[ElementField::Symbol] == e.symbol, 1,
             Text(SymbolFor) + Art(false) + Text(Is) + e.symbol + Bang(), SymbolTitle, e.symbol, -1);
     }
-    if (Asks(ElementItem::AtomicNumber)) {
+    if (Asks(ElementField::AtomicNumber)) {
         const QString z = QString::number(e.atomicNumber);
-        add(ElementItem::AtomicNumber, NumberValue(answer.atomicNumber) == e.atomicNumber, 1,
+        add(ElementField::AtomicNumber,
+            NumberValue(answer[ElementField::AtomicNumber]) == e.atomicNumber, 1,
             Text(AtomicNumberFor) + Art(false) + Text(Is) + z + Bang(), AtomicNumberTitle, z, -1);
         const QString a = QString::number(e.massNumber);
-        const double typedMass = NumberValue(answer.massNumber);
+        const double typedMass = NumberValue(answer[ElementField::MassNumber]);
         const int formerMass = ElementData::FormerMassNumber(e.symbol);
-        add(ElementItem::MassNumber,
+        add(ElementField::MassNumber,
             typedMass == e.massNumber || (formerMass > 0 && typedMass == formerMass), 1,
             Text(MassNumberFor) + Art(false) + Text(Is) + a + Bang(), MassNumberTitle, a, -1);
     }
-    add(ElementItem::MaterialType, answer.materialType == e.materialType, 1,
+    add(ElementField::MaterialType, answer.option(ElementField::MaterialType) == e.materialType, 1,
         Art(true) + Text(IsA) + Text(MaterialWord + e.materialType) + Bang(), MaterialTitle, {},
         e.materialType);
-    if (Asks(ElementItem::StateOfMatter)) {
-        add(ElementItem::StateOfMatter, answer.stateOfMatter == e.stateOfMatter, 1,
+    if (Asks(ElementField::StateOfMatter)) {
+        add(ElementField::StateOfMatter,
+            answer.option(ElementField::StateOfMatter) == e.stateOfMatter, 1,
             Art(true) + Text(IsA) + Text(StateWord + e.stateOfMatter) + Text(AtRoomTemperature),
             StateTitle, {}, e.stateOfMatter);
     }
-    if (Asks(ElementItem::Period)) {
+    if (Asks(ElementField::Period)) {
         const QString period = QString::number(e.period);
-        add(ElementItem::Period, NumberValue(answer.period) == e.period, 1,
+        add(ElementField::Period, NumberValue(answer[ElementField::Period]) == e.period, 1,
             Art(true) + Text(InPeriod) + period + Text(PeriodEnd), PeriodTitle, period, -1);
         if (e.groupCode() != 0) {
-            add(ElementItem::Group, answer.groupOption == 1, 2, Art(true) + Text(InTransitionGroup),
-                GroupTitle, QString(), 1);
+            add(ElementField::Group, answer.option(ElementField::Group) == 1, 2,
+                Art(true) + Text(InTransitionGroup), GroupTitle, QString(), 1);
         } else {
-            add(ElementItem::Group, answer.groupOption == 0, 2,
+            add(ElementField::Group, answer.option(ElementField::Group) == 0, 2,
                 Art(true) + Text(InGroup) + e.group + Text(GroupEnd), GroupTitle, e.group, 0);
         }
     }
-    if (Asks(ElementItem::Radioactivity)) {
-        add(ElementItem::Radioactivity, answer.radioactive == e.radioactive, 1,
+    if (Asks(ElementField::Radioactivity)) {
+        add(ElementField::Radioactivity,
+            answer.option(ElementField::Radioactivity) == e.radioactive, 1,
             Art(true) + Text(Radioactive + e.radioactive) + Bang(), RadioactivityTitle, {},
             e.radioactive);
     }

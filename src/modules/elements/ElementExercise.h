@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/FieldAnswer.h"
 #include "app/JudgedItem.h"
 #include "app/Services.h"
 #include "modules/elements/ElementLevelSet.h"
@@ -11,37 +12,30 @@
 #include <optional>
 #include <vector>
 
-// The items of an element exercise, in the order they are judged.
-enum class ElementItem {
-    Name,
-    Symbol,
-    AtomicNumber,
-    MassNumber,
-    MaterialType,
-    StateOfMatter,
-    Period,
-    Group,
-    Radioactivity
+// The answer fields of the element exercise, in the order they are judged
+// (the group number last: it is typed beside the main-group option and
+// judged with the group). The control names in comments.
+enum class ElementField {
+    Name,          // TxtName
+    Symbol,        // TxtSymbol
+    AtomicNumber,  // TxtZ
+    MassNumber,    // TxtA
+    MaterialType,  // FraArt: OptMNH0 metal … OptMNH3
+    StateOfMatter, // Frame2: OptAgg0 solid, OptAgg1 liquid, OptAgg2 gaseous
+    Period,        // TxtPeriod
+    Group,         // Frame4: Optgrp0 main group, Optgrp1 transition group
+    Radioactivity, // Frame3: Optrad0 no, Optrad1 yes
+    GroupNumber,   // TxtGroup
+    Count
 };
 
-// What the pupil entered in the answer dialog. An option index of -1 means
-// no option of that frame is selected.
-struct ElementAnswer {
-    QString name;
-    QString symbol;
-    QString atomicNumber;
-    QString massNumber;
-    int materialType = -1;
-    int stateOfMatter = -1;
-    QString period;
-    int groupOption = -1; // 0 main group, 1 transition group
-    QString groupNumeral;
-    int radioactive = -1;
-};
+// What the pupil entered in the answer dialog, box by box; a choice among
+// options holds the number of the chosen option (FieldAnswer::option).
+using ElementAnswer = FieldAnswer<ElementField, static_cast<std::size_t>(ElementField::Count)>;
 
 // The field of a judged item of the element exercise.
-inline ElementItem ElementItemOf(const JudgedItem& item) {
-    return static_cast<ElementItem>(item.field);
+inline ElementField ElementFieldOf(const JudgedItem& item) {
+    return static_cast<ElementField>(item.field);
 }
 
 // The drawn exercise: the record, the kind of question and what the dialog
@@ -100,10 +94,10 @@ public:
     const ElementDrawn& current() const { return drawn_; }
 
     // Which items the current level asks.
-    bool Asks(ElementItem item) const;
+    bool Asks(ElementField field) const;
 
     // Judges every asked item in order; counts are not touched. The field of
-    // each item is its ElementItem; a wrong item carries the message and the
+    // each item is its ElementField; a wrong item carries the message and the
     // correction (text for a box, option for a frame).
     JudgedItems Check(const ElementAnswer& answer) const;
 
@@ -122,7 +116,7 @@ private:
     AppState& state_;
     Services& services_;
     ElementLevelSet& active_;
-    ElementDrawn drawn_;    // Whether the pupil was told that the active level file held records in
+    ElementDrawn drawn_; // Whether the pupil was told that the active level file held records in
     // their former form.
     bool mendedTold_ = false;
 };

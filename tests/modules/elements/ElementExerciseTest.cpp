@@ -47,15 +47,15 @@ struct ExerciseFixture {
 ElementAnswer RightAnswer(const ElementDrawn& d, int lang) {
     const ElementRecord& e = d.element;
     ElementAnswer a;
-    a.name = e.name(lang);
-    a.symbol = e.symbol;
-    a.atomicNumber = QString::number(e.atomicNumber);
-    a.massNumber = QString::number(e.massNumber);
-    a.materialType = e.materialType;
-    a.stateOfMatter = e.stateOfMatter;
-    a.period = QString::number(e.period);
-    a.groupOption = e.groupCode() == 0 ? 0 : 1;
-    a.radioactive = e.radioactive;
+    a[ElementField::Name] = e.name(lang);
+    a[ElementField::Symbol] = e.symbol;
+    a[ElementField::AtomicNumber] = QString::number(e.atomicNumber);
+    a[ElementField::MassNumber] = QString::number(e.massNumber);
+    a.setOption(ElementField::MaterialType, e.materialType);
+    a.setOption(ElementField::StateOfMatter, e.stateOfMatter);
+    a[ElementField::Period] = QString::number(e.period);
+    a.setOption(ElementField::Group, e.groupCode() == 0 ? 0 : 1);
+    a.setOption(ElementField::Radioactivity, e.radioactive);
     return a;
 }
 
@@ -71,10 +71,10 @@ int Errors(const JudgedItems& items) {
     return Counted(items).ErrorCount;
 }
 
-std::vector<ElementItem> Kinds(const JudgedItems& items) {
-    std::vector<ElementItem> kinds;
+std::vector<ElementField> Kinds(const JudgedItems& items) {
+    std::vector<ElementField> kinds;
     for (const auto& j : items)
-        kinds.push_back(ElementItemOf(j));
+        kinds.push_back(ElementFieldOf(j));
     return kinds;
 }
 
@@ -106,9 +106,9 @@ TEST(ElementExercise, KindZeroShowsTheNameCapitalisedButTheSentenceAsStored) {
     EXPECT_EQ(d.taskSentence,
               "Enter the symbol and some properties of the following element: iron!");
     ElementAnswer a = RightAnswer(d, 2);
-    a.symbol = "fe";
+    a[ElementField::Symbol] = "fe";
     const auto items = f.exercise.Check(a);
-    ASSERT_EQ(ElementItemOf(items.front()), ElementItem::Symbol);
+    ASSERT_EQ(ElementFieldOf(items.front()), ElementField::Symbol);
     EXPECT_FALSE(items.front().right);
     EXPECT_EQ(items.front().message, "The symbol for iron is Fe!");
     EXPECT_EQ(items.front().title, "Symbol");
@@ -148,7 +148,7 @@ TEST_P(ElementName, MustMatchExactlyOrCapitalised) {
     const NameRow& r = GetParam();
     ExerciseFixture f(2, 0);
     ElementAnswer a = RightAnswer(f.Draw("Fe", 1), 2);
-    a.name = QString::fromUtf8(r.entry);
+    a[ElementField::Name] = QString::fromUtf8(r.entry);
     const auto items = f.exercise.Check(a);
     EXPECT_EQ(items.front().right, r.right);
     if (!r.right) {
@@ -179,7 +179,7 @@ TEST_P(ElementFormerName, IsStillAccepted) {
     const FormerNameRow& r = GetParam();
     ExerciseFixture f(r.lang, 3);
     ElementAnswer a = RightAnswer(f.Draw(r.symbol, 1), r.lang);
-    a.name = QString::fromUtf8(r.entry);
+    a[ElementField::Name] = QString::fromUtf8(r.entry);
     EXPECT_EQ(f.exercise.Check(a).front().right, r.right);
 }
 
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, ElementFormerName,
 struct LevelItemsRow {
     const char* name;
     int level;
-    std::vector<ElementItem> items;
+    std::vector<ElementField> items;
 };
 
 class ElementLevelItems : public testing::TestWithParam<LevelItemsRow> {};
@@ -216,7 +216,7 @@ TEST_P(ElementLevelItems, InOrderAndAWrongGroupCountsTwo) {
     EXPECT_EQ(Counted(wrong).CorrectCount, 0);
     int weights = 0;
     for (const auto& j : wrong) {
-        EXPECT_EQ(j.wrongWeight, ElementItemOf(j) == ElementItem::Group ? 2 : 1);
+        EXPECT_EQ(j.wrongWeight, ElementFieldOf(j) == ElementField::Group ? 2 : 1);
         weights += j.wrongWeight;
     }
     EXPECT_EQ(Errors(wrong), weights);
@@ -225,20 +225,21 @@ TEST_P(ElementLevelItems, InOrderAndAWrongGroupCountsTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, ElementLevelItems,
     testing::Values(
-        LevelItemsRow{"Easy", 0, {ElementItem::Name, ElementItem::MaterialType}},
-        LevelItemsRow{"Middle",
-                      1,
-                      {ElementItem::Name, ElementItem::MaterialType, ElementItem::StateOfMatter}},
+        LevelItemsRow{"Easy", 0, {ElementField::Name, ElementField::MaterialType}},
+        LevelItemsRow{
+            "Middle",
+            1,
+            {ElementField::Name, ElementField::MaterialType, ElementField::StateOfMatter}},
         LevelItemsRow{"Hard",
                       2,
-                      {ElementItem::Name, ElementItem::AtomicNumber, ElementItem::MassNumber,
-                       ElementItem::MaterialType, ElementItem::StateOfMatter, ElementItem::Period,
-                       ElementItem::Group}},
+                      {ElementField::Name, ElementField::AtomicNumber, ElementField::MassNumber,
+                       ElementField::MaterialType, ElementField::StateOfMatter,
+                       ElementField::Period, ElementField::Group}},
         LevelItemsRow{"Max",
                       3,
-                      {ElementItem::Name, ElementItem::AtomicNumber, ElementItem::MassNumber,
-                       ElementItem::MaterialType, ElementItem::StateOfMatter, ElementItem::Period,
-                       ElementItem::Group, ElementItem::Radioactivity}}),
+                      {ElementField::Name, ElementField::AtomicNumber, ElementField::MassNumber,
+                       ElementField::MaterialType, ElementField::StateOfMatter,
+                       ElementField::Period, ElementField::Group, ElementField::Radioactivity}}),
     RowName());
 
 TEST(ElementExercise, EverythingWrongAtMaxCostsNine) {
@@ -251,7 +252,7 @@ TEST(ElementExercise, MessagesAndCorrectionsOfEveryItem) {
     ExerciseFixture f(2, 3);
     f.Draw("Fe", 1);
     ElementAnswer a;
-    a.groupOption = 0;
+    a.setOption(ElementField::Group, 0);
     const auto items = f.exercise.Check(a);
     const std::vector<std::tuple<QString, QString, QString, int>> expected = {
         {"The name for Fe is iron!", "Name", "Iron", -1},
@@ -300,11 +301,11 @@ TEST_P(ElementGroup, IsJudgedByItsKindOnly) {
     const GroupRow& r = GetParam();
     ExerciseFixture f(2, 3);
     ElementAnswer a = RightAnswer(f.Draw(QString::fromLatin1(r.symbol), 1), 2);
-    a.groupOption = r.option;
-    a.groupNumeral = QString::fromLatin1(r.numeral);
+    a.setOption(ElementField::Group, r.option);
+    a[ElementField::GroupNumber] = QString::fromLatin1(r.numeral);
     const auto items = f.exercise.Check(a);
     const auto group = std::find_if(items.begin(), items.end(), [](const JudgedItem& j) {
-        return ElementItemOf(j) == ElementItem::Group;
+        return ElementFieldOf(j) == ElementField::Group;
     });
     ASSERT_NE(group, items.end());
     EXPECT_EQ(group->right, r.right);
@@ -330,7 +331,7 @@ TEST(ElementExercise, GroupMessagesNameTheMainGroupOrTheTransitionGroups) {
     ExerciseFixture f(2, 3);
     f.Draw("Ca", 1);
     ElementAnswer a;
-    a.groupOption = 1;
+    a.setOption(ElementField::Group, 1);
     const auto items = f.exercise.Check(a);
     EXPECT_EQ(items[6].message, "Calcium belongs to main group II!");
     EXPECT_EQ(items[6].correctionText, "II");
@@ -352,7 +353,7 @@ class ElementNumber : public testing::TestWithParam<NumberRow> {};
 TEST_P(ElementNumber, IsReadLeniently) {
     ExerciseFixture f(2, 2);
     ElementAnswer a = RightAnswer(f.Draw("Fe", 1), 2);
-    a.atomicNumber = QString::fromLatin1(GetParam().entry);
+    a[ElementField::AtomicNumber] = QString::fromLatin1(GetParam().entry);
     EXPECT_EQ(f.exercise.Check(a)[1].right, GetParam().right);
 }
 
@@ -534,15 +535,15 @@ INSTANTIATE_TEST_SUITE_P(
 // periodic table) stays right. Any other number is wrong, and the correction
 // gives the isotope's.
 TEST(ElementExercise, MassNumberTakesTheIsotopeAndTheFormerRoundedMass) {
-    for (const auto& [typed, right] : {std::pair{"63", true}, {"64", true}, {"65", false},
-                                       {"63.5", false}}) {
+    for (const auto& [typed, right] :
+         {std::pair{"63", true}, {"64", true}, {"65", false}, {"63.5", false}}) {
         ExerciseFixture f(2, 3);
         const ElementDrawn d = f.Draw("Cu", 1);
         ElementAnswer a = RightAnswer(d, 2);
-        a.massNumber = QString::fromLatin1(typed);
+        a[ElementField::MassNumber] = QString::fromLatin1(typed);
         const JudgedItems items = f.exercise.Check(a);
         const auto mass = std::find_if(items.begin(), items.end(), [](const JudgedItem& j) {
-            return ElementItemOf(j) == ElementItem::MassNumber;
+            return ElementFieldOf(j) == ElementField::MassNumber;
         });
         ASSERT_NE(mass, items.end());
         EXPECT_EQ(mass->right, right) << typed;
@@ -556,18 +557,21 @@ TEST(ElementExercise, MassNumberTakesTheIsotopeAndTheFormerRoundedMass) {
 // The French names the element table now gives, and the spellings it gave
 // before, are right in French; a former spelling of another language is not.
 TEST(ElementExercise, FrenchNamesAndTheirFormerSpellings) {
-    for (const auto& [symbol, typed, lang, right] :
-         {std::tuple{"Be", "béryllium", 1, true}, {"Be", "beryllium", 1, true},
-          {"Lu", "lutécium", 1, true}, {"Lu", "lutétium", 1, true},
-          {"Si", "silicium", 1, true}, {"Si", "silicium", 2, true}, {"Ba", "baryum", 2, false},
-          {"Si", "silicon", 1, false}}) {
+    for (const auto& [symbol, typed, lang, right] : {std::tuple{"Be", "béryllium", 1, true},
+                                                     {"Be", "beryllium", 1, true},
+                                                     {"Lu", "lutécium", 1, true},
+                                                     {"Lu", "lutétium", 1, true},
+                                                     {"Si", "silicium", 1, true},
+                                                     {"Si", "silicium", 2, true},
+                                                     {"Ba", "baryum", 2, false},
+                                                     {"Si", "silicon", 1, false}}) {
         ExerciseFixture f(lang, 3);
         const ElementDrawn d = f.Draw(QString::fromLatin1(symbol), 1);
         ASSERT_EQ(d.element.symbol, QString::fromLatin1(symbol));
         ElementAnswer a = RightAnswer(d, lang);
-        a.name = QString::fromUtf8(typed);
+        a[ElementField::Name] = QString::fromUtf8(typed);
         const JudgedItems items = f.exercise.Check(a);
-        ASSERT_EQ(ElementItemOf(items.front()), ElementItem::Name);
+        ASSERT_EQ(ElementFieldOf(items.front()), ElementField::Name);
         EXPECT_EQ(items.front().right, right) << typed << " in language " << lang;
     }
 }

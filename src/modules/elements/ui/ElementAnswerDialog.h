@@ -7,12 +7,10 @@
 
 #include <QRect>
 
-class QButtonGroup;
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 // The answer dialog of the element exercise: laid out for the level, filled
 // for the drawn element, and on OK judged item by item by the exercise; the
@@ -37,26 +35,23 @@ protected:
     void ApplyCorrection(const JudgedItem& item) override;
 
 private:
+    QLineEdit* Box(ElementField field) const;
+    QAbstractButton* Option(ElementField field, int option) const {
+        return FieldOption(static_cast<int>(field), option);
+    }
+
     const ElementExercise& exercise_;
 
+    // Captions and frames; the boxes and options are the dialog's fields
+    // (ElementField).
     QWidget* upperBox_ = nullptr;
-    QLabel* nameLabel_ = nullptr;   // Label1
-    QLabel* symbolLabel_ = nullptr; // Label2
-    QLabel* massLabel_ = nullptr;   // LBLA
-    QLabel* numberLabel_ = nullptr; // LblZ
-    QLabel* periodLabel_ = nullptr; // Label5
-    QLineEdit* txtName_ = nullptr;
-    QLineEdit* txtSymbol_ = nullptr;
-    QLineEdit* txtA_ = nullptr;
-    QLineEdit* txtZ_ = nullptr;
-    QLineEdit* txtPeriod_ = nullptr;
-    QLineEdit* txtGroup_ = nullptr;
-    QGroupBox* fraArt_ = nullptr;
+    QLabel* nameLabel_ = nullptr;             // Label1
+    QLabel* symbolLabel_ = nullptr;           // Label2
+    QLabel* massLabel_ = nullptr;             // LBLA
+    QLabel* numberLabel_ = nullptr;           // LblZ
+    QLabel* periodLabel_ = nullptr;           // Label5
+    QGroupBox* materialFrame_ = nullptr;      // FraArt
     QGroupBox* stateFrame_ = nullptr;         // Frame2
     QGroupBox* radioactivityFrame_ = nullptr; // Frame3
     QGroupBox* positionFrame_ = nullptr;      // Frame4
-    QRadioButton* optMNH_[4] = {};
-    QRadioButton* optAgg_[3] = {};
-    QRadioButton* optgrp_[2] = {};
-    QRadioButton* optrad_[2] = {};
 };
