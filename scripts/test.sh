@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds Zolvek with every test and runs them; then builds the suites that need
-# no window with AddressSanitizer and UndefinedBehaviorSanitizer (in
-# build-sanitize/) and runs them once more: a finding of either stops the run.
+# Builds Zolvek with every test and runs them; then runs the suites that need
+# no window once more, over the code under test built with AddressSanitizer
+# and UndefinedBehaviorSanitizer (test_core): a finding of either stops the run.
 #   scripts/test.sh               both runs
 #   scripts/test.sh ARGS...       the first run only, ARGS going to ctest
 #                                 (for example -R DataFolder)
@@ -39,6 +39,5 @@ cmake --build "$build"
 (cd "$build" && ctest --output-on-failure -j4 "$@")
 [[ $# -eq 0 ]] || exit 0
 
-configure_sanitized
-cmake --build "$sanitized" --target test_core
-"$sanitized/tests/test_core" --gtest_brief=1
+cmake --build "$build" --target test_core
+"$build/tests/test_core" --gtest_brief=1

@@ -102,8 +102,11 @@ TEST_P(FormulaLevelFileRefused, ChangesNothing) {
     EXPECT_EQ(set, before);
 }
 
-const QString Good =
-    FormulaData::BuiltInTable(3).isEmpty() ? QString() : FormulaData::BuiltInTable(3).at(0);
+// A function, not a global: the cases are made once the program runs, after
+// the built-in tables are registered.
+QString Good() {
+    return FormulaData::BuiltInTable(3).isEmpty() ? QString() : FormulaData::BuiltInTable(3).at(0);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormulaLevelFileRefused,
@@ -117,11 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EmptyFile", {}, FormulaLevelFile::ReadStatus::WrongHeader},
         RefusedCase{
             "ElementLevelFile", {"ElmData", "0"}, FormulaLevelFile::ReadStatus::WrongHeader},
-        RefusedCase{"FewerLinesThanAnnounced", FileWithLevel3({"3", Good, Good}),
+        RefusedCase{"FewerLinesThanAnnounced", FileWithLevel3({"3", Good(), Good()}),
                     FormulaLevelFile::ReadStatus::Malformed},
         RefusedCase{
             "MissingBlock", {"ForData", "0", "0", "0"}, FormulaLevelFile::ReadStatus::Malformed},
-        RefusedCase{"CountNotANumber", FileWithLevel3({"two", Good, Good}),
+        RefusedCase{"CountNotANumber", FileWithLevel3({"two", Good(), Good()}),
                     FormulaLevelFile::ReadStatus::Malformed},
         RefusedCase{"NegativeCount", FileWithLevel3({"-1"}),
                     FormulaLevelFile::ReadStatus::Malformed},
