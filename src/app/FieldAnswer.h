@@ -30,3 +30,23 @@ template <typename Field, std::size_t Count> struct FieldAnswer {
         boxes[static_cast<std::size_t>(item.field)] = item.correctionText;
     }
 };
+
+// The names of a field enum's values in its order: what the item history
+// writes for a wrong field ("Formula", "CationName"). A name holds letters
+// only, so it never meets the history file's separators.
+template <std::size_t Count> using FieldNames = std::array<const char*, Count>;
+
+// Every field has a name (an array initialised short leaves the rest null).
+template <std::size_t Count> constexpr bool EveryFieldNamed(const FieldNames<Count>& names) {
+    for (const char* name : names)
+        if (name == nullptr || *name == 0)
+            return false;
+    return true;
+}
+
+// The name of field; its number where the enum has no such value.
+template <std::size_t Count> QString FieldNameIn(const FieldNames<Count>& names, int field) {
+    if (field < 0 || field >= static_cast<int>(Count))
+        return QString::number(field);
+    return QString::fromLatin1(names[static_cast<std::size_t>(field)]);
+}

@@ -113,4 +113,8 @@ QString BalancedEquationText(int reactantCount, const QList<int>& coefficients,
     return text;
 }
 
+QString FieldName(int box) {
+    return QStringLiteral("Coefficient%1").arg(box + 1);
+}
+
 } // namespace CoefficientJudge

@@ -49,4 +49,7 @@ Hint EquationHint(const AppState& state, const QStringList& boxTexts,
 QString BalancedEquationText(int reactantCount, const QList<int>& coefficients,
                              const QStringList& formulas);
 
+// A box's name in the item history: "Coefficient1" for the first formula's.
+QString FieldName(int box);
+
 } // namespace CoefficientJudge

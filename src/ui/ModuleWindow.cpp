@@ -220,10 +220,16 @@ void ModuleWindow::setStore(Store store) {
 }
 
 void ModuleWindow::WatchAnswerDialog(AnswerDialog* dialog) {
+    WatchAnswerDialog(dialog, [this](int field) { return PracticeFieldName(field); });
+}
+
+void ModuleWindow::WatchAnswerDialog(AnswerDialog* dialog, FieldNamer fieldName) {
     connect(dialog, &AnswerDialog::CountsChanged, this, [this] { ShowSessionStatus(); });
     connect(dialog, &AnswerDialog::Judged, this, [this] { repaint(); });
     connect(dialog, &AnswerDialog::ItemJudged, this,
-            [this](int field, bool right) { practice_.Judged(PracticeFieldName(field), right); });
+            [this, fieldName = std::move(fieldName)](int field, bool right) {
+                practice_.Judged(fieldName(field), right);
+            });
 }
 
 void ModuleWindow::BeginPracticeItem(const QString& item) {

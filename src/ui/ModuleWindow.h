@@ -127,9 +127,14 @@ public:
     void ShowSessionStatus();
     void AddScoreLine();
 
-    // The status labels follow every item the dialog counts, and the window
-    // redraws once the dialog has judged.
+    // The status labels follow every item the dialog counts, the window
+    // redraws once the dialog has judged, and the item history takes each
+    // verdict under its field's name (PracticeFieldName).
     void WatchAnswerDialog(AnswerDialog* dialog);
+    // The same for a dialog whose fields are numbered on their own (another
+    // field enum than the module's first dialog): fieldName names them.
+    using FieldNamer = std::function<QString(int field)>;
+    void WatchAnswerDialog(AnswerDialog* dialog, FieldNamer fieldName);
 
     AppState& state() const { return state_; }
     Services& services() const { return services_; }

@@ -1,6 +1,7 @@
 #include "modules/atoms/AtomExercise.h"
 
 #include "app/NumberText.h"
+#include "app/PracticeRun.h"
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
@@ -123,14 +124,47 @@ QString AtomExercise::R(int row) const {
     return AtomText(state_, row);
 }
 
+QString AtomExercise::ItemKey(int row) {
+    const Particle& p = ParticleTable::Get().row(row);
+    return p.symbol + ChargeSuffix(p.charge);
+}
+
+int AtomExercise::FirstRowOfLevel(int level) {
+    return level == 1 || level == 3 ? FirstIonRow : 0;
+}
+
+int AtomExercise::RowCountOfLevel(int level) {
+    return level == 1 || level == 3 ? IonRowCount : AtomRowCount;
+}
+
+QStringList AtomExercise::LevelItems() const {
+    const int first = FirstRowOfLevel(state_.LevelIndex);
+    QStringList items;
+    for (int row = first; row < first + RowCountOfLevel(state_.LevelIndex); ++row)
+        items << ItemKey(row);
+    return items;
+}
+
 const AtomDrawn& AtomExercise::Draw() {
     services_.random.seedFromClock();
-    const bool ions = state_.LevelIndex == 1 || state_.LevelIndex == 3;
-    const int count = ions ? IonRowCount : AtomRowCount;
-    int index = static_cast<int>(std::floor(services_.random.next() * count));
-    // A random source outside [0, 1) still draws a row of the range.
-    if (index < 0 || index >= count)
-        index = 0;
+    const int first = FirstRowOfLevel(state_.LevelIndex);
+    const int count = RowCountOfLevel(state_.LevelIndex);
+    int row = -1;
+    while (row < 0) {
+        const auto due = TakeDueItem(state_);
+        if (!due)
+            break;
+        for (int r = first; r < first + count && row < 0; ++r)
+            if (ItemKey(r) == *due)
+                row = r;
+    }
+    if (row < 0) {
+        int index = static_cast<int>(std::floor(services_.random.next() * count));
+        // A random source outside [0, 1) still draws a row of the range.
+        if (index < 0 || index >= count)
+            index = 0;
+        row = first + index;
+    }
     int variant = -1;
     if (state_.LevelIndex >= 2) {
         variant = static_cast<int>(std::floor(services_.random.next() * 3));
@@ -138,7 +172,7 @@ const AtomDrawn& AtomExercise::Draw() {
             variant = 0;
     }
     steps_.BeginExercise(state_.LevelIndex >= 2 ? 1 : 2);
-    return Fill(ions ? FirstIonRow + index : index, variant);
+    return Fill(row, variant);
 }
 
 const AtomDrawn& AtomExercise::Fill(int row, int variant) {

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -33,6 +34,11 @@ enum class AtomField {
     ChargeAtom,    // TxtLA
 };
 inline constexpr int AtomFieldCount = 13;
+inline constexpr FieldNames<AtomFieldCount> AtomFieldNames = {
+    "Symbol",        "AtomicNumber", "MassNumber",  "Name",      "Protons",
+    "Electrons",     "Neutrons",     "MassNucleus", "MassShell", "MassAtom",
+    "ChargeNucleus", "ChargeShell",  "ChargeAtom"};
+static_assert(EveryFieldNamed(AtomFieldNames));
 
 // What the pupil typed, box by box; boxes a dialog does not have stay empty.
 using AtomAnswer = FieldAnswer<AtomField, AtomFieldCount>;
@@ -108,8 +114,15 @@ public:
     // Seeds, draws the row for the level and, at levels hard and max, the
     // variant of the single dialog. At levels easy and middle the exercise
     // has two steps (symbol, then particles after Next); at levels hard and
-    // max one dialog asks for everything.
+    // max one dialog asks for everything. In a practice test the due items
+    // come first (TakeDueItem): a due particle of the level is drawn without
+    // a random number for its row.
     const AtomDrawn& Draw();
+    // The key of a row of the particle table in the item history: the
+    // symbol with the charge written after it ("Mg2+", "Li").
+    static QString ItemKey(int row);
+    // The keys of the rows the current level draws from.
+    QStringList LevelItems() const;
     // Next: the particles step of a two-step exercise, or the next
     // exercise, or nothing after the last one.
     NextStep Next() { return steps_.Next(); }
@@ -149,6 +162,8 @@ public:
     static QString ShellMassFigure(int z, const QLocale& locale);
 
 private:
+    static int FirstRowOfLevel(int level);
+    static int RowCountOfLevel(int level);
     QString R(int row) const;
     // "!" as the language sets it after the number or name a message ends in.
     QString Bang() const;

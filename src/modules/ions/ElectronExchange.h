@@ -55,6 +55,10 @@ enum class SymbolField {
     NonMetal, // TxtNM
 };
 inline constexpr std::size_t SymbolFieldCount = 2;
+// Named apart from the formation equation's terms, which the same exercise
+// asks.
+inline constexpr FieldNames<SymbolFieldCount> SymbolFieldNames = {"ReleasingAtom", "AcceptingAtom"};
+static_assert(EveryFieldNamed(SymbolFieldNames));
 using SymbolAnswer = FieldAnswer<SymbolField, SymbolFieldCount>;
 
 // The answers of ElectronExchangeDialog, in the order they are judged. A
@@ -82,6 +86,28 @@ enum class ExchangeField {
     IonicFormula,        // RtfFeinheit
 };
 inline constexpr std::size_t ExchangeFieldCount = 19;
+// The coefficients are those of the overall equation, named apart from the
+// formation equation's.
+inline constexpr FieldNames<ExchangeFieldCount> ExchangeFieldNames = {"MetalAtomLewis",
+                                                                      "Released",
+                                                                      "CationLewis",
+                                                                      "CationCharge",
+                                                                      "MetalFactor",
+                                                                      "CationName",
+                                                                      "CationNobleGas",
+                                                                      "NonMetalAtomLewis",
+                                                                      "Accepted",
+                                                                      "AnionLewis",
+                                                                      "AnionCharge",
+                                                                      "NonMetalFactor",
+                                                                      "AnionName",
+                                                                      "AnionNobleGas",
+                                                                      "OverallMetalCoefficient",
+                                                                      "OverallNonMetalCoefficient",
+                                                                      "OverallCationCoefficient",
+                                                                      "OverallAnionCoefficient",
+                                                                      "IonicFormula"};
+static_assert(EveryFieldNamed(ExchangeFieldNames));
 using ExchangeAnswer = FieldAnswer<ExchangeField, ExchangeFieldCount>;
 
 // The worked solution of the frame Fra5.

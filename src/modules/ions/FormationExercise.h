@@ -20,6 +20,9 @@ enum class FormationField {
     Salt,                // RtFF3
 };
 inline constexpr std::size_t FormationFieldCount = 6;
+inline constexpr FieldNames<FormationFieldCount> FormationFieldNames = {
+    "MetalCoefficient", "Metal", "NonMetalCoefficient", "NonMetal", "SaltCoefficient", "Salt"};
+static_assert(EveryFieldNamed(FormationFieldNames));
 using FormationAnswer = FieldAnswer<FormationField, FormationFieldCount>;
 
 // The first step of level hard: the formation equation of a salt from its

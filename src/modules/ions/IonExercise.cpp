@@ -2,6 +2,7 @@
 #include "modules/ions/IonRows.h"
 
 #include "app/NumberText.h"
+#include "app/PracticeRun.h"
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
@@ -106,17 +107,70 @@ void IonExercise::InitMain() {
     steps_.StartTest();
 }
 
+namespace {
+
+// The rows a level draws from: easy the first ten elements, middle and hard
+// the first fifty salts and equations, max the other salts but the last.
+struct DrawnRows {
+    int first = 0;
+    int count = 0;
+};
+DrawnRows DrawnRowsOf(int level) {
+    switch (level) {
+    case 0:
+        return {0, IonData::EasyDrawnRows};
+    case 1:
+        return {0, IonData::MiddleSaltRows};
+    case 2:
+        return {0, IonData::DrawnEquationRows};
+    default:
+        return {IonData::MiddleSaltRows, IonData::LastDrawnSalt - IonData::MiddleSaltRows + 1};
+    }
+}
+
+} // namespace
+
+QString IonExercise::ItemKey(int level, int row) {
+    const IonData& data = IonData::Get();
+    switch (level) {
+    case 0: {
+        const EasyElement& e = data.easyElements().at(row);
+        return e.symbol + e.ionCharge;
+    }
+    case 2:
+        return SplitFormationEquation(data.formationEquations().at(row)).formulas[2];
+    default:
+        return data.salts().at(row).formula;
+    }
+}
+
+QStringList IonExercise::LevelItems() const {
+    const DrawnRows rows = DrawnRowsOf(state_.LevelIndex);
+    QStringList items;
+    for (int row = rows.first; row < rows.first + rows.count; ++row)
+        items << ItemKey(state_.LevelIndex, row);
+    return items;
+}
+
 void IonExercise::DrawIonExercise() {
     services_.random.seedFromClock();
     const int level = state_.LevelIndex;
-    const int n = level == 0                 ? IonData::EasyDrawnRows
-                  : level == 1 || level == 2 ? IonData::MiddleSaltRows
-                                             : IonData::LastDrawnSalt - IonData::MiddleSaltRows + 1;
-    int index = static_cast<int>(services_.random.next() * n);
-    // A random source that ever answered 1 must not reach past the range.
-    index = std::clamp(index, 0, n - 1);
-    if (level == 3)
-        index += IonData::MiddleSaltRows;
+    const DrawnRows rows = DrawnRowsOf(level);
+    int index = -1;
+    // A due item the level no longer draws from is passed over.
+    while (index < 0) {
+        const auto due = TakeDueItem(state_);
+        if (!due)
+            break;
+        for (int row = rows.first; row < rows.first + rows.count && index < 0; ++row)
+            if (ItemKey(level, row) == *due)
+                index = row;
+    }
+    if (index < 0) {
+        const int n = rows.count;
+        // A random source that ever answered 1 must not reach past the range.
+        index = rows.first + std::clamp(static_cast<int>(services_.random.next() * n), 0, n - 1);
+    }
     itemIndex_ = index;
     // Levels easy and hard ask again after Next; the salt levels are done
     // with their one dialog.

@@ -7,6 +7,7 @@
 #include "app/StepCycle.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -94,6 +95,30 @@ enum class IonField : int {
     IonName,           // TxtNion
 };
 inline constexpr std::size_t IonFieldCount = 23;
+inline constexpr FieldNames<IonFieldCount> IonFieldNames = {"Symbol",
+                                                            "AtomicNumber",
+                                                            "MassNumber",
+                                                            "Electrons",
+                                                            "Kind",
+                                                            "AtomShellK",
+                                                            "AtomShellL",
+                                                            "AtomShellM",
+                                                            "AtomShellN",
+                                                            "Exchanged",
+                                                            "IonShellK",
+                                                            "IonShellL",
+                                                            "IonShellM",
+                                                            "IonShellN",
+                                                            "AtomNucleusCharge",
+                                                            "AtomCharge",
+                                                            "IonNucleusCharge",
+                                                            "IonParticleCharge",
+                                                            "NobleGas",
+                                                            "AtomLewis",
+                                                            "IonLewis",
+                                                            "IonCharge",
+                                                            "IonName"};
+static_assert(EveryFieldNamed(IonFieldNames));
 
 // What the pupil entered, box by box; boxes a dialog does not have stay
 // empty.
@@ -126,8 +151,19 @@ public:
     void InitMain();
     // Seeds, draws the row of the level and fills the record's fields of
     // that level. An easy or hard exercise has two steps (its second one
-    // after Next); at levels middle and max one dialog completes it.
+    // after Next); at levels middle and max one dialog completes it. In a
+    // practice test the due items come first (TakeDueItem): a due item the
+    // level draws from is drawn without a random number.
     void DrawIonExercise();
+
+    // The key of a row of a level in the item history: at level easy the
+    // ion the element forms ("Li+"), at levels middle and max the salt
+    // ("Li2O"), at level hard the salt its formation equation makes.
+    static QString ItemKey(int level, int row);
+    // The keys of the rows the current level draws from.
+    QStringList LevelItems() const;
+    // The key of the drawn exercise.
+    QString DrawnItem() const { return ItemKey(state_.LevelIndex, itemIndex_); }
 
     // Next: the second step of an easy or hard exercise, or the next
     // exercise, or nothing after the last one.

@@ -24,6 +24,10 @@ enum class SaltField {
     AnionCoefficient,  // TxtKoeff2
 };
 inline constexpr std::size_t SaltFieldCount = 8;
+inline constexpr FieldNames<SaltFieldCount> SaltFieldNames = {
+    "Formula",   "Cation",       "CationName",        "Anion",
+    "AnionName", "IonicFormula", "CationCoefficient", "AnionCoefficient"};
+static_assert(EveryFieldNamed(SaltFieldNames));
 
 // The drawn salt: its formula and name, and the ion-table rows of its ions.
 struct SaltTask {

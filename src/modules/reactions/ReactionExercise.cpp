@@ -2,6 +2,7 @@
 #include "chem/EquationRows.h"
 
 #include "app/NumberText.h"
+#include "app/PracticeRun.h"
 #include "app/TextTable.h"
 #include "chem/EquationData.h"
 #include "chem/EquationParser.h"
@@ -98,14 +99,35 @@ QString ReactionExercise::Text(int row) const {
     return TipTexts().text(state_, row);
 }
 
+QStringList ReactionExercise::LevelItems() const {
+    const int level = std::clamp(state_.LevelIndex, 0, 3);
+    QStringList items;
+    for (int row = 0; row < DrawnRowCount(level); ++row)
+        items << LevelEquation(level, row).equation;
+    return items;
+}
+
+const TypedEquation& ReactionExercise::LevelEquation(int level, int row) {
+    const ReactionData& data = ReactionData::Get();
+    return level == 3 ? data.levelMaxEquations().at(row) : data.equations().at(row);
+}
+
 const ReactionDrawn& ReactionExercise::Draw() {
     services_.random.seedFromClock();
     const int level = std::clamp(state_.LevelIndex, 0, 3);
     const int n = DrawnRowCount(level);
-    const int row = std::clamp(static_cast<int>(services_.random.next() * n), 0, n - 1);
-    const ReactionData& data = ReactionData::Get();
-    const TypedEquation& typed =
-        level == 3 ? data.levelMaxEquations().at(row) : data.equations().at(row);
+    int row = -1;
+    while (row < 0) {
+        const auto due = TakeDueItem(state_);
+        if (!due)
+            break;
+        for (int r = 0; r < n && row < 0; ++r)
+            if (LevelEquation(level, r).equation == *due)
+                row = r;
+    }
+    if (row < 0)
+        row = std::clamp(static_cast<int>(services_.random.next() * n), 0, n - 1);
+    const TypedEquation& typed = LevelEquation(level, row);
     drawn_ = ReactionDrawn{row, level == 3, typed.type, typed.equation, QString()};
     steps_.BeginExercise(drawn_.levelMax ? 4 : 2);
     ParsedEquation parsed;
@@ -268,4 +290,21 @@ JudgedItems ReactionExercise::CheckSimplifiedEquation(const std::vector<bool>& s
         items.push_back(wrong);
     }
     return items;
+}
+
+QString ReactionExercise::TypeFieldName(int) {
+    return QStringLiteral("Type");
+}
+
+QString ReactionExercise::IonFieldName(int field) {
+    constexpr const char* Columns[4] = {"CationCount", "Cation", "AnionCount", "Anion"};
+    if (field >= IonRowField(0))
+        return QStringLiteral("NoIons%1").arg(field - IonRowField(0) + 1);
+    return QLatin1String(Columns[field % 4]) + QString::number(field / 4 + 1);
+}
+
+QString ReactionExercise::SimplifiedFieldName(int field) {
+    if (field == FactorField)
+        return QStringLiteral("Factor");
+    return QStringLiteral("Species%1").arg(field + 1);
 }

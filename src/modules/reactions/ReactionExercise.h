@@ -7,6 +7,7 @@
 #include "app/StepCycle.h"
 #include "chem/ParsedEquation.h"
 #include "modules/reactions/IonicEquation.h"
+#include "modules/reactions/ReactionRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,9 @@ enum class SubstanceField {
 };
 inline constexpr std::size_t SubstanceFieldCount = 4;
 using SubstanceAnswer = FieldAnswer<SubstanceField, SubstanceFieldCount>;
+inline constexpr FieldNames<SubstanceFieldCount> SubstanceFieldNames = {"Formula1", "Formula2",
+                                                                        "Formula3", "Formula4"};
+static_assert(EveryFieldNamed(SubstanceFieldNames));
 
 // Fields of the ion dialog: row * 4 + column, a row per formula of the
 // equation (RtfKK0, RtfKf0, RtfAK0, RtfAf0, RtfKK1, ...).
@@ -79,8 +83,13 @@ public:
     void StartTest() { steps_.StartTest(); }
 
     // Seeds, draws the row of the level and parses its equation; the
-    // exercise is at its type step.
+    // exercise is at its type step. In a practice test the due items come
+    // first (TakeDueItem): a due equation of the level is drawn without a
+    // random number.
     const ReactionDrawn& Draw();
+    // The equations the current level draws from: an exercise's key in the
+    // item history is its equation ("4 Li + O2 -> 2 Li2O").
+    QStringList LevelItems() const;
     const ReactionDrawn& current() const { return drawn_; }
     // The parsed equation of the drawn exercise; the coefficient dialog works on it.
     ParsedEquation& equation() { return equation_; }
@@ -130,7 +139,17 @@ public:
     JudgedItems CheckSimplifiedEquation(const std::vector<bool>& selected,
                                         const QString& factorText) const;
 
+    // The names the fields of the dialogs have in the item history: the type,
+    // the substances' formulas (SubstanceFieldNames), the ions of each
+    // formula ("Cation2", "NoIons3"), the simplified equation ("Species1",
+    // "Factor").
+    static QString TypeFieldName(int field);
+    static QString IonFieldName(int field);
+    static QString SimplifiedFieldName(int field);
+
 private:
+    static const TypedEquation& LevelEquation(int level, int row);
+
     AppState& state_;
     Services& services_;
     StepCycle steps_;

@@ -64,7 +64,8 @@ AtomsWindow::AtomsWindow(AppState& state, Services& services, QWidget* parent)
                    {.objectName = QStringLiteral("FrmIso"),
                     .titleRow = MainRow::AtomicStructureProtons,
                     .aboutHeadingRow = MainRow::AtomicStructureProtonsNeutronsAnd,
-                    .helpTopic = ModuleHelpTopic(ModuleEntry::Atoms)},
+                    .helpTopic = ModuleHelpTopic(ModuleEntry::Atoms),
+                    .practice = true},
                    parent),
       exercise_(state, services) {
     QWidget* area = contentArea();
@@ -180,6 +181,7 @@ void AtomsWindow::StartAtomTest() {
 void AtomsWindow::DrawAtomExercise() {
     HideFrames();
     const AtomDrawn& drawn = exercise_.Draw();
+    BeginPracticeItem(exercise_.SymbolWithCharge());
     const int level = state().LevelIndex;
     nuclide_->SetChargeVisible(level == 1 || level == 3);
     lblFro_->setText(drawn.question);
@@ -244,4 +246,12 @@ void AtomsWindow::ShowAtomParticles() {
     pictureComment_->setText(v.comment);
     for (QWidget* w : std::initializer_list<QWidget*>{fraEl_, fraMa_, frala_, frapict_})
         w->show();
+}
+
+QStringList AtomsWindow::PracticeLevelItems() const {
+    return exercise_.LevelItems();
+}
+
+QString AtomsWindow::PracticeFieldName(int field) const {
+    return FieldNameIn(AtomFieldNames, field);
 }

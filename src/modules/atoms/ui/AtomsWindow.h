@@ -32,6 +32,8 @@ protected:
     void RunExercise() override { DrawAtomExercise(); }
     void StartTest() override { StartAtomTest(); }
     void NextClicked() override { NextAtomStep(); }
+    QStringList PracticeLevelItems() const override;
+    QString PracticeFieldName(int field) const override;
 
 private:
     void HideFrames();

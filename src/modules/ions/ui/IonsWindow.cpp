@@ -46,6 +46,7 @@ IonsWindow::IonsWindow(AppState& state, Services& services, QWidget* parent)
                     .titleRow = MainRow::IonsAndIonic,
                     .aboutHeadingRow = MainRow::IonsAboutHeading,
                     .helpTopic = QStringLiteral("ions"),
+                    .practice = true,
                     .helpMenuName = QStringLiteral("MnuHelp")},
                    parent),
       exercise_(state, services) {
@@ -400,6 +401,7 @@ void IonsWindow::RunExercise() {
 
 void IonsWindow::DrawIonExercise() {
     exercise_.DrawIonExercise();
+    BeginPracticeItem(exercise_.DrawnItem());
     HideFrames();
     ShowPageOfLevel();
     switch (state().LevelIndex) {
@@ -498,4 +500,12 @@ void IonsWindow::RunSecondEasyStep() {
         repaint();
     });
     shells.exec();
+}
+
+QStringList IonsWindow::PracticeLevelItems() const {
+    return exercise_.LevelItems();
+}
+
+QString IonsWindow::PracticeFieldName(int field) const {
+    return FieldNameIn(IonFieldNames, field);
 }

@@ -49,12 +49,18 @@ protected:
     void StartTest() override;
     void NextClicked() override;
     void RunExercise() override;
+    // The atom-to-ion dialogs of level easy; the salt steps name the fields
+    // of theirs.
+    QStringList PracticeLevelItems() const override;
+    QString PracticeFieldName(int field) const override;
 
 private:
     // What the salt steps ask of the window.
     const IonExercise& DrawnExercise() const override { return exercise_; }
     QWidget& DialogParent() override { return *this; }
-    void FollowCounts(AnswerDialog* dialog) override { WatchAnswerDialog(dialog); }
+    void FollowCounts(AnswerDialog* dialog, SaltStepsWindow::FieldNamer fieldName) override {
+        WatchAnswerDialog(dialog, std::move(fieldName));
+    }
     void ShowStatus() override { ShowSessionStatus(); }
     void ShowTask() override { ShowQuestion(); }
 

@@ -66,6 +66,8 @@ void IonsWindow::FillLargestContent(bool fill) {
     // The exercises of levels easy and hard in every language, drawn on a
     // copy of the state: the window is as large in each language.
     AppState probe = state();
+    // Every row is drawn as aimed, whatever a practice test left due.
+    probe.PracticeDue.clear();
     RowDraw draw;
     Services probeServices{draw, services().pause, services().date, services().host};
     LongestTexts longest;

@@ -36,7 +36,7 @@ void SaltLevelSteps::RunSaltIonsDialog() {
         MainText(state, state.LevelIndex == 3 ? MainRow::AllAtomsOfThe : MainRow::TheTwoIonsHave));
     SaltIonsDialog dialog(state, services_, salt.task(), exercise.Question(),
                           &window_.DialogParent());
-    window_.FollowCounts(&dialog);
+    window_.FollowCounts(&dialog, [](int field) { return FieldNameIn(SaltFieldNames, field); });
     QObject::connect(&dialog, &AnswerDialog::Judged, &window_.DialogParent(), [this, &salt] {
         const SaltSolution s = salt.Solution();
         frames_.saltName->setText(s.saltName);
@@ -60,7 +60,8 @@ void SaltLevelSteps::RunFormationEquationDialog() {
     const IonExerciseRecord& r = window_.DrawnExercise().record();
     const FormationExercise formation(state, FormationTerms{r.EqCoefficients, r.EqFormulas});
     FormationEquationDialog dialog(state, services_, formation.terms(), &window_.DialogParent());
-    window_.FollowCounts(&dialog);
+    window_.FollowCounts(&dialog,
+                         [](int field) { return FieldNameIn(FormationFieldNames, field); });
     QObject::connect(&dialog, &AnswerDialog::Judged, &window_.DialogParent(), [this, &formation] {
         // Written back from the table's values, whatever was typed.
         frames_.formationEquation->setFormulaText(formation.EquationText());
@@ -84,7 +85,8 @@ void SaltLevelSteps::RunElectronExchangeDialogs() {
     ElectronExchangeDialog exchange(state, services_, task, question, &window_.DialogParent());
     {
         ElectronPartnersDialog symbols(state, services_, task, &window_.DialogParent());
-        window_.FollowCounts(&symbols);
+        window_.FollowCounts(&symbols,
+                             [](int field) { return FieldNameIn(SymbolFieldNames, field); });
         QObject::connect(&symbols, &AnswerDialog::Judged, &window_.DialogParent(),
                          [this, &exchange] {
                              exchange.PrintSymbols();
@@ -93,7 +95,8 @@ void SaltLevelSteps::RunElectronExchangeDialogs() {
         symbols.exec();
     }
     TestCycle::ClearSkipErrors(state);
-    window_.FollowCounts(&exchange);
+    window_.FollowCounts(&exchange,
+                         [](int field) { return FieldNameIn(ExchangeFieldNames, field); });
     QObject::connect(&exchange, &AnswerDialog::Judged, &window_.DialogParent(), [this, &exchange] {
         interpretation_->Show(exchange.exchange().Solution(), exchange);
         frames_.interpretationFrame->show();

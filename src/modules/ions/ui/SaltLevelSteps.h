@@ -3,6 +3,10 @@
 #include "app/AppState.h"
 #include "app/Services.h"
 
+#include <QString>
+
+#include <functional>
+
 class AnswerDialog;
 class InterpretationPanel;
 class IonExercise;
@@ -39,8 +43,10 @@ public:
     virtual const IonExercise& DrawnExercise() const = 0;
     // The parent of the dialogs; repainted after every answer.
     virtual QWidget& DialogParent() = 0;
-    // The window's status labels follow the dialog's counting.
-    virtual void FollowCounts(AnswerDialog* dialog) = 0;
+    // The window's status labels follow the dialog's counting, and the item
+    // history its verdicts under the names fieldName gives.
+    using FieldNamer = std::function<QString(int field)>;
+    virtual void FollowCounts(AnswerDialog* dialog, FieldNamer fieldName) = 0;
     // After a step: the session's status and the task again.
     virtual void ShowStatus() = 0;
     virtual void ShowTask() = 0;

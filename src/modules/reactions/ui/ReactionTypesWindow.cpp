@@ -5,6 +5,7 @@
 
 #include "app/TestCycle.h"
 #include "app/TextTable.h"
+#include "chem/CoefficientJudge.h"
 #include "chem/EquationParser.h"
 #include "chem/ui/CoefficientDialog.h"
 #include "modules/reactions/ui/IonicEquationDialog.h"
@@ -53,7 +54,8 @@ ReactionTypesWindow::ReactionTypesWindow(AppState& state, Services& services, QW
                    {.objectName = QStringLiteral("FrmTip"),
                     .titleRow = MainRow::ReactionTypes,
                     .aboutHeadingRow = MainRow::ReactionTypes,
-                    .helpTopic = QStringLiteral("reactions")},
+                    .helpTopic = QStringLiteral("reactions"),
+                    .practice = true},
                    parent),
       exercise_(state, services) {
     auto* layout = new QVBoxLayout(contentArea());
@@ -118,7 +120,7 @@ ReactionTypesWindow::ReactionTypesWindow(AppState& state, Services& services, QW
 
     input_ = new CoefficientDialog(state, services, this);
     input_->SetEquation(exercise_.equation());
-    WatchAnswerDialog(input_);
+    WatchAnswerDialog(input_, &CoefficientJudge::FieldName);
     connect(input_, &CoefficientDialog::EquationBalanced, this, [this](const QString& text) {
         ShowEquation(rtfEquation_, text);
         ShowEquation(rtfEqtn_, text);
@@ -177,12 +179,13 @@ void ReactionTypesWindow::DrawTipExercise() {
     rtfEquation_->clear();
 
     const ReactionDrawn& drawn = exercise_.Draw();
+    BeginPracticeItem(drawn.equation);
     lblFro_->setText(drawn.sentence);
     taskFrame_->show();
     ShowSessionStatus();
 
     ReactionTypeDialog choice(state(), services(), exercise_, this);
-    WatchAnswerDialog(&choice);
+    WatchAnswerDialog(&choice, &ReactionExercise::TypeFieldName);
     choice.Prepare(state().LevelIndex, DialogTop());
     choice.exec();
 
@@ -236,7 +239,8 @@ void ReactionTypesWindow::RunStep(TipStep step) {
 void ReactionTypesWindow::AskFormulasAndCoefficients() {
     {
         SubstanceFormulasDialog formulas(state(), services(), exercise_, this);
-        WatchAnswerDialog(&formulas);
+        WatchAnswerDialog(&formulas,
+                          [](int field) { return FieldNameIn(SubstanceFieldNames, field); });
         formulas.Prepare(DialogTop());
         formulas.exec();
     }
@@ -254,7 +258,7 @@ void ReactionTypesWindow::AskFormulasAndCoefficients() {
 
 void ReactionTypesWindow::AskIons() {
     SubstanceIonsDialog ions(state(), services(), exercise_, this);
-    WatchAnswerDialog(&ions);
+    WatchAnswerDialog(&ions, &ReactionExercise::IonFieldName);
     connect(&ions, &AnswerDialog::Judged, this,
             [this] { ShowEquation(rtfEEqnIon_, exercise_.FullIonicEquation()); });
     ions.exec();
@@ -262,8 +266,12 @@ void ReactionTypesWindow::AskIons() {
 
 void ReactionTypesWindow::AskSimplifiedEquation() {
     IonicEquationDialog simplified(state(), services(), exercise_, this);
-    WatchAnswerDialog(&simplified);
+    WatchAnswerDialog(&simplified, &ReactionExercise::SimplifiedFieldName);
     connect(&simplified, &AnswerDialog::Judged, this,
             [this, &simplified] { ShowEquation(rtfEEqnIonS_, simplified.SimplifiedEquation()); });
     simplified.exec();
+}
+
+QStringList ReactionTypesWindow::PracticeLevelItems() const {
+    return exercise_.LevelItems();
 }

@@ -29,6 +29,9 @@ protected:
     void RunExercise() override { DrawTipExercise(); }
     void StartTest() override;
     void NextClicked() override { NextTipStep(); }
+    // Every dialog of an exercise names its fields where the window watches
+    // it.
+    QStringList PracticeLevelItems() const override;
 
 private:
     void AskFormulasAndCoefficients();
