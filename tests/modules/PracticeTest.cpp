@@ -21,6 +21,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,8 +112,9 @@ TEST_P(PractiseMistakes, AWrongAnswerIsRecordedAndComesBackFirst) {
     // One whole test: the level dialog, every step of every exercise.
     auto test = [&](bool practise, int exercises, double draw) {
         state.ExerciseTotal = exercises;
-        for (int i = 0; i < exercises; ++i)
-            ts.random.push(draw);
+        // Every random number of the test is draw (the row, the kind of
+        // question, the order of names, ...).
+        ts.random = ScriptedRandom(std::vector<double>(64, draw));
         HurriedPupil pupil(practise);
         window->NewTest();
         for (int step = 0; step < 12 && !next->isHidden(); ++step)
@@ -148,7 +150,9 @@ TEST_P(PractiseMistakes, AWrongAnswerIsRecordedAndComesBackFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modules, PractiseMistakes,
-    testing::Values(PracticeCase{"Atoms", ModuleEntry::Atoms, 1, 0.0, "Li+", "Symbol", 0.5},
+    testing::Values(PracticeCase{"Elements", ModuleEntry::Elements, 0, 0.0, "H", "MaterialType",
+                                 0.5},
+                    PracticeCase{"Atoms", ModuleEntry::Atoms, 1, 0.0, "Li+", "Symbol", 0.5},
                     PracticeCase{"IonsEasy", ModuleEntry::Ions, 0, 0.0, "Li+", "Symbol", 0.5},
                     PracticeCase{"IonsHard", ModuleEntry::Ions, 2, 0.0, "LiF", "Salt", 0.5},
                     PracticeCase{"Salts", ModuleEntry::Ions, 1, 0.0, "Li2O", "Formula", 0.5},

@@ -2,6 +2,7 @@
 
 #include "app/FileMessages.h"
 #include "app/NumberText.h"
+#include "app/PracticeRun.h"
 #include "app/TextTable.h"
 #include "chem/LanguageHelpers.h"
 #include "chem/NameMatch.h"
@@ -9,7 +10,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -92,21 +95,33 @@ QString ElementExercise::Art(bool capital) const {
     return FrenchArticle(state_, capital ? CapitalizeFirst(name) : name, capital);
 }
 
+namespace {
+
+// The data folder's active level file as read; none when there is none.
+std::optional<ElementLevelFile::ReadResult> ReadActiveFile(const AppState& state) {
+    const QString path = ElementLevelFile::ActivePath(state.DataFolder);
+    if (state.DataFolder.isEmpty() || !QFileInfo::exists(path))
+        return std::nullopt;
+    return ElementLevelFile::Read(path);
+}
+
+} // namespace
+
 bool ElementExercise::LoadActiveSet() {
     active_.clear();
-    const QString path = ElementLevelFile::ActivePath(state_.DataFolder);
-    if (!state_.DataFolder.isEmpty() && QFileInfo::exists(path)) {
-        ElementLevelFile::ReadResult read = ElementLevelFile::Read(path);
-        if (read.status == ElementLevelFile::ReadStatus::Ok) {
+    std::optional<ElementLevelFile::ReadResult> read = ReadActiveFile(state_);
+    if (read) {
+        if (read->status == ElementLevelFile::ReadStatus::Ok) {
             // Said once: the set is read again before every exercise.
-            if (read.mended > 0 && !mendedTold_) {
+            if (read->mended > 0 && !mendedTold_) {
                 mendedTold_ = true;
-                ShowMendedRecords(services_.host, state_.LangIndex, path, read.mended);
+                ShowMendedRecords(services_.host, state_.LangIndex,
+                                  ElementLevelFile::ActivePath(state_.DataFolder), read->mended);
             }
-            active_ = std::move(read.set);
+            active_ = std::move(read->set);
             return true;
         }
-        ShowRefusedFile(services_.host, state_.LangIndex, read.fault);
+        ShowRefusedFile(services_.host, state_.LangIndex, read->fault);
         active_ = ElementLevelSet::BuiltIn();
         return false;
     }
@@ -114,15 +129,42 @@ bool ElementExercise::LoadActiveSet() {
     return true;
 }
 
+QStringList ElementExercise::LevelItems() const {
+    // The set the next draw reads, read without a word: the draw tells what
+    // there is to tell about the file.
+    std::optional<ElementLevelFile::ReadResult> read = ReadActiveFile(state_);
+    const ElementLevelSet set = read && read->status == ElementLevelFile::ReadStatus::Ok
+                                    ? std::move(read->set)
+                                    : ElementLevelSet::BuiltIn();
+    QStringList items;
+    const int n = std::min<int>(set.drawableCount(state_.LevelIndex), set.records.size());
+    for (int row = 0; row < n; ++row)
+        items << ElementRecord::Decode(set.records.at(row)).symbol;
+    return items;
+}
+
 ElementDrawn ElementExercise::Draw() {
     services_.random.seedFromClock();
     const bool loaded = LoadActiveSet();
 
     const int n = active_.drawableCount(state_.LevelIndex);
-    int row = static_cast<int>(std::floor(services_.random.next() * n));
-    // A count of 0 (or a broken random source) still draws the first record.
-    if (row < 0 || row >= n)
-        row = 0;
+    int row = -1;
+    // A due element the level no longer holds (its set changed) is passed
+    // over.
+    while (row < 0) {
+        const auto due = TakeDueItem(state_);
+        if (!due)
+            break;
+        for (int r = 0; r < n && r < active_.records.size() && row < 0; ++r)
+            if (ElementRecord::Decode(active_.records.at(r)).symbol == *due)
+                row = r;
+    }
+    if (row < 0) {
+        row = static_cast<int>(std::floor(services_.random.next() * n));
+        // A count of 0 (or a broken random source) still draws the first record.
+        if (row < 0 || row >= n)
+            row = 0;
+    }
     const int kind = static_cast<int>(RoundHalfEven(services_.random.next()));
 
     drawn_ = ElementDrawn{};

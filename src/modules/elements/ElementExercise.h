@@ -8,6 +8,7 @@
 #include "modules/elements/ElementRecord.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -32,6 +33,10 @@ enum class ElementField {
 // What the pupil entered in the answer dialog, box by box; a choice among
 // options holds the number of the chosen option (FieldAnswer::option).
 using ElementAnswer = FieldAnswer<ElementField, static_cast<std::size_t>(ElementField::Count)>;
+inline constexpr FieldNames<static_cast<std::size_t>(ElementField::Count)> ElementFieldNames = {
+    "Name",          "Symbol", "AtomicNumber", "MassNumber",    "MaterialType",
+    "StateOfMatter", "Period", "Group",        "Radioactivity", "GroupNumber"};
+static_assert(EveryFieldNamed(ElementFieldNames));
 
 // The field of a judged item of the element exercise.
 inline ElementField ElementFieldOf(const JudgedItem& item) {
@@ -87,9 +92,14 @@ public:
     bool LoadActiveSet();
 
     // Seeds, loads the active set, draws the row and the kind of question
-    // (in this order) and builds the task sentence. SkipErrors was cleared
-    // by the start of the test or by Next (TestCycle).
+    // (in this order) and builds the task sentence. In a practice test the
+    // due items come first (TakeDueItem): a due element the level holds is
+    // drawn without a random number for its row. SkipErrors was cleared by
+    // the start of the test or by Next (TestCycle).
     ElementDrawn Draw();
+    // The symbols of the elements the current level draws from in the active
+    // set: an exercise's key in the item history is its element's symbol.
+    QStringList LevelItems() const;
 
     const ElementDrawn& current() const { return drawn_; }
 

@@ -58,6 +58,7 @@ ElementsWindow::ElementsWindow(AppState& state, Services& services, QWidget* par
                     .aboutHeadingRow = MainRow::ElementsAboutHeading,
                     .helpTopic = ModuleHelpTopic(ModuleEntry::Elements),
                     .hasLevelDef = true,
+                    .practice = true,
                     .helpMenuName = QStringLiteral("MnuHelp")},
                    parent),
       exercise_(state, services, active_),
@@ -164,6 +165,7 @@ void ElementsWindow::HideSolution() {
 
 void ElementsWindow::RunExercise() {
     const ElementDrawn drawn = exercise_.Draw();
+    BeginPracticeItem(drawn.element.symbol);
     HideSolution();
 
     ElementAnswerDialog input(state(), services(), exercise_, this);
@@ -231,4 +233,12 @@ void ElementsWindow::LevelDefClicked() {
         editor_ = new ElmLevelEditor(state(), services(), active_, this, editorMemory_.get());
     editor_->ApplyTexts();
     editor_->exec();
+}
+
+QStringList ElementsWindow::PracticeLevelItems() const {
+    return exercise_.LevelItems();
+}
+
+QString ElementsWindow::PracticeFieldName(int field) const {
+    return FieldNameIn(ElementFieldNames, field);
 }

@@ -30,6 +30,8 @@ public:
 protected:
     void RunExercise() override;
     void LevelDefClicked() override;
+    QStringList PracticeLevelItems() const override;
+    QString PracticeFieldName(int field) const override;
 
 private:
     void HideSolution();
