@@ -107,6 +107,7 @@ void AnswerDialog::DeclareFields(const std::vector<FieldRow>& rows) {
                     setTabOrder(previous, option);
                 previous = option;
                 options.append(option);
+                declared_.append(option);
             }
             RegisterOptions(row.field, frame, options);
             continue;
@@ -131,7 +132,9 @@ void AnswerDialog::DeclareFields(const std::vector<FieldRow>& rows) {
                 rich->setRendering(RichTextBox::Rendering::Formula);
             box = rich;
         }
-        box->setObjectName(QString::fromLatin1(row.objectName));
+        box->setObjectName(QString::fromLatin1(row.objectName) +
+                           (row.number >= 0 ? QString::number(row.number) : QString()));
+        declared_.append(box);
         int width = row.width;
         if (row.widthSample != nullptr)
             width +=
@@ -141,10 +144,30 @@ void AnswerDialog::DeclareFields(const std::vector<FieldRow>& rows) {
         else if (width > 0)
             box->setFixedWidth(width);
         Register(row.field, box);
+        // Boxes declared anew while the dialog is shown are shown with it.
+        if (isVisible())
+            box->show();
         if (previous != nullptr)
             setTabOrder(previous, box);
         previous = box;
     }
+}
+
+void AnswerDialog::RepeatRow(std::vector<FieldRow>& rows, const FieldRow& row, int count,
+                             int firstNumber) {
+    for (int i = 0; i < count; ++i) {
+        FieldRow repeated = row;
+        repeated.field = row.field + i;
+        repeated.number = firstNumber + i;
+        rows.push_back(repeated);
+    }
+}
+
+QStringList AnswerDialog::ReadFieldList(int count) const {
+    QStringList texts;
+    for (int field = 0; field < count; ++field)
+        texts.append(FieldText(field));
+    return texts;
 }
 
 QString AnswerDialog::FieldText(int field) const {
@@ -174,8 +197,11 @@ void AnswerDialog::RegisterOptions(int field, QWidget* area,
     fields_.insert(field, {area, {}, false, options});
 }
 
-void AnswerDialog::ClearFields() {
+void AnswerDialog::RemoveFields() {
     fields_.clear();
+    for (QWidget* box : std::as_const(declared_))
+        delete box;
+    declared_.clear();
 }
 
 void AnswerDialog::ClearAnswers() {

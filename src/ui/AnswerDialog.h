@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QRect>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -97,10 +98,22 @@ protected:
         WidthRule widthRule = WidthRule::Fixed;
         // The frame the box is placed in; the dialog itself where null.
         QWidget* frame = nullptr;
+        // A box of a row repeated (RepeatRow): objectName is followed by
+        // this number.
+        int number = -1;
     };
     // The length of a line box that takes any text.
     static constexpr int AnyLength = 32767;
     void DeclareFields(const std::vector<FieldRow>& rows);
+    // A field that repeats once per formula of an equation (its formula, its
+    // coefficient) is declared by one row: it is appended count times, for
+    // the fields row.field, row.field + 1, …, the boxes named by objectName
+    // and their number from firstNumber on.
+    static void RepeatRow(std::vector<FieldRow>& rows, const FieldRow& row, int count,
+                          int firstNumber = 0);
+    // What the boxes of the fields 0 to count - 1 hold (empty for a field
+    // this dialog lacks): the answer of a dialog of repeated fields.
+    QStringList ReadFieldList(int count) const;
     QString FieldText(int field) const;
     // Empties every box and clears every option, for a dialog kept between
     // exercises.
@@ -111,8 +124,9 @@ protected:
             answer.boxes[i] = FieldText(static_cast<int>(i));
         return answer;
     }
-    // Forgets every field, for a dialog laid out anew for another task.
-    void ClearFields();
+    // Forgets every field and deletes the boxes DeclareFields made for it,
+    // for a dialog kept between tasks whose boxes follow the task.
+    void RemoveFields();
     // The box of a field; null where this dialog has none. The options of a
     // field by their number.
     QWidget* FieldBox(int field) const;
@@ -204,6 +218,8 @@ private:
     QList<QRect> marks_;
     QWidget* overlay_ = nullptr;
     QHash<int, Field> fields_;
+    // The boxes and options DeclareFields made.
+    QList<QWidget*> declared_;
     QPushButton* okButton_ = nullptr;
     std::function<void()> onOk_;
     bool rightButtonSilent_ = false;

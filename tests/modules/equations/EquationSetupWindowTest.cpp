@@ -183,8 +183,9 @@ TEST_F(EquationSetupWindowTest, AWholeExerciseWithMistakesInEveryStep) {
 
     // Formulas: "h2o" is wrong and corrected; the caret follows the typing.
     Next("FrmEqnInputFrm", [this](QWidget* d) {
-        EXPECT_FALSE(Child<RichTextBox>(d, "RtfE2")->isVisible());
-        EXPECT_FALSE(Child<RichTextBox>(d, "RtfP1")->isVisible());
+        // A box for each substance, and no more.
+        EXPECT_EQ(Child<RichTextBox>(d, "RtfE2"), nullptr);
+        EXPECT_EQ(Child<RichTextBox>(d, "RtfP1"), nullptr);
         EXPECT_EQ(Child<QLabel>(d, "LblP0")->text(), "Water:");
         auto* water = Child<RichTextBox>(d, "RtfP0");
         QTest::keyClicks(Child<RichTextBox>(d, "RtfE0"), "H2");

@@ -68,34 +68,44 @@ EquationFormulasDialog::EquationFormulasDialog(AppState& state, Services& servic
     productsHeading_->setObjectName(QStringLiteral("Label2"));
     productsHeading_->setFont(headingFont);
 
+    // One row of a name and its formula box for each reagent and product.
+    const ParsedEquation& eq = exercise.equation();
+    const int reagents = std::min(eq.ReactantCount, int{FormulaDialogLayout::MaxRows});
+    const int products = std::min(eq.ProductCount, int{FormulaDialogLayout::MaxRows});
+    const FieldRow formula{.field = 0,
+                           .objectName = "RtfE",
+                           .kind = BoxKind::Formula,
+                           .width = Px(FormulaDialogLayout::FormulaBoxWidth)};
+    std::vector<FieldRow> rows;
+    RepeatRow(rows, formula, reagents);
+    FieldRow productFormula = formula;
+    productFormula.field = eq.ReactantCount;
+    productFormula.objectName = "RtfP";
+    RepeatRow(rows, productFormula, products);
+    DeclareFields(rows);
+
     const QFont labelFont = LabelFont();
-    for (int i = 0; i < FormulaDialogLayout::MaxRows; ++i) {
-        const auto n = static_cast<size_t>(i);
-        lblE_.at(n) = new QLabel(this);
-        lblE_.at(n)->setObjectName(QStringLiteral("LblE%1").arg(i));
-        lblP_.at(n) = new QLabel(this);
-        lblP_.at(n)->setObjectName(QStringLiteral("LblP%1").arg(i));
-        rtfE_.at(n) = new RichTextBox(this);
-        rtfE_.at(n)->setObjectName(QStringLiteral("RtfE%1").arg(i));
-        rtfP_.at(n) = new RichTextBox(this);
-        rtfP_.at(n)->setObjectName(QStringLiteral("RtfP%1").arg(i));
-        for (QLabel* label : {lblE_.at(n), lblP_.at(n)}) {
-            label->setFont(labelFont);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        for (RichTextBox* box : {rtfE_.at(n), rtfP_.at(n)}) {
-            box->setRendering(RichTextBox::Rendering::Formula);
-            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            // Digits become subscripts as they are typed; the caret stays at
-            // the end of the formula.
-            connect(box, &RichTextBox::edited, box, [box] { box->moveCursor(QTextCursor::End); });
-        }
-        lblE_.at(n)->setBuddy(rtfE_.at(n));
-        lblP_.at(n)->setBuddy(rtfP_.at(n));
-    }
+    auto name = [&](const QString& objectName, RichTextBox* box) {
+        auto* label = new QLabel(this);
+        label->setObjectName(objectName);
+        label->setFont(labelFont);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setBuddy(box);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Digits become subscripts as they are typed; the caret stays at the
+        // end of the formula.
+        connect(box, &RichTextBox::edited, box, [box] { box->moveCursor(QTextCursor::End); });
+        return label;
+    };
+    for (int i = 0; i < reagents; ++i)
+        reagentNames_.push_back(name(QStringLiteral("LblE%1").arg(i), Box(i)));
+    for (int i = 0; i < products; ++i)
+        productNames_.push_back(name(QStringLiteral("LblP%1").arg(i), Box(eq.ReactantCount + i)));
 
     AddOkButton([this] { OkClicked(); });
+    if (!rows.empty())
+        setTabOrder(FieldBox(rows.back().field), okButton());
 }
 
 void EquationFormulasDialog::LayoutFormulaInput(int top) {
@@ -103,7 +113,6 @@ void EquationFormulasDialog::LayoutFormulaInput(int top) {
     const QStringList reagents = exercise_.ReagentLabels();
     const QStringList products = exercise_.ProductLabels();
     const int rowHeight = Px(FormulaDialogLayout::RowHeight);
-    const int boxWidth = Px(FormulaDialogLayout::FormulaBoxWidth);
 
     reagentsPanel_->setGeometry(Px(FormulaDialogLayout::BoxLeft), Px(FormulaDialogLayout::BoxTop),
                                 Px(l.leftBoxWidth), Px(l.boxHeight));
@@ -118,39 +127,23 @@ void EquationFormulasDialog::LayoutFormulaInput(int top) {
                                   Px(l.rightBoxWidth) - Px(210),
                                   Px(FormulaDialogLayout::HeadingHeight));
 
-    QWidget* previous = nullptr;
-    auto chain = [&](QWidget* next) {
-        if (previous != nullptr)
-            setTabOrder(previous, next);
-        previous = next;
-    };
-    for (int i = 0; i < FormulaDialogLayout::MaxRows; ++i) {
-        const auto n = static_cast<size_t>(i);
+    // Row i of a side: its name, and its box after it.
+    auto placeRow = [&](QLabel* label, int field, int i, const QString& name, int labelLeft,
+                        int labelWidth, int boxLeft) {
         const int y = Px(FormulaDialogLayout::RowTop(i));
-        const bool reagent = i < l.reagentRows;
-        lblE_.at(n)->setVisible(reagent);
-        rtfE_.at(n)->setVisible(reagent);
-        lblE_.at(n)->setText(reagent ? reagents.at(i) : QString());
-        lblE_.at(n)->setGeometry(Px(l.reagentLabelLeft), y, Px(l.reagentLabelWidth), rowHeight);
-        rtfE_.at(n)->setGeometry(Px(l.reagentBoxLeft), y, boxWidth, rowHeight);
-        rtfE_.at(n)->setAccessibleName(reagent ? reagents.at(i) : QString());
-        const bool product = i < l.productRows;
-        lblP_.at(n)->setVisible(product);
-        rtfP_.at(n)->setVisible(product);
-        lblP_.at(n)->setText(product ? products.at(i) : QString());
-        lblP_.at(n)->setGeometry(Px(l.productLabelLeft), y, Px(l.productLabelWidth), rowHeight);
-        rtfP_.at(n)->setGeometry(Px(l.productBoxLeft), y, boxWidth, rowHeight);
-        rtfP_.at(n)->setAccessibleName(product ? products.at(i) : QString());
-    }
-    for (int i = 0; i < l.reagentRows; ++i)
-        chain(rtfE_.at(static_cast<size_t>(i)));
-    for (int i = 0; i < l.productRows; ++i)
-        chain(rtfP_.at(static_cast<size_t>(i)));
-    chain(okButton());
-    ClearFields();
-    for (int k = 0; k < exercise_.equation().FormulaCount(); ++k)
-        if (RichTextBox* box = BoxOf(k))
-            Register(k, box);
+        label->setText(name);
+        label->setGeometry(Px(labelLeft), y, Px(labelWidth), rowHeight);
+        RichTextBox* box = Box(field);
+        box->setGeometry(Px(boxLeft), y, box->width(), rowHeight);
+        box->setAccessibleName(name);
+    };
+    const int reactants = exercise_.equation().ReactantCount;
+    for (int i = 0; i < static_cast<int>(reagentNames_.size()); ++i)
+        placeRow(reagentNames_[static_cast<std::size_t>(i)], i, i, reagents.at(i),
+                 l.reagentLabelLeft, l.reagentLabelWidth, l.reagentBoxLeft);
+    for (int i = 0; i < static_cast<int>(productNames_.size()); ++i)
+        placeRow(productNames_[static_cast<std::size_t>(i)], reactants + i, i, products.at(i),
+                 l.productLabelLeft, l.productLabelWidth, l.productBoxLeft);
 
     okButton()->setGeometry(Px(l.okLeft), Px(l.okTop), Px(FormulaDialogLayout::OkWidth),
                             Px(FormulaDialogLayout::OkHeight));
@@ -160,28 +153,16 @@ void EquationFormulasDialog::LayoutFormulaInput(int top) {
     const QRect area = s != nullptr ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     const int y = std::clamp(top, area.top(), std::max(area.top(), area.bottom() - height() - 30));
     move(area.left() + (area.width() - width()) / 2, y);
-    if (l.reagentRows > 0)
-        rtfE_.at(0)->setFocus();
+    if (!reagentNames_.empty())
+        Box(0)->setFocus();
 }
 
-RichTextBox* EquationFormulasDialog::BoxOf(int formula) const {
-    const int reactants = exercise_.equation().ReactantCount;
-    if (formula < 0 || formula >= exercise_.equation().FormulaCount())
-        return nullptr;
-    const int row = formula < reactants ? formula : formula - reactants;
-    if (row >= FormulaDialogLayout::MaxRows)
-        return nullptr;
-    return formula < reactants ? rtfE_.at(static_cast<size_t>(row))
-                               : rtfP_.at(static_cast<size_t>(row));
+RichTextBox* EquationFormulasDialog::Box(int formula) const {
+    return static_cast<RichTextBox*>(FieldBox(formula));
 }
 
 QStringList EquationFormulasDialog::Typed() const {
-    QStringList typed;
-    for (int k = 0; k < exercise_.equation().FormulaCount(); ++k) {
-        const RichTextBox* box = BoxOf(k);
-        typed.append(box != nullptr ? box->plainText() : QString());
-    }
-    return typed;
+    return ReadFieldList(exercise_.equation().FormulaCount());
 }
 
 void EquationFormulasDialog::OkClicked() {

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include <array>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -14,7 +14,8 @@ class RichTextBox;
 // The formula dialog: every reagent on the left and every product on the
 // right by name, each with a box for its formula, rendered with subscripts
 // while typed. OK judges every formula exactly, explains and corrects the
-// wrong ones. Built anew for every exercise.
+// wrong ones. Built anew for every exercise, with a box for each formula of
+// its equation.
 class EquationFormulasDialog : public AnswerDialog {
     Q_OBJECT
 public:
@@ -30,14 +31,15 @@ public:
     QStringList Typed() const;
 
 private:
-    RichTextBox* BoxOf(int formula) const;
+    RichTextBox* Box(int formula) const;
     void OkClicked();
 
     const SetupExercise& exercise_;
-    std::array<QLabel*, FormulaDialogLayout::MaxRows> lblE_{};
-    std::array<QLabel*, FormulaDialogLayout::MaxRows> lblP_{};
-    std::array<RichTextBox*, FormulaDialogLayout::MaxRows> rtfE_{};
-    std::array<RichTextBox*, FormulaDialogLayout::MaxRows> rtfP_{};
+    // The reagents' and products' names; their boxes are the dialog's
+    // fields, one per formula of the equation (field k answers formula k,
+    // reactants first).
+    std::vector<QLabel*> reagentNames_; // LblE(i)
+    std::vector<QLabel*> productNames_; // LblP(i)
     QFrame* reagentsShadow_ = nullptr;
     QFrame* reagentsPanel_ = nullptr;
     QFrame* productsShadow_ = nullptr;
