@@ -223,8 +223,9 @@ TEST_F(CoefficientDialogTest, LayoutPlacesEverythingForFourAndFourButOnlyTwoBoxe
     EXPECT_TRUE(Child<QLineEdit>(dialog, "TxtK1")->isVisible());
     EXPECT_TRUE(arrow->isVisible());
     EXPECT_LT(arrow->x(), Child<QLineEdit>(dialog, "TxtK1")->x());
+    // The boxes of the last equation are gone.
     for (int i = 2; i < 8; ++i)
-        EXPECT_FALSE(Child<QLineEdit>(dialog, QStringLiteral("TxtK%1").arg(i))->isVisible()) << i;
+        EXPECT_EQ(Child<QLineEdit>(dialog, QStringLiteral("TxtK%1").arg(i)), nullptr) << i;
     for (int j = 0; j < 6; ++j)
         EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("LblPlus%1").arg(j))->isVisible())
             << j;

@@ -28,6 +28,13 @@ int Px(int twips) {
     return TwipsToPixels(twips);
 }
 
+// The coefficients and the plus signs stand out in bold.
+QFont SignFont(QFont font) {
+    font.setPointSize(10);
+    font.setBold(true);
+    return font;
+}
+
 } // namespace
 
 CoefficientDialog::CoefficientDialog(AppState& state, Services& services, QWidget* parent)
@@ -49,21 +56,9 @@ CoefficientDialog::CoefficientDialog(AppState& state, Services& services, QWidge
     inner.setColor(QPalette::Window, inner.color(QPalette::Base));
     formulaPanel_->setPalette(inner);
 
-    QFont signFont = font();
-    signFont.setPointSize(10);
-    signFont.setBold(true);
+    const QFont signFont = SignFont(font());
 
     for (int i = 0; i < CoefficientLayout::MaxFormulas; ++i) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("TxtK%1").arg(i));
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setFont(signFont);
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, [this, i] { BoxChanged(i); });
-        txtK_.at(i) = box;
-        // The box's change handler recounts the atoms after a correction.
-        Register(i, box);
-
         auto* formula = new RichTextBox(this);
         formula->setObjectName(QStringLiteral("RtfFM%1").arg(i));
         formula->setReadOnly(true);
@@ -165,22 +160,21 @@ void CoefficientDialog::LayoutCoefficientInput(int top) {
                                          eq.ReactantElementLast);
     const CoefficientLayout& l = layout_;
 
+    DeclareBoxes(total);
     for (int i = 0; i < CoefficientLayout::MaxFormulas; ++i) {
-        QLineEdit* box = txtK_.at(i);
         RichTextBox* formula = rtfFM_.at(i);
         const bool used = i < total;
-        box->setVisible(used);
         formula->setVisible(used);
-        box->setGeometry(Px(l.boxLeft.at(i)), Px(CoefficientLayout::RowTop),
-                         Px(CoefficientLayout::BoxWidth), Px(CoefficientLayout::RowHeight));
         formula->setGeometry(Px(l.formulaLeft.at(i)), Px(CoefficientLayout::RowTop),
                              std::max(Px(l.formulaWidth.at(i)), 1),
                              Px(CoefficientLayout::RowHeight));
         if (!used) {
-            box->clear();
             formula->clear();
             continue;
         }
+        QLineEdit* box = Box(i);
+        box->setGeometry(Px(l.boxLeft.at(i)), Px(CoefficientLayout::RowTop), box->width(),
+                         Px(CoefficientLayout::RowHeight));
         formula->setFormulaText(formulas.at(i));
         box->setAccessibleName(formulas.at(i));
         if (state().CheckerActive) {
@@ -245,14 +239,8 @@ void CoefficientDialog::LayoutCoefficientInput(int top) {
     move(screenLeft + (screenWidth - width()) / 2, Px(top));
 
     // Tab order follows the row: the boxes left to right, then OK and the hint.
-    QWidget* previous = nullptr;
-    for (int i = 0; i < total; ++i) {
-        if (previous != nullptr)
-            setTabOrder(previous, txtK_.at(i));
-        previous = txtK_.at(i);
-    }
-    if (previous != nullptr) {
-        setTabOrder(previous, okButton());
+    if (total > 0) {
+        setTabOrder(Box(total - 1), okButton());
         setTabOrder(okButton(), cmdTuyau_);
         setTabOrder(cmdTuyau_, cmdSolve_);
     }
@@ -262,14 +250,37 @@ void CoefficientDialog::LayoutCoefficientInput(int top) {
     ShowAtomLines();
     solveUsed_ = false;
     if (total > 0)
-        txtK_.at(0)->setFocus();
+        Box(0)->setFocus();
+}
+
+QLineEdit* CoefficientDialog::Box(int i) const {
+    return static_cast<QLineEdit*>(FieldBox(i));
+}
+
+void CoefficientDialog::DeclareBoxes(int total) {
+    // The boxes of the last equation go; one box per formula of this one.
+    RemoveFields();
+    std::vector<FieldRow> rows;
+    RepeatRow(rows,
+              {.field = 0,
+               .objectName = "TxtK",
+               .kind = BoxKind::Line,
+               .width = Px(CoefficientLayout::BoxWidth),
+               .maxLength = AnyLength},
+              total);
+    DeclareFields(rows);
+    for (int i = 0; i < total; ++i) {
+        QLineEdit* box = Box(i);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setFont(SignFont(font()));
+        box->installEventFilter(this);
+        // The box's change handler also recounts the atoms after a correction.
+        connect(box, &QLineEdit::textChanged, this, [this, i] { BoxChanged(i); });
+    }
 }
 
 QStringList CoefficientDialog::BoxTexts() const {
-    QStringList texts;
-    for (int i = 0; i < FormulaTotal(); ++i)
-        texts.append(txtK_.at(i)->text());
-    return texts;
+    return ReadFieldList(FormulaTotal());
 }
 
 void CoefficientDialog::SetSolveShown(bool shown) {
@@ -277,15 +288,14 @@ void CoefficientDialog::SetSolveShown(bool shown) {
 }
 
 void CoefficientDialog::SetBoxCoefficient(int i, int coefficient) {
-    if (i < 0 || i >= CoefficientLayout::MaxFormulas)
-        return;
-    txtK_.at(i)->setText(coefficient > 1 ? QString::number(coefficient) : QString());
+    if (QLineEdit* box = Box(i))
+        box->setText(coefficient > 1 ? QString::number(coefficient) : QString());
 }
 
 void CoefficientDialog::BoxChanged(int i) {
     if (laying_ || i >= FormulaTotal())
         return;
-    QLineEdit* box = txtK_.at(i);
+    QLineEdit* box = Box(i);
     if (const auto replacement = CoefficientJudge::ValidatedBoxText(box->text())) {
         box->setText(*replacement); // comes back here once, then stays
         return;
@@ -298,7 +308,7 @@ void CoefficientDialog::BoxChanged(int i) {
 void CoefficientDialog::UpdateTrialCoefficients() {
     for (int i = 0; i < FormulaTotal(); ++i)
         equation_->TrialCoefficients.at(static_cast<size_t>(i)) =
-            CoefficientJudge::TrialCoefficient(txtK_.at(i)->text());
+            CoefficientJudge::TrialCoefficient(FieldText(i));
 }
 
 void CoefficientDialog::ShowAtomLines() {
@@ -318,8 +328,8 @@ void CoefficientDialog::ShowAtomLines() {
 
 bool CoefficientDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::FocusIn) {
-        for (QLineEdit* box : txtK_)
-            if (watched == box) {
+        for (int i = 0; i < FormulaTotal(); ++i)
+            if (QLineEdit* box = Box(i); watched == box) {
                 QTimer::singleShot(0, box, [box] { box->selectAll(); });
                 break;
             }

@@ -84,6 +84,9 @@ protected:
     void AnswerWalked() override;
 
 private:
+    // The coefficient box of formula i; null beyond the equation.
+    QLineEdit* Box(int i) const;
+    void DeclareBoxes(int total);
     void BoxChanged(int i);
     void UpdateTrialCoefficients();
     void ShowAtomLines();
@@ -100,7 +103,9 @@ private:
     bool solveUsed_ = false;
     bool laying_ = false;
 
-    std::array<QLineEdit*, CoefficientLayout::MaxFormulas> txtK_{};
+    // The coefficient boxes are the dialog's fields, one per formula of the
+    // equation (field i is the coefficient of formula i); the formulas are
+    // shown beside them.
     std::array<RichTextBox*, CoefficientLayout::MaxFormulas> rtfFM_{};
     std::array<QLabel*, CoefficientLayout::MaxPlusSigns> lblPlus_{};
     QLabel* lblFeil_ = nullptr;
