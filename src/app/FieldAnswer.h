@@ -7,10 +7,14 @@
 #include <array>
 #include <cstddef>
 
+// The number of fields of a field enum: its last value, Count, follows the
+// last field, so a field added to the enum is counted.
+template <typename Field>
+inline constexpr std::size_t FieldCount = static_cast<std::size_t>(Field::Count);
+
 // What the pupil typed into an answer dialog, box by box, indexed by the
-// dialog's field enum (whose last value is Count-1). Boxes a dialog does not
-// have stay empty.
-template <typename Field, std::size_t Count> struct FieldAnswer {
+// dialog's field enum. Boxes a dialog does not have stay empty.
+template <typename Field, std::size_t Count = FieldCount<Field>> struct FieldAnswer {
     std::array<QString, Count> boxes;
     QString& operator[](Field f) { return boxes[static_cast<std::size_t>(f)]; }
     const QString& operator[](Field f) const { return boxes[static_cast<std::size_t>(f)]; }

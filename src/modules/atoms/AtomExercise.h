@@ -32,8 +32,9 @@ enum class AtomField {
     ChargeNucleus, // TxtLK
     ChargeShell,   // TxtLH
     ChargeAtom,    // TxtLA
+    Count
 };
-inline constexpr int AtomFieldCount = 13;
+inline constexpr int AtomFieldCount = static_cast<int>(FieldCount<AtomField>);
 inline constexpr FieldNames<AtomFieldCount> AtomFieldNames = {
     "Symbol",        "AtomicNumber", "MassNumber",  "Name",      "Protons",
     "Electrons",     "Neutrons",     "MassNucleus", "MassShell", "MassAtom",
@@ -41,7 +42,7 @@ inline constexpr FieldNames<AtomFieldCount> AtomFieldNames = {
 static_assert(EveryFieldNamed(AtomFieldNames));
 
 // What the pupil typed, box by box; boxes a dialog does not have stay empty.
-using AtomAnswer = FieldAnswer<AtomField, AtomFieldCount>;
+using AtomAnswer = FieldAnswer<AtomField>;
 
 // The drawn particle and the texts that state the problem.
 struct AtomDrawn {

@@ -32,8 +32,8 @@ enum class ElementField {
 
 // What the pupil entered in the answer dialog, box by box; a choice among
 // options holds the number of the chosen option (FieldAnswer::option).
-using ElementAnswer = FieldAnswer<ElementField, static_cast<std::size_t>(ElementField::Count)>;
-inline constexpr FieldNames<static_cast<std::size_t>(ElementField::Count)> ElementFieldNames = {
+using ElementAnswer = FieldAnswer<ElementField>;
+inline constexpr FieldNames<FieldCount<ElementField>> ElementFieldNames = {
     "Name",          "Symbol", "AtomicNumber", "MassNumber",    "MaterialType",
     "StateOfMatter", "Period", "Group",        "Radioactivity", "GroupNumber"};
 static_assert(EveryFieldNamed(ElementFieldNames));

@@ -149,21 +149,7 @@ QStringList FormulaExercise::LevelItems() const {
 }
 
 QString FormulaExercise::FieldName(FormulaField field) {
-    switch (field) {
-    case FormulaField::Symbol1:
-        return QStringLiteral("Symbol1");
-    case FormulaField::Symbol2:
-        return QStringLiteral("Symbol2");
-    case FormulaField::Valence1:
-        return QStringLiteral("Valence1");
-    case FormulaField::Valence2:
-        return QStringLiteral("Valence2");
-    case FormulaField::Formula:
-        return QStringLiteral("Formula");
-    case FormulaField::Name:
-        return QStringLiteral("Name");
-    }
-    return QString::number(static_cast<int>(field));
+    return FieldNameIn(FormulaFieldNames, static_cast<int>(field));
 }
 
 QString FormulaExercise::QuestionPart(const QString& name, const QString& valence) const {

@@ -22,12 +22,17 @@ enum class FormulaField {
     Valence2, // TxtSym2(1)
     Formula,  // TxtFormel
     Name,     // TxtNumm
+    Count
 };
 
-inline constexpr std::size_t FormulaFieldCount = 6;
+inline constexpr std::size_t FormulaFieldCount = FieldCount<FormulaField>;
 
 // What the boxes of the answer dialog hold.
-using FormulaAnswer = FieldAnswer<FormulaField, FormulaFieldCount>;
+using FormulaAnswer = FieldAnswer<FormulaField>;
+// The fields' names in the item history.
+inline constexpr FieldNames<FormulaFieldCount> FormulaFieldNames = {
+    "Symbol1", "Symbol2", "Valence1", "Valence2", "Formula", "Name"};
+static_assert(EveryFieldNamed(FormulaFieldNames));
 
 // The drawn exercise.
 struct FormulaDrawn {

@@ -53,13 +53,14 @@ ExchangeFactors HalfEquationFactors(int m, int q);
 enum class SymbolField {
     Metal,    // TxtM
     NonMetal, // TxtNM
+    Count
 };
-inline constexpr std::size_t SymbolFieldCount = 2;
+inline constexpr std::size_t SymbolFieldCount = FieldCount<SymbolField>;
 // Named apart from the formation equation's terms, which the same exercise
 // asks.
 inline constexpr FieldNames<SymbolFieldCount> SymbolFieldNames = {"ReleasingAtom", "AcceptingAtom"};
 static_assert(EveryFieldNamed(SymbolFieldNames));
-using SymbolAnswer = FieldAnswer<SymbolField, SymbolFieldCount>;
+using SymbolAnswer = FieldAnswer<SymbolField>;
 
 // The answers of ElectronExchangeDialog, in the order they are judged. A
 // Lewis counter's answer is its count of outer electrons (8 less the bar's
@@ -84,8 +85,9 @@ enum class ExchangeField {
     CationCoefficient,   // Txtk3
     AnionCoefficient,    // Txtk4
     IonicFormula,        // RtfFeinheit
+    Count
 };
-inline constexpr std::size_t ExchangeFieldCount = 19;
+inline constexpr std::size_t ExchangeFieldCount = FieldCount<ExchangeField>;
 // The coefficients are those of the overall equation, named apart from the
 // formation equation's.
 inline constexpr FieldNames<ExchangeFieldCount> ExchangeFieldNames = {"MetalAtomLewis",
@@ -108,7 +110,7 @@ inline constexpr FieldNames<ExchangeFieldCount> ExchangeFieldNames = {"MetalAtom
                                                                       "OverallAnionCoefficient",
                                                                       "IonicFormula"};
 static_assert(EveryFieldNamed(ExchangeFieldNames));
-using ExchangeAnswer = FieldAnswer<ExchangeField, ExchangeFieldCount>;
+using ExchangeAnswer = FieldAnswer<ExchangeField>;
 
 // The worked solution of the frame Fra5.
 struct InterpretationSolution {

@@ -18,12 +18,13 @@ enum class FormationField {
     NonMetal,            // RtfF2
     SaltCoefficient,     // RtfK3
     Salt,                // RtFF3
+    Count
 };
-inline constexpr std::size_t FormationFieldCount = 6;
+inline constexpr std::size_t FormationFieldCount = FieldCount<FormationField>;
 inline constexpr FieldNames<FormationFieldCount> FormationFieldNames = {
     "MetalCoefficient", "Metal", "NonMetalCoefficient", "NonMetal", "SaltCoefficient", "Salt"};
 static_assert(EveryFieldNamed(FormationFieldNames));
-using FormationAnswer = FieldAnswer<FormationField, FormationFieldCount>;
+using FormationAnswer = FieldAnswer<FormationField>;
 
 // The first step of level hard: the formation equation of a salt from its
 // elements (FormationEquationDialog).

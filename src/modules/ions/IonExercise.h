@@ -93,8 +93,9 @@ enum class IonField : int {
     IonLewis,          // Pic1Ion (VScLS_1)
     IonCharge,         // TxtLion
     IonName,           // TxtNion
+    Count
 };
-inline constexpr std::size_t IonFieldCount = 23;
+inline constexpr std::size_t IonFieldCount = FieldCount<IonField>;
 inline constexpr FieldNames<IonFieldCount> IonFieldNames = {"Symbol",
                                                             "AtomicNumber",
                                                             "MassNumber",
@@ -122,7 +123,7 @@ static_assert(EveryFieldNamed(IonFieldNames));
 
 // What the pupil entered, box by box; boxes a dialog does not have stay
 // empty.
-using IonAnswer = FieldAnswer<IonField, IonFieldCount>;
+using IonAnswer = FieldAnswer<IonField>;
 
 // What the solution frames FraBohr and FraLewis of IonsWindow show after
 // BohrModelsDialog.

@@ -22,8 +22,9 @@ enum class SaltField {
     IonicFormula,      // RtfIonF
     CationCoefficient, // TxtKoeff1
     AnionCoefficient,  // TxtKoeff2
+    Count
 };
-inline constexpr std::size_t SaltFieldCount = 8;
+inline constexpr std::size_t SaltFieldCount = FieldCount<SaltField>;
 inline constexpr FieldNames<SaltFieldCount> SaltFieldNames = {
     "Formula",   "Cation",       "CationName",        "Anion",
     "AnionName", "IonicFormula", "CationCoefficient", "AnionCoefficient"};
@@ -44,7 +45,7 @@ struct SaltTask {
 SaltTask SaltTaskOf(const IonExerciseRecord& record);
 
 // What the pupil typed (plain text of every box).
-using SaltAnswer = FieldAnswer<SaltField, SaltFieldCount>;
+using SaltAnswer = FieldAnswer<SaltField>;
 
 // The worked solution of the frame Fra4.
 struct SaltSolution {

@@ -211,7 +211,7 @@ JudgedItems ReactionExercise::CheckIonFormation(const IonFormationAnswer& boxes)
     const IonSlots particles = ionSlots();
     const QString stop = Text(RowStop);
     JudgedItems items;
-    for (int j = 0; j < 4 && j < equation_.FormulaCount(); ++j) {
+    for (int j = 0; j < IonGridRows && j < equation_.FormulaCount(); ++j) {
         const QString& formula = equation_.Formulas.at(static_cast<size_t>(j));
         const auto entry = [&boxes, j](int column) -> const QString& {
             return boxes[IonField(j, column)];
@@ -297,7 +297,8 @@ QString ReactionExercise::TypeFieldName(int) {
 }
 
 QString ReactionExercise::IonFieldName(int field) {
-    constexpr const char* Columns[4] = {"CationCount", "Cation", "AnionCount", "Anion"};
+    constexpr const char* Columns[IonColumnCount] = {"CationCount", "Cation", "AnionCount",
+                                                     "Anion"};
     if (field >= IonRowField(0))
         return QStringLiteral("NoIons%1").arg(field - IonRowField(0) + 1);
     return QLatin1String(Columns[field % 4]) + QString::number(field / 4 + 1);

@@ -41,25 +41,34 @@ enum class SubstanceField {
     Second, // RtfChem1
     Third,  // RtfChem2
     Fourth, // RtfChem3
+    Count
 };
-inline constexpr std::size_t SubstanceFieldCount = 4;
-using SubstanceAnswer = FieldAnswer<SubstanceField, SubstanceFieldCount>;
+inline constexpr std::size_t SubstanceFieldCount = FieldCount<SubstanceField>;
+using SubstanceAnswer = FieldAnswer<SubstanceField>;
 inline constexpr FieldNames<SubstanceFieldCount> SubstanceFieldNames = {"Formula1", "Formula2",
                                                                         "Formula3", "Formula4"};
 static_assert(EveryFieldNamed(SubstanceFieldNames));
 
 // Fields of the ion dialog: row * 4 + column, a row per formula of the
 // equation (RtfKK0, RtfKf0, RtfAK0, RtfAf0, RtfKK1, ...).
-enum IonColumn { CationCountColumn = 0, CationColumn, AnionCountColumn, AnionColumn };
+enum IonColumn {
+    CationCountColumn = 0,
+    CationColumn,
+    AnionCountColumn,
+    AnionColumn,
+    IonColumnCount
+};
+// A row per substance of the equation.
+inline constexpr int IonGridRows = 4;
 inline int IonField(int row, int column) {
-    return row * 4 + column;
+    return row * IonColumnCount + column;
 }
-inline constexpr std::size_t IonBoxCount = 16;
+inline constexpr std::size_t IonBoxCount = IonGridRows * IonColumnCount;
 // What the boxes of the ion dialog hold, indexed by IonField.
 using IonFormationAnswer = FieldAnswer<int, IonBoxCount>;
 // The whole row of a substance that forms no ions.
 inline int IonRowField(int row) {
-    return 16 + row;
+    return static_cast<int>(IonBoxCount) + row;
 }
 
 // Fields of the simplified-equation dialog: the species boxes 0..7, and the

@@ -23,8 +23,8 @@ constexpr int ParticleWidth = 84;
 constexpr int Gap = 6;
 
 // The four boxes of a row: their objectNames and widths.
-constexpr const char* BoxNames[4] = {"RtfKK", "RtfKf", "RtfAK", "RtfAf"};
-constexpr int BoxWidths[4] = {CountWidth, ParticleWidth, CountWidth, ParticleWidth};
+constexpr const char* BoxNames[IonColumnCount] = {"RtfKK", "RtfKf", "RtfAK", "RtfAf"};
+constexpr int BoxWidths[IonColumnCount] = {CountWidth, ParticleWidth, CountWidth, ParticleWidth};
 
 } // namespace
 
@@ -46,7 +46,7 @@ SubstanceIonsDialog::SubstanceIonsDialog(AppState& state, Services& services,
 
     // The formula column is as wide as its longest caption.
     int formulaWidth = heads_[0]->sizeHint().width();
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < IonGridRows; ++j) {
         auto* f = new RichTextBox(this);
         f->setObjectName(QStringLiteral("RtfF%1").arg(j));
         f->setReadOnly(true);
@@ -63,8 +63,8 @@ SubstanceIonsDialog::SubstanceIonsDialog(AppState& state, Services& services,
     // The boxes row by row, in the order the pupil fills them; placed below.
     std::array<QByteArray, IonBoxCount> names;
     std::vector<FieldRow> rows;
-    for (int j = 0; j < 4; ++j) {
-        for (int c = 0; c < 4; ++c) {
+    for (int j = 0; j < IonGridRows; ++j) {
+        for (int c = 0; c < IonColumnCount; ++c) {
             const int field = IonField(j, c);
             names.at(static_cast<size_t>(field)) = BoxNames[c] + QByteArray::number(j);
             const bool particle = c == CationColumn || c == AnionColumn;
@@ -78,11 +78,11 @@ SubstanceIonsDialog::SubstanceIonsDialog(AppState& state, Services& services,
     const int firstRow = headTop + heads_[0]->sizeHint().height() + 4;
     const int boxesLeft = Margin + formulaWidth + Gap;
     int right = 0;
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < IonGridRows; ++j) {
         const int y = firstRow + j * RowStep;
         formulas_.at(static_cast<size_t>(j))->setGeometry(Margin, y, formulaWidth, RowHeight);
         int x = boxesLeft;
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < IonColumnCount; ++c) {
             RichTextBox* box = Box(j, c);
             box->setGeometry(x, y, BoxWidths[c], RowHeight);
             // Said as the messages say it: "The coefficient for the cation of HCl".
@@ -105,7 +105,7 @@ SubstanceIonsDialog::SubstanceIonsDialog(AppState& state, Services& services,
     ok->setGeometry(width - Margin - okSize.width(), okTop, okSize.width(), okSize.height());
     setTabOrder(Box(3, AnionColumn), ok);
     // A substance that forms no ions is answered by its whole row.
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < IonGridRows; ++row)
         Register(IonRowField(row), Box(row, CationCountColumn), {Box(row, AnionColumn)});
     setFixedSize(width, okTop + okSize.height() + Margin);
     CentreOnScreen(*this);
@@ -123,8 +123,8 @@ IonFormationAnswer SubstanceIonsDialog::Answer() const {
 void SubstanceIonsDialog::ApplyCorrection(const JudgedItem& item) {
     // Counts and particles alike are written as formula text; a row without
     // ions gets its mark in each of its four boxes.
-    if (item.field >= IonRowField(0) && item.field <= IonRowField(3)) {
-        for (int c = 0; c < 4; ++c)
+    if (item.field >= IonRowField(0) && item.field < IonRowField(IonGridRows)) {
+        for (int c = 0; c < IonColumnCount; ++c)
             Box(item.field - IonRowField(0), c)->setFormulaText(item.correctionText);
     } else if (auto* box = qobject_cast<RichTextBox*>(FieldBox(item.field))) {
         box->setFormulaText(item.correctionText);

@@ -31,5 +31,5 @@ private:
     std::array<QLabel*, 3> heads_{};
     // The formulas that caption the rows; the boxes are the dialog's fields
     // (IonField).
-    std::array<RichTextBox*, 4> formulas_{};
+    std::array<RichTextBox*, IonGridRows> formulas_{};
 };
