@@ -19,11 +19,10 @@ JudgedItem RightItem(int field, int weight) {
 
 JudgedItem WrongItem(int field, const QString& message, const QString& title,
                      const QString& correctionText, int weight) {
-    JudgedItem item;
-    item.field = field;
+    // A wrong item is a right one turned round, with its message and correction.
+    JudgedItem item = RightItem(field, weight);
     item.right = false;
-    item.rightWeight = weight;
-    item.wrongWeight = weight;
+    item.applyCorrection = true;
     item.message = message;
     item.title = title;
     item.correctionText = correctionText;

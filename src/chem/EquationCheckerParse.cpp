@@ -1,6 +1,7 @@
 #include "chem/EquationCheckerParse.h"
 
 #include "app/NumberText.h"
+#include "chem/FormulaChars.h"
 
 #include <QStringList>
 
@@ -9,21 +10,13 @@
 
 namespace {
 
-bool IsUpper(QChar c) {
-    return c >= u'A' && c <= u'Z';
-}
-bool IsLower(QChar c) {
-    return c >= u'a' && c <= u'z';
-}
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
+using FormulaChars::At;
+using FormulaChars::IsDigit;
+using FormulaChars::IsLower;
+using FormulaChars::IsUpper;
+
 int DigitValue(QChar c) {
     return c.unicode() - u'0';
-}
-
-QChar At(const QString& s, qsizetype i) {
-    return i >= 0 && i < s.size() ? s.at(i) : QChar(u' ');
 }
 
 // The one reader of a formula as the checker and zolvek-balance see it. Digit

@@ -2,6 +2,7 @@
 #include "chem/EquationData.h"
 
 #include "app/NumberText.h"
+#include "chem/FormulaChars.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,21 +12,10 @@ namespace {
 const QString kPlus = QStringLiteral("+");
 const QString kArrow = QStringLiteral("->");
 
-bool IsUpper(QChar c) {
-    return c >= u'A' && c <= u'Z';
-}
-bool IsLower(QChar c) {
-    return c >= u'a' && c <= u'z';
-}
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// The character at i, or a blank beyond the end: the scan looks past the end
-// of a formula and must see nothing there.
-QChar At(const QString& s, qsizetype i) {
-    return i >= 0 && i < s.size() ? s[i] : QChar(u' ');
-}
+using FormulaChars::At;
+using FormulaChars::IsDigit;
+using FormulaChars::IsLower;
+using FormulaChars::IsUpper;
 
 // Numeric value of one character: its digit, else 0 ("0" itself is 0 too).
 int DigitValue(QChar c) {

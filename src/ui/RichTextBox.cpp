@@ -30,6 +30,19 @@ double OffsetPercent(double points) {
     return heightPoints > 0 ? points / heightPoints * 100.0 : 0.0;
 }
 
+// Calls apply(start, end, format) for each run of characters of one format.
+template <typename Apply> void ForEachFormatRun(const FormulaRichText& value, Apply apply) {
+    const qsizetype size = value.Text().size();
+    for (qsizetype i = 0; i < size;) {
+        const FormulaRichText::Format f = value.FormatAt(i);
+        qsizetype end = i;
+        while (end < size && value.FormatAt(end) == f)
+            ++end;
+        apply(i, end, f);
+        i = end;
+    }
+}
+
 } // namespace
 
 QTextCharFormat RichTextCharFormat(FormulaRichText::Format format) {
@@ -57,15 +70,9 @@ void WriteRichText(QTextDocument& document, const FormulaRichText& value) {
     document.clear();
     document.setDefaultFont(CourierNew(BasePoints));
     QTextCursor cursor(&document);
-    const QString& text = value.Text();
-    for (qsizetype i = 0; i < text.size();) {
-        const FormulaRichText::Format f = value.FormatAt(i);
-        qsizetype end = i;
-        while (end < text.size() && value.FormatAt(end) == f)
-            ++end;
-        cursor.insertText(text.mid(i, end - i), RichTextCharFormat(f));
-        i = end;
-    }
+    ForEachFormatRun(value, [&](qsizetype start, qsizetype end, FormulaRichText::Format f) {
+        cursor.insertText(value.Text().mid(start, end - start), RichTextCharFormat(f));
+    });
 }
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
@@ -124,20 +131,14 @@ void RichTextBox::applyFormats(const FormulaRichText& value) {
     const int position = caret.position();
 
     QTextCursor cursor(document());
-    const QString& text = value.Text();
-    for (qsizetype i = 0; i < text.size();) {
-        const FormulaRichText::Format f = value.FormatAt(i);
-        qsizetype end = i;
-        while (end < text.size() && value.FormatAt(end) == f)
-            ++end;
-        cursor.setPosition(static_cast<int>(i));
+    ForEachFormatRun(value, [&](qsizetype start, qsizetype end, FormulaRichText::Format f) {
+        cursor.setPosition(static_cast<int>(start));
         cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
         cursor.setCharFormat(RichTextCharFormat(f));
-        i = end;
-    }
+    });
 
     QTextCursor restored(document());
-    const int last = static_cast<int>(text.size());
+    const int last = static_cast<int>(value.Text().size());
     restored.setPosition(std::min(anchor, last));
     restored.setPosition(std::min(position, last), QTextCursor::KeepAnchor);
     setTextCursor(restored);

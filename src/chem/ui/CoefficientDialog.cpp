@@ -362,29 +362,28 @@ int CoefficientDialog::MessageTopBelowBoxes() const {
     return MessageTopBelow(FieldArea(0));
 }
 
-void CoefficientDialog::ExerciseOk() {
-    const ParsedEquation& eq = *equation_;
-    QStringList formulas;
-    QList<int> coefficients;
+CoefficientDialog::ShownEquation CoefficientDialog::Shown() const {
+    ShownEquation shown;
     for (int i = 0; i < FormulaTotal(); ++i) {
-        formulas.append(eq.Formulas.at(static_cast<size_t>(i)));
-        coefficients.append(eq.Coefficients.at(static_cast<size_t>(i)));
+        const auto k = static_cast<size_t>(i);
+        shown.formulas.append(equation_->Formulas.at(k));
+        shown.coefficients.append(equation_->Coefficients.at(k));
+        shown.trial.append(equation_->TrialCoefficients.at(k));
     }
-    JudgeAndClose(CoefficientJudge::Judge(state(), BoxTexts(), coefficients, formulas));
+    return shown;
+}
+
+void CoefficientDialog::ExerciseOk() {
+    const ShownEquation shown = Shown();
+    JudgeAndClose(CoefficientJudge::Judge(state(), BoxTexts(), shown.coefficients, shown.formulas));
 }
 
 void CoefficientDialog::AnswerWalked() {
     if (equation_ == nullptr || state().CheckerActive)
         return;
-    const ParsedEquation& eq = *equation_;
-    QStringList formulas;
-    QList<int> coefficients;
-    for (int i = 0; i < FormulaTotal(); ++i) {
-        formulas.append(eq.Formulas.at(static_cast<size_t>(i)));
-        coefficients.append(eq.Coefficients.at(static_cast<size_t>(i)));
-    }
-    emit EquationBalanced(
-        CoefficientJudge::BalancedEquationText(eq.ReactantCount, coefficients, formulas));
+    const ShownEquation shown = Shown();
+    emit EquationBalanced(CoefficientJudge::BalancedEquationText(
+        equation_->ReactantCount, shown.coefficients, shown.formulas));
 }
 
 void CoefficientDialog::CheckerOk() {
@@ -407,17 +406,9 @@ void CoefficientDialog::HintClicked() {
 }
 
 void CoefficientDialog::ShowEquationHint() {
-    const ParsedEquation& eq = *equation_;
-    QStringList formulas;
-    QList<int> trial;
-    QList<int> coefficients;
-    for (int i = 0; i < FormulaTotal(); ++i) {
-        formulas.append(eq.Formulas.at(static_cast<size_t>(i)));
-        trial.append(eq.TrialCoefficients.at(static_cast<size_t>(i)));
-        coefficients.append(eq.Coefficients.at(static_cast<size_t>(i)));
-    }
-    const CoefficientJudge::Hint hint =
-        CoefficientJudge::EquationHint(state(), BoxTexts(), trial, coefficients, formulas);
+    const ShownEquation shown = Shown();
+    const CoefficientJudge::Hint hint = CoefficientJudge::EquationHint(
+        state(), BoxTexts(), shown.trial, shown.coefficients, shown.formulas);
     if (hint.allRight) {
         Message(false, true, ScreenMiddle(), hint.message, hint.title);
         return;

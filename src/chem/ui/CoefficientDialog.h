@@ -96,6 +96,14 @@ private:
     void HintClicked();
     void SetCaptions();
     int FormulaTotal() const;
+    // The formulas the dialog shows with their coefficients and the pupil's
+    // trial coefficients.
+    struct ShownEquation {
+        QStringList formulas;
+        QList<int> coefficients;
+        QList<int> trial;
+    };
+    ShownEquation Shown() const;
 
     ParsedEquation* equation_ = nullptr;
     CheckerHooks checkerHooks_;

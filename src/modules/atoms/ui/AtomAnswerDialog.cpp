@@ -71,6 +71,24 @@ std::vector<AnswerDialog::FieldRow> AtomAnswerDialog::ParticleRows() {
     return rows;
 }
 
+QList<QLabel*> AtomAnswerDialog::ParticleCaptions() const {
+    QList<QLabel*> captions;
+    for (const auto& line : ParticleBoxes)
+        for (const ParticleBox& e : line)
+            captions.append(findChild<QLabel*>(QString::fromLatin1(e.caption)));
+    return captions;
+}
+
+QLabel* AtomAnswerDialog::PromptLabel() {
+    auto* prompt = new QLabel(exercise_.current().prompt, this);
+    prompt->setObjectName(QStringLiteral("LblFro"));
+    prompt->setFrameShape(QFrame::Box);
+    prompt->setWordWrap(true);
+    prompt->setMargin(4);
+    prompt->setTextFormat(Qt::PlainText);
+    return prompt;
+}
+
 QLabel* AtomAnswerDialog::Caption(const char* name, const QString& text, QWidget* buddy,
                                   QWidget* parent) {
     auto* label = new QLabel(text, parent);

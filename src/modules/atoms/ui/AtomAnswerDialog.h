@@ -38,6 +38,10 @@ protected:
     // Lays the nine boxes out in three rows with their captions, added to
     // grid from row on.
     void AddParticleBoxes(QGridLayout* grid, int row, QWidget* parent);
+    // Their captions in the same order.
+    QList<QLabel*> ParticleCaptions() const;
+    // The framed task sentence above the boxes (LblFro).
+    QLabel* PromptLabel();
     // A caption that names its box (accessible name and buddy).
     QLabel* Caption(const char* name, const QString& text, QWidget* buddy, QWidget* parent);
 

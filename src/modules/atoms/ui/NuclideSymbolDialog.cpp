@@ -26,12 +26,7 @@ NuclideSymbolDialog::NuclideSymbolDialog(AppState& state, Services& services,
     setWindowTitle(AtomText(state, AtomRow::InputOfTheSymbol));
     const bool middle = state.LevelIndex == 1;
 
-    lblFro_ = new QLabel(exercise.current().prompt, this);
-    lblFro_->setObjectName(QStringLiteral("LblFro"));
-    lblFro_->setFrameShape(QFrame::Box);
-    lblFro_->setWordWrap(true);
-    lblFro_->setMargin(4);
-    lblFro_->setTextFormat(Qt::PlainText);
+    lblFro_ = PromptLabel();
 
     shape_ = new QFrame(this);
     shape_->setObjectName(QStringLiteral("Shape1"));

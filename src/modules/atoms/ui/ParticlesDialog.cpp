@@ -47,11 +47,7 @@ ParticlesDialog::ParticlesDialog(AppState& state, Services& services, const Atom
     layout->addWidget(okButton(), 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    QList<QLabel*> captions;
-    for (const char* name :
-         {"Label2", "Label3", "Label4", "Label1", "Label5", "Label6", "Label7", "Label8", "Label9"})
-        captions.append(findChild<QLabel*>(QString::fromLatin1(name)));
-    FinishKeyboard(captions, AtomField::ChargeAtom);
+    FinishKeyboard(ParticleCaptions(), AtomField::ChargeAtom);
     Box(AtomField::Protons)->setFocus();
 }
 

@@ -16,12 +16,7 @@ WholeAtomDialog::WholeAtomDialog(AppState& state, Services& services, const Atom
     setObjectName(QStringLiteral("FrmIsoInput3"));
     setWindowTitle(AtomText(state, AtomRow::DataInput));
 
-    lblFro_ = new QLabel(exercise.current().prompt, this);
-    lblFro_->setObjectName(QStringLiteral("LblFro"));
-    lblFro_->setFrameShape(QFrame::Box);
-    lblFro_->setWordWrap(true);
-    lblFro_->setMargin(4);
-    lblFro_->setTextFormat(Qt::PlainText);
+    lblFro_ = PromptLabel();
 
     std::vector<FieldRow> rows = ParticleRows();
     rows.insert(rows.end(), {NumberRow(AtomField::AtomicNumber, "TxtOrdz"),
@@ -96,10 +91,7 @@ WholeAtomDialog::WholeAtomDialog(AppState& state, Services& services, const Atom
     layout->addWidget(okButton(), 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    QList<QLabel*> captions;
-    for (const char* captionName :
-         {"Label2", "Label3", "Label4", "Label1", "Label5", "Label6", "Label7", "Label8", "Label9"})
-        captions.append(findChild<QLabel*>(QString::fromLatin1(captionName)));
+    QList<QLabel*> captions = ParticleCaptions();
     captions << numberCaption << massCaption << symbolCaption << nameCaption;
     FinishKeyboard(captions, AtomField::Name);
     Box(exercise.AtomVariant() == 2 ? AtomField::Protons : AtomField::Electrons)->setFocus();
