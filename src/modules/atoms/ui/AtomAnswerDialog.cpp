@@ -100,7 +100,12 @@ QLabel* AtomAnswerDialog::Caption(const char* name, const QString& text, QWidget
     return label;
 }
 
-void AtomAnswerDialog::AddParticleBoxes(QGridLayout* grid, int row, QWidget* parent) {
+QWidget* AtomAnswerDialog::ParticleGrid() {
+    auto* parent = new QWidget(this);
+    auto* grid = new QGridLayout(parent);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             const ParticleBox& e = ParticleBoxes[r][c];
@@ -108,10 +113,11 @@ void AtomAnswerDialog::AddParticleBoxes(QGridLayout* grid, int row, QWidget* par
             QLabel* label =
                 Caption(e.caption, AtomText(state(), e.textRow) + PunctuationMark(state(), u':'),
                         box, parent);
-            grid->addWidget(label, row + r, 2 * c, Qt::AlignRight | Qt::AlignVCenter);
-            grid->addWidget(box, row + r, 2 * c + 1, Qt::AlignLeft | Qt::AlignVCenter);
+            grid->addWidget(label, r, 2 * c, Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(box, r, 2 * c + 1, Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
+    return parent;
 }
 
 void AtomAnswerDialog::FinishKeyboard(const QList<QLabel*>& captions, AtomField lastField) {

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-class QGridLayout;
 class QLabel;
 
 // What the three answer dialogs of the atomic structure module share: the
@@ -35,9 +34,8 @@ protected:
     // The nine boxes of particles, masses and charges, in the order the pupil
     // fills them.
     static std::vector<FieldRow> ParticleRows();
-    // Lays the nine boxes out in three rows with their captions, added to
-    // grid from row on.
-    void AddParticleBoxes(QGridLayout* grid, int row, QWidget* parent);
+    // The nine boxes laid out in three rows with their captions.
+    QWidget* ParticleGrid();
     // Their captions in the same order.
     QList<QLabel*> ParticleCaptions() const;
     // The framed task sentence above the boxes (LblFro).

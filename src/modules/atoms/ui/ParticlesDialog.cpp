@@ -4,7 +4,6 @@
 #include "app/TextTable.h"
 #include "modules/atoms/ui/NuclideView.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,12 +27,7 @@ ParticlesDialog::ParticlesDialog(AppState& state, Services& services, const Atom
     frameLayout->addWidget(symbol_, 0, Qt::AlignCenter);
 
     DeclareFields(ParticleRows());
-    auto* boxes = new QWidget(this);
-    auto* grid = new QGridLayout(boxes);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(10);
-    AddParticleBoxes(grid, 0, boxes);
+    QWidget* boxes = ParticleGrid();
 
     auto* top = new QHBoxLayout;
     top->setSpacing(14);

@@ -33,12 +33,7 @@ WholeAtomDialog::WholeAtomDialog(AppState& state, Services& services, const Atom
     QWidget* const symbol = Box(AtomField::Symbol);
     QWidget* const name = Box(AtomField::Name);
 
-    auto* boxes = new QWidget(this);
-    auto* grid = new QGridLayout(boxes);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(10);
-    AddParticleBoxes(grid, 0, boxes);
+    QWidget* boxes = ParticleGrid();
 
     // The given values are shown and locked; the other boxes take input.
     for (AtomField f : {AtomField::MassNucleus, AtomField::MassAtom, AtomField::ChargeNucleus,
