@@ -65,6 +65,16 @@ enum Row {
     AlsoBest,
     PeriodReversed,
     CsvForExcel,
+    // The two views: each pupil's results, and the items the class got wrong
+    // most often (from the pupils' item histories).
+    PupilsView,
+    ItemsView,
+    ItemColumn,
+    PupilsColumn,
+    TriesColumn,
+    WrongColumn,
+    WrongPercentColumn,
+    WrongPupils,
 };
 
 // Row row in the language langIndex (0 German, 1 French, 2 English).

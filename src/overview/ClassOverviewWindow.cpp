@@ -31,6 +31,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -74,6 +75,8 @@ ClassOverviewWindow::ClassOverviewWindow(AppState& state, Services& services, QW
             &QProgressBar::setRange);
     connect(&reading_, &QFutureWatcher<ClassScores::ClassData>::progressValueChanged, progress_,
             &QProgressBar::setValue);
+    connect(&itemReading_, &QFutureWatcher<ClassItems::ClassItemsData>::finished, this,
+            &ClassOverviewWindow::ItemsRead);
     LineFile::ReadStatus placesRead = LineFile::ReadStatus::Read;
     places_ = LoadClassPlaces(state_, &placesRead);
     if (placesRead == LineFile::ReadStatus::Unreadable)
@@ -91,6 +94,7 @@ ClassOverviewWindow::ClassOverviewWindow(AppState& state, Services& services, QW
 ClassOverviewWindow::~ClassOverviewWindow() {
     reading_.cancel();
     reading_.waitForFinished();
+    itemReading_.waitForFinished();
 }
 
 QString ClassOverviewWindow::Text(int row) const {
@@ -185,12 +189,51 @@ void ClassOverviewWindow::BuildControls() {
     chart_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The chart under the table: the table keeps the window's width for its
     // columns, the chart a long time axis.
-    auto* split = new QSplitter(Qt::Vertical, this);
+    views_ = new QTabWidget(this);
+    views_->setObjectName(QStringLiteral("TabViews"));
+    auto* pupilsView = new QWidget(views_);
+    pupilsView->setObjectName(QStringLiteral("PupilsView"));
+    auto* split = new QSplitter(Qt::Vertical, pupilsView);
     split->addWidget(table_);
     split->addWidget(chart_);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 1);
     split->setChildrenCollapsible(false);
+    auto* pupilsLayout = new QVBoxLayout(pupilsView);
+    pupilsLayout->addWidget(Caption(Text(Pupils), table_, pupilsView));
+    pupilsLayout->addWidget(split, 1);
+    views_->addTab(pupilsView, Text(PupilsView));
+
+    // The hardest items, ranked as the class got them wrong, and beside them
+    // who got the chosen one wrong.
+    auto* itemsView = new QWidget(views_);
+    itemsView->setObjectName(QStringLiteral("ItemsView"));
+    itemModel_ = new QStandardItemModel(this);
+    itemTable_ = new QTableView(itemsView);
+    itemTable_->setObjectName(QStringLiteral("TblItems"));
+    itemTable_->setModel(itemModel_);
+    itemTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    itemTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+    itemTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    itemTable_->setTabKeyNavigation(false);
+    itemTable_->verticalHeader()->hide();
+    itemTable_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    itemTable_->setAccessibleName(WithoutAccelerator(Text(ItemsView)));
+    connect(itemTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ClassOverviewWindow::ShowWrongPupils);
+    wrongPupilsList_ = new QListWidget(itemsView);
+    wrongPupilsList_->setObjectName(QStringLiteral("LstWrongPupils"));
+    auto* wrongColumn = new QVBoxLayout;
+    wrongColumn->addWidget(Caption(Text(WrongPupils), wrongPupilsList_, itemsView));
+    wrongColumn->addWidget(wrongPupilsList_, 1);
+    auto* itemsLayout = new QHBoxLayout(itemsView);
+    itemsLayout->addWidget(itemTable_, 3);
+    itemsLayout->addLayout(wrongColumn, 1);
+    views_->addTab(itemsView, Text(ItemsView));
+    connect(views_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            ReadItems();
+    });
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("PrgReading"));
@@ -231,8 +274,7 @@ void ClassOverviewWindow::BuildControls() {
     layout->addLayout(placeRow);
     layout->addLayout(filterRow);
     layout->addWidget(periodHint_);
-    layout->addWidget(Caption(Text(Pupils), table_, this));
-    layout->addWidget(split, 1);
+    layout->addWidget(views_, 1);
     layout->addLayout(statusRow);
     layout->addWidget(Caption(Text(Skipped), skippedList_, this));
     layout->addWidget(skippedList_);
@@ -443,6 +485,8 @@ void ClassOverviewWindow::Refresh() {
             break;
         }
     ShowChart();
+    if (views_->currentIndex() == 1)
+        ReadItems();
 }
 
 void ClassOverviewWindow::ShowChart() {
@@ -469,6 +513,77 @@ void ClassOverviewWindow::ShowChart() {
     }
     chart_->SetSeries(Text(ClassOverviewText::ProgressOf) + u' ' + pupil->name, series,
                       ClassTable::DateFormat(state_.LangIndex));
+}
+
+ClassItems::ItemFilter ClassOverviewWindow::CurrentItemFilter() const {
+    const ClassScores::Filter filter = CurrentFilter();
+    return ClassItems::ItemFilter{filter.from, filter.to, filter.module};
+}
+
+void ClassOverviewWindow::ReadItems() {
+    if (places_.isEmpty()) {
+        items_.clear();
+        ItemsRead();
+        return;
+    }
+    // A reading begun for other filters runs to its end on copies and is
+    // then dropped: only the newest is watched.
+    const QStringList places = places_;
+    const ClassItems::ItemFilter filter = CurrentItemFilter();
+    itemReading_.setFuture(
+        QtConcurrent::run([places, filter] { return ClassItems::ReadClassItems(places, filter); }));
+}
+
+void ClassOverviewWindow::ItemsRead() {
+    using namespace ClassOverviewText;
+    const QFuture<ClassItems::ClassItemsData> future = itemReading_.future();
+    if (!places_.isEmpty()) {
+        if (future.isCanceled() || future.resultCount() == 0)
+            return;
+        items_ = future.result().rows;
+    }
+    const QString chosen = itemTable_->currentIndex().siblingAtColumn(2).data().toString();
+    const int lang = state_.LangIndex;
+    auto* filled = new QStandardItemModel(this);
+    filled->setHorizontalHeaderLabels(
+        {WithoutColon(WithoutAccelerator(Text(ClassOverviewText::Module))), Text(Level),
+         Text(ItemColumn), Text(PupilsColumn), Text(TriesColumn), Text(WrongColumn),
+         Text(WrongPercentColumn)});
+    for (const ClassItems::ItemRow& row : std::as_const(items_)) {
+        QList<QStandardItem*> cells{
+            new QStandardItem(ClassTable::ModuleShortName(lang, row.module)),
+            new QStandardItem(ClassTable::LevelText(lang, row.level)),
+            new QStandardItem(row.item),
+            new QStandardItem(QString::number(row.pupils)),
+            new QStandardItem(QString::number(row.tries)),
+            new QStandardItem(QString::number(row.wrong)),
+            new QStandardItem(QString::number(row.wrongPercent()))};
+        for (int c = 3; c < cells.size(); ++c)
+            cells[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        filled->appendRow(cells);
+    }
+    // Filled apart and shown at once, like the pupils' table.
+    itemTable_->setModel(filled);
+    delete itemModel_;
+    itemModel_ = filled;
+    connect(itemTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ClassOverviewWindow::ShowWrongPupils);
+    itemTable_->resizeColumnsToContents();
+    int row = 0;
+    for (int r = 0; r < itemModel_->rowCount() && !chosen.isEmpty(); ++r)
+        if (itemModel_->index(r, 2).data().toString() == chosen)
+            row = r;
+    if (itemModel_->rowCount() > 0)
+        itemTable_->selectRow(row);
+    ShowWrongPupils();
+}
+
+void ClassOverviewWindow::ShowWrongPupils() {
+    wrongPupilsList_->clear();
+    const int row = itemTable_->currentIndex().row();
+    if (row < 0 || row >= items_.size())
+        return;
+    wrongPupilsList_->addItems(items_.at(row).wrongPupils);
 }
 
 QString ClassOverviewWindow::PeriodText() const {

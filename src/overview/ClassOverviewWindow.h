@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/ClassItems.h"
 #include "app/ClassScores.h"
 #include "app/Services.h"
 
@@ -15,6 +16,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QStandardItemModel;
+class QTabWidget;
 class QTableView;
 class ClassTableSort;
 class ScoreChart;
@@ -23,7 +25,9 @@ class ScoreChart;
 // of the places chosen (data folders, Scores files, folders of pupils' data
 // folders), one row per pupil, filtered by dates and module, with a chart of
 // the chosen pupil's tests. Reading runs in the background and can be
-// cancelled; files that were skipped are listed with the reason.
+// cancelled; files that were skipped are listed with the reason. A second
+// view ranks the items the class got wrong most often, from the pupils' item
+// histories beside their Scores files, under the same module and period.
 class ClassOverviewWindow : public QDialog {
     Q_OBJECT
 public:
@@ -55,6 +59,12 @@ private:
     // Opens within the screen's free area, at the size it had last time.
     void FitToScreen();
     void ShowChart();
+    // The hardest items under the current filters, read in the background
+    // while their view is shown.
+    void ReadItems();
+    void ItemsRead();
+    void ShowWrongPupils();
+    ClassItems::ItemFilter CurrentItemFilter() const;
     void ExportCsv();
     void PrintTable();
     ClassScores::Filter CurrentFilter() const;
@@ -72,6 +82,8 @@ private:
     QDate to_;
     bool periodChosen_ = false;
     QFutureWatcher<ClassScores::ClassData> reading_;
+    QList<ClassItems::ItemRow> items_;
+    QFutureWatcher<ClassItems::ClassItemsData> itemReading_;
 
     QListWidget* placeList_ = nullptr;
     QPushButton* removeButton_ = nullptr;
@@ -85,6 +97,10 @@ private:
     ClassTableSort* sorted_ = nullptr;
     QTableView* table_ = nullptr;
     ScoreChart* chart_ = nullptr;
+    QTabWidget* views_ = nullptr;
+    QStandardItemModel* itemModel_ = nullptr;
+    QTableView* itemTable_ = nullptr;
+    QListWidget* wrongPupilsList_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QLabel* status_ = nullptr;

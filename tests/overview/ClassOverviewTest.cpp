@@ -35,6 +35,8 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -293,13 +295,55 @@ TEST_F(ClassOverviewTest, EveryControlIsNamedInEachLanguage) {
                 text = b->text();
             else if (const auto* l = qobject_cast<const QLabel*>(o))
                 text = l->text();
-            const qsizetype amp = text.indexOf(u'&');
-            if (amp >= 0 && amp + 1 < text.size())
+            else if (const auto* bar = qobject_cast<const QTabBar*>(o))
+                for (int i = 0; i < bar->count(); ++i)
+                    text += bar->tabText(i) + u' ';
+            for (qsizetype amp = text.indexOf(u'&'); amp >= 0 && amp + 1 < text.size();
+                 amp = text.indexOf(u'&', amp + 1))
                 keys << text.at(amp + 1).toUpper();
         }
         EXPECT_EQ(keys.size(), QSet<QString>(keys.begin(), keys.end()).size())
             << lang << ' ' << keys.join(' ').toStdString();
     }
+}
+
+// The hardest items of the class, from the item histories beside the Scores
+// files: ranked by the share of wrong answers, a pupil's records merged
+// across machines by name, narrowed by the module chosen; choosing an item
+// lists who got it wrong.
+TEST_F(ClassOverviewTest, RanksTheClassesHardestItemsAndNamesWhoGotThemWrong) {
+    Write("class/pc1/Zolvek data/History",
+          {"ZolvekHistory 1", "I\tAnna\tFor\t0\tH2O\t1\t0\t2\t2\t2004-05-14\t2004-05-14\t",
+           "I\tAnna\tFor\t0\tNaCl\t2\t0\t2\t0\t2004-05-14\t\t",
+           "I\tBert\tElm\t1\tFe\t1\t0\t1\t1\t2004-05-13\t2004-05-13\t"});
+    Write("class/pc2/Zolvek data/History",
+          {"ZolvekHistory 1", "I\tBert\tFor\t0\tH2O\t2\t0\t1\t0\t2004-05-15\t\t",
+           "I\tanna\tFor\t0\tNaCl\t1\t0\t1\t1\t2004-05-15\t2004-05-15\t"});
+    auto window = Open();
+    Child<QTabWidget>(window, QStringLiteral("TabViews"))->setCurrentIndex(1);
+    auto* table = Child<QTableView>(window, QStringLiteral("TblItems"));
+    ASSERT_TRUE(QTest::qWaitFor([table] { return table->model()->rowCount() == 3; }, 20000));
+    QStringList rows;
+    for (int r = 0; r < 3; ++r) {
+        QStringList cells;
+        for (int c = 0; c < 7; ++c)
+            cells << Cell(table, r, c);
+        rows << cells.join(u',');
+    }
+    EXPECT_EQ(rows, (QStringList{"Elements,medium,Fe,1,1,1,100", "Formulas,easy,H2O,2,3,2,67",
+                                 "Formulas,easy,NaCl,1,3,1,33"}));
+
+    auto* wrong = Child<QListWidget>(window, QStringLiteral("LstWrongPupils"));
+    table->selectRow(1);
+    ASSERT_EQ(wrong->count(), 1);
+    EXPECT_EQ(wrong->item(0)->text(), QStringLiteral("Anna"));
+
+    Child<QComboBox>(window, QStringLiteral("CboModule"))->setCurrentIndex(2); // formulas
+    ASSERT_TRUE(QTest::qWaitFor([table] { return table->model()->rowCount() == 2; }, 20000));
+    EXPECT_EQ(Cell(table, 0, 2), QStringLiteral("H2O"));
+    // The item chosen stays chosen.
+    EXPECT_EQ(table->currentIndex().row(), 0);
+    EXPECT_EQ(wrong->item(0)->text(), QStringLiteral("Anna"));
 }
 
 // The table of contents opens the overview from its File menu, whose
