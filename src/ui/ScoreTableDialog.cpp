@@ -13,9 +13,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 QFont ScoreFont() {
@@ -153,8 +158,19 @@ ScoreTableDialog::ScoreTableDialog(AppState& state, Host& host, QWidget* parent,
         auto* spots = new QTextBrowser(this);
         spots->setObjectName(QStringLiteral("LstWeakSpots"));
         spots->setAccessibleName(WithoutColon(QString(caption).remove(u'&')));
-        spots->setHtml(WeakSpotsHtml(state, *weakSpots));
+        const QString html = WeakSpotsHtml(state, *weakSpots);
+        spots->setHtml(html);
         spots->setFixedHeight(QFontMetrics(spots->font()).lineSpacing() * 9);
+        // As wide as its widest row where the screen has the room: a long
+        // equation or a column heading is not cut.
+        QTextDocument natural;
+        natural.setDefaultFont(spots->font());
+        natural.setDocumentMargin(spots->document()->documentMargin());
+        natural.setHtml(html);
+        const int needed = static_cast<int>(std::ceil(natural.size().width())) +
+                           2 * spots->frameWidth() + spots->verticalScrollBar()->sizeHint().width();
+        const int room = screen()->availableGeometry().width() - 2 * 12 - 40;
+        spots->setMinimumWidth(std::min(needed, room));
         heading->setBuddy(spots);
         layout->addSpacing(8);
         layout->addWidget(heading);

@@ -2,6 +2,7 @@
 #include "support/ModalHelper.h"
 #include "support/TestServices.h"
 
+#include "app/ItemHistory.h"
 #include "app/ScoreLine.h"
 #include "ui/ScoreChart.h"
 #include "ui/ScoreTableDialog.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,24 @@ TEST_F(ScoresDialogTest, ShowsTheLinesUnderTheHeadingInAFixedPitchFont) {
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 8.25);
         EXPECT_TRUE(QFontInfo(w->font()).fixedPitch());
     }
+}
+
+// The items not learnt yet are shown whole: a long equation under the
+// English column headings needs no scrolling sideways.
+TEST_F(ScoresDialogTest, WeakSpotsShowTheirWidestRowWhole) {
+    ItemHistory::WeakSpot spot;
+    spot.level = 3;
+    spot.record.item = "3 Ca(OH)2 + 2 H3PO4 -> Ca3(PO4)2 + 6 H2O";
+    spot.record.wrong = 2;
+    spot.record.lastWrongDate = QDate(2026, 12, 13);
+    spot.dueNext = true;
+    const QList<ItemHistory::WeakSpot> spots{spot};
+    ScoreTableDialog dialog(state, ts.host, nullptr, &spots);
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* list = Child<QTextBrowser>(dialog, "LstWeakSpots");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ScoresDialogTest, DeleteTakesEffectThroughOk) {
