@@ -40,10 +40,20 @@ private:
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || dialog->isHidden())
             return;
-        // An answered dialog waits a moment before it closes.
-        if (dialog == answered_)
+        // An answered dialog waits a moment before it closes; one that stays
+        // would hold the test for ever.
+        if (dialog == answered_) {
+            if (++waited_ > 400) {
+                ADD_FAILURE() << dialog->objectName().toStdString() << " stays open";
+                dialog->done(QDialog::Rejected);
+            }
             return;
+        }
         answered_ = dialog;
+        waited_ = 0;
+        // A dialog kept between exercises (the coefficients) is answered
+        // again when it comes back.
+        connect(dialog, &QDialog::finished, this, [this] { answered_.clear(); });
         if (dialog->objectName() == QStringLiteral("FrmNiveau")) {
             auto* practice = Child<QCheckBox>(dialog, QStringLiteral("ChkPractice"));
             if (practice != nullptr)
@@ -67,6 +77,7 @@ private:
     bool practise_;
     QTimer timer_;
     QPointer<QDialog> answered_;
+    int waited_ = 0;
 };
 
 struct PracticeCase {
@@ -152,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
     Modules, PractiseMistakes,
     testing::Values(PracticeCase{"Elements", ModuleEntry::Elements, 0, 0.0, "H", "MaterialType",
                                  0.5},
+                    PracticeCase{"Balancing", ModuleEntry::Balancing, 0, 0.0,
+                                 "2 H2O2 -> 2 H2O + O2", "Coefficient1", 0.5},
+                    PracticeCase{"SettingUp", ModuleEntry::Equations, 0, 0.0,
+                                 "2 H2O2 -> 2 H2O + O2", "Reagents", 0.5},
                     PracticeCase{"Atoms", ModuleEntry::Atoms, 1, 0.0, "Li+", "Symbol", 0.5},
                     PracticeCase{"IonsEasy", ModuleEntry::Ions, 0, 0.0, "Li+", "Symbol", 0.5},
                     PracticeCase{"IonsHard", ModuleEntry::Ions, 2, 0.0, "LiF", "Salt", 0.5},

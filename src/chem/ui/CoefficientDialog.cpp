@@ -421,5 +421,6 @@ void CoefficientDialog::ShowEquationHint() {
     cost.marked = false;
     cost.applyCorrection = false;
     CountJudgedItem(state(), cost);
+    emit ItemJudged(cost.field, cost.right);
     emit CountsChanged();
 }

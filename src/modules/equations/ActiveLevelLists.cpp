@@ -1,6 +1,7 @@
 #include "modules/equations/ActiveLevelLists.h"
 
 #include "app/LineFile.h"
+#include "app/PracticeRun.h"
 #include "modules/equations/EquationLevelSet.h"
 #include "modules/equations/LevelEquation.h"
 
@@ -68,9 +69,19 @@ QString DrawRow(const QStringList& rows, RandomSource& random) {
 
 } // namespace
 
-QString ActiveLevelLists::Draw(int level, RandomSource& random) const {
+const QStringList& ActiveLevelLists::DrawnList(int level) const {
     const int lvl = std::clamp(level, 0, 3);
-    return DrawRow(list(lvl).isEmpty() ? kind_.BuiltInList(lvl) : list(lvl), random);
+    return list(lvl).isEmpty() ? kind_.BuiltInList(lvl) : list(lvl);
+}
+
+QStringList ActiveLevelLists::DrawnListAfterReload(const QString& dataFolder, int level) const {
+    ActiveLevelLists reloaded = *this;
+    reloaded.Reload(dataFolder);
+    return reloaded.DrawnList(level);
+}
+
+QString ActiveLevelLists::Draw(int level, RandomSource& random) const {
+    return DrawRow(DrawnList(level), random);
 }
 
 QString ActiveLevelLists::DrawBuiltIn(int level, RandomSource& random) const {
@@ -91,4 +102,16 @@ LevelEquation DrawLevelEquation(const ActiveLevelLists& lists, int level, int la
     if (auto eq = PrepareLevelEquation(drawn.text, langIndex))
         drawn.equation = *eq;
     return drawn;
+}
+
+std::optional<LevelEquation> DueLevelEquation(const ActiveLevelLists& lists, int level,
+                                              AppState& state) {
+    const QStringList& rows = lists.DrawnList(level);
+    while (const auto due = TakeDueItem(state)) {
+        if (!rows.contains(*due))
+            continue;
+        if (auto eq = PrepareLevelEquation(*due, state.LangIndex))
+            return LevelEquation{*eq, *due, false};
+    }
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppState.h"
 #include "app/FileMessages.h"
 #include "app/Services.h"
 #include "chem/ParsedEquation.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // The four level lists an equation exercise draws from. They are reloaded
 // before every exercise from the module's active level file, or from the
@@ -48,6 +50,12 @@ public:
     QString Draw(int level, RandomSource& random) const;
     // The same from the built-in list of the level.
     QString DrawBuiltIn(int level, RandomSource& random) const;
+    // The equations Draw draws from at the given level: an exercise's key in
+    // the item history is its equation as the list holds it.
+    const QStringList& DrawnList(int level) const;
+    // The list the next exercise will draw from at the given level: the
+    // lists reloaded from dataFolder on a copy, this one left as it is.
+    QStringList DrawnListAfterReload(const QString& dataFolder, int level) const;
 
 private:
     const EquationLevelFileKind& kind_;
@@ -69,3 +77,9 @@ struct LevelEquation {
 };
 LevelEquation DrawLevelEquation(const ActiveLevelLists& lists, int level, int langIndex,
                                 RandomSource& random);
+
+// In a practice test, the next due equation (TakeDueItem) that the level's
+// list holds and an exercise can use; due equations the list no longer holds
+// are passed over. Nothing when none is left: the exercise is drawn as usual.
+std::optional<LevelEquation> DueLevelEquation(const ActiveLevelLists& lists, int level,
+                                              AppState& state);

@@ -14,8 +14,11 @@ BalancingDrawn BalancingExercise::Draw() {
     drawn.levelFileRefused = lists_.Reload(state_.DataFolder) == ActiveLevelLists::Source::Refused;
     if (drawn.levelFileRefused)
         drawn.fault = lists_.fault();
+    const std::optional<LevelEquation> due = DueLevelEquation(lists_, state_.LevelIndex, state_);
     LevelEquation level =
-        DrawLevelEquation(lists_, state_.LevelIndex, state_.LangIndex, services_.random);
+        due ? *due
+            : DrawLevelEquation(lists_, state_.LevelIndex, state_.LangIndex, services_.random);
+    drawn.text = level.text;
     drawn.equation = std::move(level.equation);
     if (lists_.TellReplaced(level.replaced, state_.ExerciseNo))
         drawn.replacedRowsToTell = lists_.unusableRows();

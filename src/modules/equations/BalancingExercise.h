@@ -6,11 +6,13 @@
 #include "modules/equations/ActiveLevelLists.h"
 
 #include <QString>
+#include <QStringList>
 
 // The drawn balancing exercise: the parsed equation (reactant elements
 // collected, right coefficients set) and the task sentence.
 struct BalancingDrawn {
     ParsedEquation equation;
+    QString text;         // the equation row drawn, as stored
     QString taskSentence; // "Equation to be balanced: " and the description
     bool levelFileRefused = false;
     FaultyLine fault; // of a refused level file
@@ -30,8 +32,14 @@ public:
     // Reloads the lists ("Ldata.ern" or the built-in lists; a refused file
     // leaves them as they were), draws row int(random * rows) of the level's
     // list, and replaces an equation that cannot be drawn (PrepareLevelEquation)
-    // by one of the built-in list of the level.
+    // by one of the built-in list of the level. In a practice test the due
+    // equations the level holds come first (DueLevelEquation).
     BalancingDrawn Draw();
+    // The equations the next exercise draws from: an exercise's key in the
+    // item history is its equation row.
+    QStringList LevelItems() const {
+        return lists_.DrawnListAfterReload(state_.DataFolder, state_.LevelIndex);
+    }
 
 private:
     AppState& state_;

@@ -56,8 +56,10 @@ QString SetupExercise::Text(int row) const {
 
 bool SetupExercise::Draw() {
     refused_ = lists_.Reload(state_.DataFolder) == ActiveLevelLists::Source::Refused;
+    const std::optional<LevelEquation> due = DueLevelEquation(lists_, state_.LevelIndex, state_);
     LevelEquation drawn =
-        DrawLevelEquation(lists_, state_.LevelIndex, state_.LangIndex, services_.random);
+        due ? *due
+            : DrawLevelEquation(lists_, state_.LevelIndex, state_.LangIndex, services_.random);
     equation_ = drawn.equation;
     text_ = drawn.text;
     replacedRowsToTell_ =
@@ -205,4 +207,13 @@ QStringList SetupExercise::ReagentNameFormulas() const {
 
 QStringList SetupExercise::ProductNameFormulas() const {
     return NameFormulas(equation_.ReactantCount, equation_.ProductCount);
+}
+
+QString SetupExercise::SortFieldName(int field) {
+    return static_cast<SortTarget>(field) == SortTarget::Products ? QStringLiteral("Products")
+                                                                  : QStringLiteral("Reagents");
+}
+
+QString SetupExercise::FormulaFieldName(int field) {
+    return QStringLiteral("Formula%1").arg(field + 1);
 }

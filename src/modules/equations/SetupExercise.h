@@ -75,8 +75,15 @@ public:
     // One exercise (DrawSetupExercise; SkipErrors was cleared by StartTest
     // or Next): reloads the level lists ("Ldata.eqn" or the built-in
     // lists), draws and parses an equation. Returns false when the level file was refused (the
-    // caller shows the message); an exercise is drawn either way.
+    // caller shows the message); an exercise is drawn either way. In a
+    // practice test the due equations the level holds come first
+    // (DueLevelEquation).
     bool Draw();
+    // The equations the next exercise draws from: an exercise's key in the
+    // item history is its equation row (equationText).
+    QStringList LevelItems() const {
+        return lists_.DrawnListAfterReload(state_.DataFolder, state_.LevelIndex);
+    }
     // The level file was refused at the last draw.
     bool levelFileRefused() const { return refused_; }
     // The line that refused it.
@@ -128,6 +135,12 @@ public:
     // typed: the plain text of every box in formula order (reactants first).
     // One item per formula, field = formula index.
     JudgedItems CheckFormulas(const QStringList& typed) const;
+
+    // The names of the sorting and formula dialogs' fields in the item
+    // history: the list an entry belongs to ("Reagents", "Products"), the
+    // formula by its place in the equation ("Formula1", reactants first).
+    static QString SortFieldName(int field);
+    static QString FormulaFieldName(int field);
 
     // ---- What the window shows after each step ----------------------------
     // "Water : H2O": name padded to the longest name of its side, ": ",

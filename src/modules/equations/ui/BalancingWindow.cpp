@@ -6,6 +6,7 @@
 #include "app/FileMessages.h"
 #include "app/ModuleEntry.h"
 #include "app/TextTable.h"
+#include "chem/CoefficientJudge.h"
 #include "chem/CoefficientLayout.h"
 #include "chem/EquationData.h"
 #include "chem/EquationParser.h"
@@ -29,7 +30,8 @@ BalancingWindow::BalancingWindow(AppState& state, Services& services, QWidget* p
                     .titleRow = MainRow::BalancingChemicalEquations,
                     .aboutHeadingRow = MainRow::BalancingAboutHeading,
                     .helpTopic = ModuleHelpTopic(ModuleEntry::Balancing),
-                    .hasLevelDef = true},
+                    .hasLevelDef = true,
+                    .practice = true},
                    parent),
       exercise_(state, services),
       editorMemory_(editorMemory ? std::move(editorMemory)
@@ -96,6 +98,7 @@ void BalancingWindow::DrawBalancingExercise() {
     lblFro_->clear();
 
     const BalancingDrawn drawn = exercise_.Draw();
+    BeginPracticeItem(drawn.text);
     if (drawn.levelFileRefused)
         ShowRefusedFile(services().host, state().LangIndex, drawn.fault);
     if (drawn.replacedRowsToTell > 0)
@@ -124,4 +127,12 @@ void BalancingWindow::LevelDefClicked() {
                                           this, editorMemory_.get());
     editor_->ApplyCaptions();
     editor_->exec();
+}
+
+QStringList BalancingWindow::PracticeLevelItems() const {
+    return exercise_.LevelItems();
+}
+
+QString BalancingWindow::PracticeFieldName(int field) const {
+    return CoefficientJudge::FieldName(field);
 }

@@ -34,6 +34,9 @@ public:
 protected:
     void RunExercise() override { DrawBalancingExercise(); }
     void LevelDefClicked() override;
+    QStringList PracticeLevelItems() const override;
+    // The coefficient dialog's boxes.
+    QString PracticeFieldName(int field) const override;
 
 private:
     BalancingExercise exercise_;

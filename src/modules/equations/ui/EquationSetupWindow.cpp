@@ -6,6 +6,7 @@
 #include "app/FileMessages.h"
 #include "app/ModuleEntry.h"
 #include "app/TextTable.h"
+#include "chem/CoefficientJudge.h"
 #include "chem/EquationData.h"
 #include "chem/EquationParser.h"
 #include "chem/ui/CoefficientDialog.h"
@@ -65,7 +66,8 @@ EquationSetupWindow::EquationSetupWindow(AppState& state, Services& services, QW
                     .titleRow = MainRow::SettingUpAnd,
                     .aboutHeadingRow = MainRow::SettingUpAndBalancingChemical,
                     .helpTopic = ModuleHelpTopic(ModuleEntry::Equations),
-                    .hasLevelDef = true},
+                    .hasLevelDef = true,
+                    .practice = true},
                    parent),
       exercise_(state, services),
       editorMemory_(editorMemory ? std::move(editorMemory)
@@ -142,7 +144,7 @@ EquationSetupWindow::EquationSetupWindow(AppState& state, Services& services, QW
 
     input_ = new CoefficientDialog(state, services, this);
     input_->SetEquation(exercise_.equation());
-    WatchAnswerDialog(input_);
+    WatchAnswerDialog(input_, &CoefficientJudge::FieldName);
     connect(input_, &CoefficientDialog::EquationBalanced, this,
             [this](const QString& text) { ShowText(rtfEquation_, text, true); });
 }
@@ -173,6 +175,7 @@ void EquationSetupWindow::DrawSetupExercise() {
 }
 
 void EquationSetupWindow::PresentExercise() {
+    BeginPracticeItem(exercise_.equationText());
     input_->SetSolveShown(false);
     fraeqn_->hide();
     fraedukt_->hide();
@@ -231,7 +234,7 @@ void EquationSetupWindow::RunStep(SetupExercise::Step step) {
 void EquationSetupWindow::SortStep() {
     {
         SubstanceSortDialog dialog(state(), services(), exercise_, this);
-        WatchAnswerDialog(&dialog);
+        WatchAnswerDialog(&dialog, &SetupExercise::SortFieldName);
         dialog.PlaceAt(DialogTop());
         dialog.exec();
     }
@@ -255,7 +258,7 @@ void EquationSetupWindow::SortStep() {
 void EquationSetupWindow::FormulaStep() {
     {
         EquationFormulasDialog dialog(state(), services(), exercise_, this);
-        WatchAnswerDialog(&dialog);
+        WatchAnswerDialog(&dialog, &SetupExercise::FormulaFieldName);
         dialog.LayoutFormulaInput(DialogTop());
         dialog.exec();
     }
@@ -290,4 +293,8 @@ void EquationSetupWindow::LevelDefClicked() {
                                           this, editorMemory_.get());
     editor_->ApplyCaptions();
     editor_->exec();
+}
+
+QStringList EquationSetupWindow::PracticeLevelItems() const {
+    return exercise_.LevelItems();
 }

@@ -34,6 +34,8 @@ protected:
     void NextClicked() override;
     void RunExercise() override { DrawSetupExercise(); }
     void LevelDefClicked() override;
+    // Each step's dialog names its fields where the window watches it.
+    QStringList PracticeLevelItems() const override;
 
 private:
     // DrawSetupExercise: a new exercise drawn and its sentence shown.
