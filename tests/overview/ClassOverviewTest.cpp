@@ -2,6 +2,7 @@
 
 #include "app/ClassOverviewText.h"
 #include "app/ClassPlaces.h"
+#include "app/ItemHistory.h"
 #include "app/LineFile.h"
 #include "app/ScoreLine.h"
 #include "overview/ClassPrintout.h"
@@ -344,6 +345,66 @@ TEST_F(ClassOverviewTest, RanksTheClassesHardestItemsAndNamesWhoGotThemWrong) {
     // The item chosen stays chosen.
     EXPECT_EQ(table->currentIndex().row(), 0);
     EXPECT_EQ(wrong->item(0)->text(), QStringLiteral("Anna"));
+}
+
+// The window and zolvek-scores --items read a class the same way: 25 pupils
+// across 30 data folders (each pupil on two machines, the second time
+// written in small letters), three modules, four levels; every cell agrees.
+TEST_F(ClassOverviewTest, HardestItemsAgreeWithTheCommandLineCellForCell) {
+    QTemporaryDir school;
+    const QStringList items = {"NaCl", "Fe2O3", "H2O", "Fe", "Mg", "Al2(SO4)3"};
+    const char* modules[] = {"For", "Elm", "Sel"};
+    for (int pc = 0; pc < 30; ++pc) {
+        AppState folder;
+        folder.DataFolder = school.filePath(QStringLiteral("pc%1/Zolvek data").arg(pc));
+        ASSERT_TRUE(QDir().mkpath(folder.DataFolder));
+        ASSERT_TRUE(LineFile::WriteLines(folder.DataFolder + QStringLiteral("/Scores"), {}));
+        for (int pupil = 0; pupil < 25; ++pupil) {
+            const bool first = pupil % 30 == pc;
+            if (!first && (pupil + 7) % 30 != pc)
+                continue;
+            const QString name = QStringLiteral("Pupil %1").arg(pupil);
+            for (int n = 0; n < 12; ++n) {
+                HistoryEvent e;
+                e.pupil = first ? name : name.toLower();
+                e.module = QLatin1StringView(modules[(pupil + n) % 3]);
+                e.level = (pupil * 3 + n) % 4;
+                e.item = items.at((pupil * 5 + n * 7 + pc) % items.size());
+                e.outcome.date = QDate(2026, 12, 1 + n);
+                if ((pupil * 13 + n * 11 + pc) % 5 < 2)
+                    e.outcome.wrongFields << QStringLiteral("Formula");
+                folder.Unsaved.history << e;
+            }
+        }
+        ASSERT_TRUE(ItemHistory::SaveHistory(folder));
+    }
+    QProcess tool;
+    tool.start(QStringLiteral(ZOLVEK_SCORES_PATH), {QStringLiteral("--items"), school.path()});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_EQ(tool.exitCode(), 0);
+    QStringList expected = QString::fromUtf8(tool.readAllStandardOutput())
+                               .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    expected.removeFirst(); // the header
+    ASSERT_GT(expected.size(), 30);
+
+    ASSERT_TRUE(SaveClassPlaces(state, {school.path()}));
+    auto window = Open();
+    Child<QTabWidget>(window, QStringLiteral("TabViews"))->setCurrentIndex(1);
+    auto* table = Child<QTableView>(window, QStringLiteral("TblItems"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return table->model()->rowCount() == expected.size(); }, 20000));
+    const QHash<QString, QString> module = {
+        {"Formulas", "formulas"}, {"Elements", "elements"}, {"Ions", "ions"}};
+    const QHash<QString, QString> level = {
+        {"easy", "easy"}, {"medium", "middle"}, {"hard", "hard"}, {"max!", "max"}};
+    QStringList shown;
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        QStringList cells{module.value(Cell(table, r, 0)), level.value(Cell(table, r, 1))};
+        for (int c = 2; c < 7; ++c)
+            cells << Cell(table, r, c);
+        shown << cells.join(u',');
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 // The table of contents opens the overview from its File menu, whose
