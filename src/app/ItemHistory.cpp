@@ -375,12 +375,18 @@ template <typename Take> void ForEachLine(const QByteArray& bytes, Take take) {
     }
 }
 
-// The group a line's bytes belong to, as GroupKey gives it; the pupil's key
-// of the line before is taken again when the pupil is the same, as the lines
-// of one group follow one another.
+// Whether a line's bytes belong to one of the groups named (keys as GroupKey
+// gives them); nothing for a line that is not a record line. The lines of one
+// group follow one another, so the pupil's key is found once per pupil, and a
+// pupil none of the groups names needs no key at all.
 class LineGroups {
 public:
-    std::optional<QString> KeyOf(QByteArrayView line) {
+    explicit LineGroups(const QSet<QString>& groups) : groups_(groups) {
+        for (const QString& key : groups)
+            pupils_.insert(key.section(Tab, 0, 0));
+    }
+
+    std::optional<bool> Named(QByteArrayView line) {
         if (line.size() < 2 || line.at(1) != '\t' || (line.at(0) != 'T' && line.at(0) != 'I'))
             return std::nullopt;
         qsizetype tabs[3] = {};
@@ -400,14 +406,21 @@ public:
         if (pupil != QByteArrayView(pupil_)) {
             pupil_ = pupil.toByteArray();
             pupilKey_ = ClassScores::PupilKey(LineFile::Decode(pupil.data(), pupil.size()));
+            pupilNamed_ = pupils_.contains(pupilKey_);
         }
-        return pupilKey_ + Tab + QString::fromLatin1(rest.sliced(0, rest.indexOf('\t'))) + Tab +
-               QString::number(*level);
+        if (!pupilNamed_)
+            return false;
+        return groups_.contains(pupilKey_ + Tab +
+                                QString::fromLatin1(rest.sliced(0, rest.indexOf('\t'))) + Tab +
+                                QString::number(*level));
     }
 
 private:
+    const QSet<QString>& groups_;
+    QSet<QString> pupils_;
     QByteArray pupil_;
     QString pupilKey_;
+    bool pupilNamed_ = false;
 };
 
 // A date field as the reader takes it: empty, "-" or yyyy-MM-dd.
@@ -542,15 +555,15 @@ bool SaveHistory(AppState& state) {
     kept.reserve(now.size() + 4096);
     LineFile::AppendLine(kept, HeaderLine());
     QStringList changed;
-    LineGroups groups;
+    LineGroups groups(touched);
     const QByteArray header = QByteArray(Header.data(), Header.size());
     ForEachLine(now, [&](QByteArrayView line, int number) {
         if (number == 1 && line == QByteArrayView(header))
             return;
-        const auto key = groups.KeyOf(line);
-        if (!key)
+        const auto named = groups.Named(line);
+        if (!named)
             return; // a damaged line: the reader skipped it and said so
-        if (touched.contains(*key)) {
+        if (*named) {
             changed << LineFile::Decode(line.data(), line.size());
         } else {
             kept.append(line.data(), line.size());
