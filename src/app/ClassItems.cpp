@@ -58,7 +58,7 @@ void Merger::ReadFile(const QString& path, QList<ClassScores::Problem>& problems
     // The lines of one pupil follow one another: the name is read once.
     QByteArray pupilBytes;
     QString pupil;
-    QString pupilKey;
+    int pupilNumber = 0;
     QList<int> damaged;
     ItemHistory::ScanRecords(
         bytes,
@@ -71,20 +71,24 @@ void Merger::ReadFile(const QString& path, QList<ClassScores::Problem>& problems
             if (r.pupil != QByteArrayView(pupilBytes)) {
                 pupilBytes = r.pupil.toByteArray();
                 pupil = LineFile::Decode(r.pupil.data(), r.pupil.size());
-                pupilKey = ClassScores::PupilKey(pupil);
+                const QString key = ClassScores::PupilKey(pupil);
+                auto number = pupilNumbers_.constFind(key);
+                if (number == pupilNumbers_.cend())
+                    number = pupilNumbers_.insert(key, static_cast<int>(pupilNumbers_.size()));
+                pupilNumber = number.value();
             }
             auto it = items_.find(QByteArray::fromRawData(r.key.data(), r.key.size()));
             if (it == items_.end())
                 it = items_.insert(r.key.toByteArray(), Item{});
-            const size_t record = qHashMulti(0, pupilKey, r.counts);
+            const size_t record = qHashMulti(0, pupilNumber, r.counts);
             if (it->records.contains(record))
                 return;
             it->records.insert(record);
-            it->names.insert(pupilKey, pupil);
+            it->names.insert(pupilNumber, pupil);
             it->tries += r.tries;
             it->wrong += r.wrong;
             if (r.wrong > 0)
-                it->wrongPupils.insert(pupilKey);
+                it->wrongPupils.insert(pupilNumber);
         },
         damaged);
     const qsizetype named = std::min<qsizetype>(damaged.size(), ClassScores::LineProblemsPerFile);
@@ -96,6 +100,21 @@ void Merger::ReadFile(const QString& path, QList<ClassScores::Problem>& problems
 }
 
 QList<ItemRow> Merger::Rows() const {
+    // Every name shown is put in order once; each item's list then follows
+    // that order instead of comparing the same names item after item.
+    QSet<QString> shown;
+    for (const Item& item : items_)
+        for (const int pupil : item.wrongPupils)
+            shown.insert(item.names.value(pupil));
+    QStringList ordered(shown.cbegin(), shown.cend());
+    std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
+        return ClassScores::ComparePupilNames(a, b) < 0;
+    });
+    QHash<QString, int> place;
+    place.reserve(ordered.size());
+    for (qsizetype i = 0; i < ordered.size(); ++i)
+        place.insert(ordered.at(i), static_cast<int>(i));
+
     QList<ItemRow> rows;
     for (auto it = items_.cbegin(); it != items_.cend(); ++it) {
         const QStringList key =
@@ -107,12 +126,14 @@ QList<ItemRow> Merger::Rows() const {
         row.pupils = static_cast<int>(it->names.size());
         row.tries = it->tries;
         row.wrong = it->wrong;
-        for (const QString& pupil : it->wrongPupils)
-            row.wrongPupils << it->names.value(pupil);
-        std::sort(row.wrongPupils.begin(), row.wrongPupils.end(),
-                  [](const QString& a, const QString& b) {
-                      return ClassScores::ComparePupilNames(a, b) < 0;
-                  });
+        QList<int> places;
+        places.reserve(it->wrongPupils.size());
+        for (const int pupil : it->wrongPupils)
+            places << place.value(it->names.value(pupil));
+        std::sort(places.begin(), places.end());
+        row.wrongPupils.reserve(places.size());
+        for (const int p : std::as_const(places))
+            row.wrongPupils << ordered.at(p);
         rows << row;
     }
     Rank(rows);

@@ -60,14 +60,17 @@ public:
     QList<ItemRow> Rows() const;
 
 private:
+    // Pupils by number (pupilNumbers_): a school's hundred thousand records
+    // are counted without hashing a name for each.
     struct Item {
-        QHash<QString, QString> names; // by pupil key: the name as written
-        QSet<QString> wrongPupils;     // keys
-        QSet<size_t> records;          // records counted, so a copy counts once
+        QHash<int, QString> names; // by pupil: the name as written
+        QSet<int> wrongPupils;
+        QSet<size_t> records; // records counted, so a copy counts once
         int tries = 0;
         int wrong = 0;
     };
     ItemFilter filter_;
+    QHash<QString, int> pupilNumbers_; // by pupil key
     // By the bytes of module key, level and item as a history file holds them.
     QHash<QByteArray, Item> items_;
 };
