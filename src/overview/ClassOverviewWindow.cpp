@@ -563,7 +563,11 @@ void ClassOverviewWindow::ItemsRead() {
         filled->appendRow(cells);
     }
     // Filled apart and shown at once, like the pupils' table.
+    // The view makes a selection model for each new model and leaves the old
+    // one to its owner.
+    QItemSelectionModel* oldSelection = itemTable_->selectionModel();
     itemTable_->setModel(filled);
+    delete oldSelection;
     delete itemModel_;
     itemModel_ = filled;
     connect(itemTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
